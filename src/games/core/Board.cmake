@@ -1,0 +1,1 @@
+# board, chips and bet lists: target_sources(gamescore PRIVATE ...)

@@ -1,0 +1,1 @@
+# draw timer and draw cycle: target_sources(gamescore PRIVATE ...)
