@@ -1,0 +1,76 @@
+#include "ui/kit/ClipItem.h"
+
+#include "utils/time/TimeSource.h"
+
+#include <QPainter>
+
+ClipItem::ClipItem(const QRectF &box, int frameCount, Painter painter, QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_box(box)
+    , m_frameCount(qMax(1, frameCount))
+    , m_painter(std::move(painter))
+    , m_timer(new Timer(this))
+{
+    connect(m_timer, &Timer::timeout, this, &ClipItem::step);
+}
+
+void ClipItem::gotoFrame(int frame)
+{
+    // Frames outside the clip are clamped: a server number used as a frame must never draw garbage.
+    frame = qBound(1, frame, m_frameCount);
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    update();
+    Q_EMIT frameChanged(frame);
+}
+
+void ClipItem::gotoLabel(const QString &label)
+{
+    const auto it = m_labels.constFind(label);
+    if (it != m_labels.constEnd())
+        gotoFrame(*it);
+}
+
+void ClipItem::setLabel(int frame, const QString &label)
+{
+    m_labels.insert(label, frame);
+}
+
+void ClipItem::play(int framesPerSecond, bool loop)
+{
+    m_loop = loop;
+    m_timer->start(1000 / qMax(1, framesPerSecond));
+}
+
+void ClipItem::stop()
+{
+    m_timer->stop();
+}
+
+bool ClipItem::isPlaying() const
+{
+    return m_timer->isActive();
+}
+
+void ClipItem::step()
+{
+    if (m_frame < m_frameCount) {
+        gotoFrame(m_frame + 1);
+        return;
+    }
+    if (m_loop) {
+        gotoFrame(1);
+        return;
+    }
+    m_timer->stop();
+    Q_EMIT finished();
+}
+
+void ClipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (!m_painter)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    m_painter(painter, m_box, m_frame);
+}

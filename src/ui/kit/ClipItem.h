@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QHash>
+
+#include <functional>
+
+class Timer;
+
+// A prepared animated clip: numbered frames (1-based) with optional labels, drawn by code. It can be sent to a
+// frame by number or label, or played at a frame rate on the terminal's clock (once or looping).
+class ClipItem : public QGraphicsObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int frame READ frame WRITE gotoFrame NOTIFY frameChanged)
+public:
+    enum { Type = UserType + 3 };
+    using Painter = std::function<void(QPainter *, const QRectF &, int frame)>;
+
+    ClipItem(const QRectF &box, int frameCount, Painter painter, QGraphicsItem *parent = nullptr);
+
+    int frame() const { return m_frame; }
+    int frameCount() const { return m_frameCount; }
+    void gotoFrame(int frame);
+    void gotoLabel(const QString &label);
+    void setLabel(int frame, const QString &label);
+    QString currentLabel() const { return m_labels.key(m_frame); }
+
+    void play(int framesPerSecond, bool loop);
+    void stop();
+    bool isPlaying() const;
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override { return m_box; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+Q_SIGNALS:
+    void frameChanged(int frame);
+    void finished();
+
+private:
+    void step();
+
+    QRectF m_box;
+    int m_frameCount;
+    int m_frame = 1;
+    Painter m_painter;
+    QHash<QString, int> m_labels;
+    Timer *m_timer = nullptr;
+    bool m_loop = false;
+};

@@ -1,0 +1,103 @@
+#include "ui/kit/MessageStripItem.h"
+
+#include "ui/kit/TextItem.h"
+#include "ui/kit/Theme.h"
+#include "utils/time/TimeSource.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+// 25 steps of 2 px a second: smooth enough to read, and cheap for a strip that rolls all day.
+constexpr int StepMs = 40;
+constexpr qreal StepPx = 2.0;
+
+class Holder : public QGraphicsObject
+{
+public:
+    using QGraphicsObject::QGraphicsObject;
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+};
+} // namespace
+
+MessageStripItem::MessageStripItem(const QRectF &box, QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_box(box)
+    , m_msgBox(new Holder(this))
+    , m_text(new TextItem(QRectF(), m_msgBox))
+    , m_timer(new Timer(this))
+{
+    setFlag(ItemClipsChildrenToShape);
+    m_msgBox->setObjectName(QStringLiteral("msgBox"));
+    m_text->setObjectName(QStringLiteral("admin_msg_txt"));
+    m_text->setFont(Theme::font(box.height() * 0.5, QFont::DemiBold));
+    m_text->setColor(QColor(Theme::Gold));
+    // The text only moves; caching it keeps each step to a blit.
+    m_text->setCacheMode(DeviceCoordinateCache);
+    connect(m_timer, &Timer::timeout, this, &MessageStripItem::step);
+    relayout();
+}
+
+QString MessageStripItem::text() const
+{
+    return m_text->text();
+}
+
+void MessageStripItem::setText(const QString &text)
+{
+    m_text->setText(text);
+    relayout();
+    if (text.isEmpty())
+        stop();
+}
+
+void MessageStripItem::relayout()
+{
+    m_textWidth = QFontMetricsF(m_text->font()).horizontalAdvance(m_text->text()) + 8;
+    m_text->setBox(QRectF(0, m_box.top(), m_textWidth, m_box.height()));
+    m_offset = m_box.right();
+    m_text->setX(m_offset);
+}
+
+void MessageStripItem::start()
+{
+    if (m_text->text().isEmpty())
+        return;
+    m_offset = m_box.right();
+    m_text->setX(m_offset);
+    m_timer->start(StepMs);
+}
+
+void MessageStripItem::stop()
+{
+    m_timer->stop();
+}
+
+bool MessageStripItem::isRolling() const
+{
+    return m_timer->isActive();
+}
+
+void MessageStripItem::step()
+{
+    m_offset -= StepPx;
+    if (m_offset + m_textWidth < m_box.left())
+        m_offset = m_box.right();
+    m_text->setX(m_offset);
+}
+
+QPainterPath MessageStripItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(m_box);
+    return path;
+}
+
+void MessageStripItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(Theme::Line), 1));
+    painter->setBrush(QColor(0xcc0a0f1c));
+    painter->drawRoundedRect(m_box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}

@@ -1,0 +1,52 @@
+#include "ui/kit/Stage.h"
+
+#include "ui/kit/Theme.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+Stage::Stage(QWidget *parent)
+    : QGraphicsView(parent)
+    , m_scene(new QGraphicsScene(0, 0, Theme::StageWidth, Theme::StageHeight, this))
+{
+    setScene(m_scene);
+    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Trelwick Terminal"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    setBackgroundBrush(QColor(Theme::Background));
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    resize(int(Theme::StageWidth), int(Theme::StageHeight));
+}
+
+void Stage::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);
+}
+
+void Stage::paintEvent(QPaintEvent *event)
+{
+    QGraphicsView::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        Q_EMIT firstFramePainted();
+    }
+}
+
+void Stage::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // Letterbox outside the design area, the stage's own backdrop inside.
+    painter->fillRect(rect, QColor(0xff05080f));
+    const QRectF stage = m_scene->sceneRect();
+    QRadialGradient glow(stage.center(), stage.width() * 0.7);
+    glow.setColorAt(0, QColor(0xff16213d));
+    glow.setColorAt(1, QColor(Theme::Background));
+    painter->fillRect(rect & stage, glow);
+}

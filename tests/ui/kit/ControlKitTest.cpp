@@ -1,0 +1,134 @@
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/ClipItem.h"
+#include "ui/kit/ItemLookup.h"
+#include "ui/kit/MessageStripItem.h"
+#include "ui/kit/Stage.h"
+#include "ui/kit/TextItem.h"
+#include "utils/time/TimeSource.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QImage render(QGraphicsScene &scene, const QRectF &rect)
+{
+    QImage image(rect.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    scene.render(&p, QRectF(QPointF(0, 0), rect.size()), rect);
+    return image;
+}
+
+int darkPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 128;
+    return n;
+}
+} // namespace
+
+class ControlKitTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { TimeSource::instance().setManual(true); }
+    void cleanup() { TimeSource::instance().setManual(false); }
+
+    void clicksReachButtonsThroughTheScaledStage()
+    {
+        Stage stage;
+        stage.resize(640, 360); // half the design size: the scene is scaled down
+        auto *button = new ButtonItem(QRectF(100, 100, 200, 60), QStringLiteral("BET"));
+        stage.stageScene()->addItem(button);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+
+        QSignalSpy clicks(button, &ButtonItem::clicked);
+        QSignalSpy rights(button, &ButtonItem::rightPressed);
+        const QPoint at = stage.mapFromScene(QPointF(200, 130));
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(stage.viewport(), Qt::RightButton, {}, at);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, stage.mapFromScene(QPointF(350, 130)));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(rights.count(), 1);
+
+        // A button that does not respond gets no click, whatever its look.
+        button->setEnabled(false);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void buttonFramesChangeTheLook()
+    {
+        QGraphicsScene scene(0, 0, 200, 60);
+        auto *button = new ButtonItem(QRectF(0, 0, 200, 60), QString());
+        scene.addItem(button);
+        button->setFrame(1);
+        const QImage grey = render(scene, scene.sceneRect());
+        button->setFrame(2);
+        const QImage active = render(scene, scene.sceneRect());
+        QVERIFY(grey != active);
+        QCOMPARE(button->frame(), 2);
+    }
+
+    void serverTextIsShownLiterally()
+    {
+        // Markup must be drawn as the characters it is made of: the literal text is far wider than "x".
+        QGraphicsScene scene(0, 0, 600, 40);
+        auto *text = new TextItem(QRectF(0, 0, 600, 40));
+        text->setColor(Qt::black);
+        scene.addItem(text);
+        text->setText(QStringLiteral("x"));
+        const int plain = darkPixels(render(scene, scene.sceneRect()));
+        text->setText(QStringLiteral("<b>x</b><img src=\"a.png\">"));
+        const int markup = darkPixels(render(scene, scene.sceneRect()));
+        QVERIFY2(markup > plain * 8, qPrintable(QStringLiteral("%1 vs %2").arg(markup).arg(plain)));
+        QCOMPARE(text->text(), QStringLiteral("<b>x</b><img src=\"a.png\">"));
+    }
+
+    void clipGoesToNumberedAndLabelledFrames()
+    {
+        ClipItem clip(QRectF(0, 0, 10, 10), 4, {});
+        clip.setLabel(2, QStringLiteral("heart"));
+        clip.setLabel(4, QStringLiteral("diamond"));
+        clip.gotoLabel(QStringLiteral("diamond"));
+        QCOMPARE(clip.frame(), 4);
+        clip.gotoLabel(QStringLiteral("no such label"));
+        QCOMPARE(clip.frame(), 4);
+        clip.gotoFrame(99); // out of range is clamped, never drawn as garbage
+        QCOMPARE(clip.frame(), 4);
+        clip.gotoFrame(1);
+
+        QSignalSpy finished(&clip, &ClipItem::finished);
+        clip.play(10, false);
+        TimeSource::instance().advance(250);
+        QCOMPARE(clip.frame(), 3);
+        TimeSource::instance().advance(1000);
+        QCOMPARE(clip.frame(), 4);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!clip.isPlaying());
+    }
+
+    void messageStripRollsAndStops()
+    {
+        QGraphicsScene scene;
+        auto *strip = new MessageStripItem(QRectF(0, 0, 300, 30));
+        scene.addItem(strip);
+        strip->setText(QStringLiteral("Welcome"));
+        strip->start();
+        auto *text = findItem(strip, QStringLiteral("admin_msg_txt"));
+        QVERIFY(text);
+        const qreal x0 = text->x();
+        TimeSource::instance().advance(1000);
+        QVERIFY(text->x() < x0);
+        strip->setText(QString());
+        QVERIFY(!strip->isRolling());
+    }
+};
+
+QTEST_MAIN(ControlKitTest)
+#include "ControlKitTest.moc"
