@@ -1,0 +1,31 @@
+#pragma once
+
+#include "terminal/Screen.h"
+
+#include <QString>
+
+class ScreenItem;
+class StartGameReply;
+
+// What a game plugs into the terminal: the four hooks of its screen (set-up, countdown tick and completion,
+// close), its laid-out screen, and the fields its entry reply fills. The terminal calls nothing else of a game.
+class GameModule
+{
+public:
+    virtual ~GameModule() = default;
+
+    virtual Screen screen() const = 0;
+    // The laid-out controls of the game's screen, built fresh for every entry.
+    virtual ScreenItem *createScreen() = 0;
+    // The screen's set-up routine, run by showScreen on every entry.
+    virtual void setUp() = 0;
+    // The handlers of the game's DrawTimer.
+    virtual void tick() = 0;
+    virtual void complete() = 0;
+    // The close routine: stops everything of the game and shows the lobby.
+    virtual void close() = 0;
+    // The fields an entry reply fills; false when the reply lacks what the game needs (the reply is unreadable).
+    virtual bool storeEntry(const StartGameReply &reply) = 0;
+    // Back to the state a sign-out leaves: nothing of the game keeps running.
+    virtual void resetState() = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/kit/ScreenItem.h"
+
+class ButtonItem;
+class MessageStripItem;
+class TextEntryItem;
+class TextItem;
+
+// The sign-in screen's controls, laid out. The terminal's sign-in routines set and wire them.
+class LoginScreen : public ScreenItem
+{
+    Q_OBJECT
+public:
+    explicit LoginScreen(QGraphicsItem *parent = nullptr);
+
+    TextEntryItem *username_txt;
+    TextEntryItem *password_txt;
+    ButtonItem *loginRememberBtn;
+    ButtonItem *LoginButton;
+    TextItem *error_txt;
+    MessageStripItem *loginMsgBox;
+    ButtonItem *version_available;
+    ButtonItem *loginCloseBtn;
+    ButtonItem *loginMinimizeBtn;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+};

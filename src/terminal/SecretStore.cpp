@@ -1,0 +1,67 @@
+#include "terminal/SecretStore.h"
+
+#include <QPointer>
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+const QString EntryKey = QStringLiteral("loginPassword");
+}
+
+SecretStore::SecretStore(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString SecretStore::service()
+{
+    const QString overridden = qEnvironmentVariable("TRELWICK_KEYCHAIN_SERVICE");
+    return overridden.isEmpty() ? QStringLiteral("trelwick-terminal") : overridden;
+}
+
+void SecretStore::read(QObject *context, std::function<void(std::optional<QString>)> done)
+{
+    auto *job = new QKeychain::ReadPasswordJob(service(), this);
+    job->setAutoDelete(true);
+    job->setKey(EntryKey);
+    QPointer<QObject> guard(context);
+    connect(job, &QKeychain::Job::finished, this, [guard, done = std::move(done)](QKeychain::Job *finished) {
+        if (!guard)
+            return;
+        auto *reader = static_cast<QKeychain::ReadPasswordJob *>(finished);
+        if (reader->error() == QKeychain::NoError)
+            done(reader->textData());
+        else
+            done(std::nullopt);
+    });
+    job->start();
+}
+
+void SecretStore::write(const QString &password, QObject *context, std::function<void(bool)> done)
+{
+    auto *job = new QKeychain::WritePasswordJob(service(), this);
+    job->setAutoDelete(true);
+    job->setKey(EntryKey);
+    job->setTextData(password);
+    QPointer<QObject> guard(context);
+    const bool wantsAnswer = bool(done);
+    connect(job, &QKeychain::Job::finished, this, [guard, wantsAnswer, done = std::move(done)](QKeychain::Job *j) {
+        if (wantsAnswer && guard)
+            done(j->error() == QKeychain::NoError);
+    });
+    job->start();
+}
+
+void SecretStore::remove(QObject *context, std::function<void()> done)
+{
+    auto *job = new QKeychain::DeletePasswordJob(service(), this);
+    job->setAutoDelete(true);
+    job->setKey(EntryKey);
+    QPointer<QObject> guard(context);
+    const bool wantsAnswer = bool(done);
+    connect(job, &QKeychain::Job::finished, this, [guard, wantsAnswer, done = std::move(done)](QKeychain::Job *) {
+        if (wantsAnswer && guard)
+            done();
+    });
+    job->start();
+}
