@@ -1,1 +1,2 @@
-# cycle tests
+# draw timer, draw cycle and wheel spin tests
+terminal_add_test(DrawTimerTest SOURCES DrawTimerTest.cpp LIBS gamescore)
