@@ -191,6 +191,32 @@ private Q_SLOTS:
         QCOMPARE(rec.count("request"), std::max(requests, secondsLeft > 5 ? 1 : 0));
     }
 
+    void theEntryRunLengthFollowsThePeriod_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("secondsRun");
+        QTest::addColumn<qint64>("drawNumber");
+        QTest::addColumn<int>("runLength");
+        QTest::newRow("nothing run yet") << "card12" << 0 << 1LL << 120;
+        QTest::newRow("119 run: a run of one") << "card12" << 119 << 1LL << 1;
+        QTest::newRow("long period, odd draw: a period more") << "doubleLong" << 30 << 7LL << 210;
+        QTest::newRow("long period, even draw") << "doubleLong" << 30 << 8LL << 90;
+        QTest::newRow("short period, odd draw") << "double" << 30 << 7LL << 90;
+    }
+    void theEntryRunLengthFollowsThePeriod()
+    {
+        QFETCH(QString, game);
+        QFETCH(int, secondsRun);
+        QFETCH(qint64, drawNumber);
+        QFETCH(int, runLength);
+        DrawCycle cycle(scheduleOf(game));
+        cycle.start(cycle.schedule().serverSecondsLeft(secondsRun, drawNumber));
+        QCOMPARE(cycle.secondsLeft(), runLength);
+        CycleRecorder rec(cycle);
+        advanceMs(1000);
+        QCOMPARE(rec.shown, QList<int>{runLength - 1});
+    }
+
     void aRunOfNoTicksIsRunAsOne()
     {
         // The server says 125 s of the draw have run: the countdown still reaches 0 and the next draw starts.
