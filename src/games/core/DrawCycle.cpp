@@ -129,7 +129,8 @@ void DrawCycle::onTicked(int secondsLeft)
     Q_EMIT secondPassed(secondsLeft);
     if (!alive(session))
         return;
-    // A run never shows its full length: its first tick shows at most one less.
+    // A run shows at most one less than the period at its first tick; a longer one (an entry reply that reports
+    // a negative time run) shows nothing until it is back within the period.
     if (!isCountdownFrozen() && secondsLeft < m_schedule.period) {
         Q_EMIT countdownShown(secondsLeft);
         if (!alive(session))
