@@ -1,1 +1,17 @@
-# draw timer and draw cycle: target_sources(gamescore PRIVATE ...)
+# draw timer, draw schedule and draw cycle, the twelve-card wheel's spin
+target_sources(gamescore PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/CloseReason.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawPhase.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawResult.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawStep.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawTimer.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawTimer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawSchedule.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawSchedule.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawCycle.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawCycle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WheelSpin.h
+    ${CMAKE_CURRENT_LIST_DIR}/WheelSpin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Card12Wheel.h
+    ${CMAKE_CURRENT_LIST_DIR}/Card12Wheel.cpp
+)
