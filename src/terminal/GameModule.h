@@ -7,8 +7,9 @@
 class ScreenItem;
 class StartGameReply;
 
-// What a game plugs into the terminal: the four hooks of its screen (set-up, countdown tick and completion,
-// close), its laid-out screen, and the fields its entry reply fills. The terminal calls nothing else of a game.
+// What a game plugs into the terminal: its laid-out screen, its set-up and close routines, the fields its entry
+// reply fills and its draw countdown. The countdown's tick and completion handlers are the game's own, wired once
+// inside the game; the terminal only starts a run at entry. It calls nothing else of a game.
 class GameModule
 {
 public:
@@ -19,9 +20,8 @@ public:
     virtual ScreenItem *createScreen() = 0;
     // The screen's set-up routine, run by showScreen on every entry.
     virtual void setUp() = 0;
-    // The handlers of the game's DrawTimer.
-    virtual void tick() = 0;
-    virtual void complete() = 0;
+    // Stops the game's running countdown and starts a new run of `runLength` seconds (at least one tick).
+    virtual void startCountdown(int runLength) = 0;
     // The close routine: stops everything of the game and shows the lobby.
     virtual void close() = 0;
     // The fields an entry reply fills; false when the reply lacks what the game needs (the reply is unreadable).

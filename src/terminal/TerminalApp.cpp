@@ -1,6 +1,5 @@
 #include "terminal/TerminalApp.h"
 
-#include "games/core/DrawTimer.h"
 #include "terminal/DisplayAwake.h"
 #include "terminal/ExitBoxItem.h"
 #include "terminal/GameModule.h"
@@ -67,9 +66,6 @@ TerminalApp::TerminalApp(const TerminalConfig &config, QObject *parent)
     connect(Exit_Box->Btn_No, &ButtonItem::pressed, this, &TerminalApp::Remove_Exit_Box);
     connect(Exit_Box->Base, &PanelItem::pressed, this, &TerminalApp::Remove_Exit_Box);
 
-    for (auto &timer : m_drawTimers)
-        timer = std::make_unique<DrawTimer>();
-
     m_quitDelay->setSingleShot(true);
     connect(m_quitDelay, &Timer::timeout, this, &TerminalApp::Exit_Function);
     qApp->installEventFilter(this);
@@ -85,10 +81,6 @@ void TerminalApp::registerGame(GameModule *module)
     const int i = slot(module->screen());
     Q_ASSERT(i >= 0 && i < int(m_games.size()));
     m_games[i] = module;
-    // The countdown's handlers are wired once here; every later run reuses them.
-    DrawTimer *timer = m_drawTimers[i].get();
-    connect(timer, &DrawTimer::ticked, this, [module] { module->tick(); });
-    connect(timer, &DrawTimer::completed, this, [module] { module->complete(); });
 }
 
 GameModule *TerminalApp::game(Screen screen) const
@@ -111,23 +103,6 @@ LoginScreen *TerminalApp::loginScreen() const
 LobbyScreen *TerminalApp::lobbyScreen() const
 {
     return m_current == Screen::LOBBY_SCREEN ? static_cast<LobbyScreen *>(m_screenItem.data()) : nullptr;
-}
-
-DrawTimer *TerminalApp::drawTimer(Screen game) const
-{
-    return isGameScreen(game) ? m_drawTimers[slot(game)].get() : nullptr;
-}
-
-void TerminalApp::startDrawTimer(Screen game, int runLength)
-{
-    if (DrawTimer *timer = drawTimer(game))
-        timer->start(runLength);
-}
-
-void TerminalApp::stopDrawTimer(Screen game)
-{
-    if (DrawTimer *timer = drawTimer(game))
-        timer->stop();
 }
 
 void TerminalApp::playSound(const QString &cue, int loops)
@@ -187,10 +162,9 @@ void TerminalApp::showScreen(Screen screen)
 void TerminalApp::stopAllGames()
 {
     // A sign-out from a game screen must leave nothing of any game running: countdowns, spins, timers, sounds.
-    for (int i = 0; i < int(m_games.size()); ++i) {
-        m_drawTimers[i]->stop();
-        if (m_games[i])
-            m_games[i]->resetState();
+    for (GameModule *module : m_games) {
+        if (module)
+            module->resetState();
     }
     m_sounds->stopAll();
 }

@@ -12,7 +12,6 @@
 #include <memory>
 
 class DisplayAwake;
-class DrawTimer;
 class ExitBoxItem;
 class GameModule;
 class LobbyScreen;
@@ -58,12 +57,6 @@ public:
     LocalStore &toggleBtns() const { return *m_toggleBtns; }
 
     void showScreen(Screen screen);
-
-    // A game's countdown: stops the running one and starts a new run of `runLength` ticks with the game's
-    // handlers. A run shorter than one tick is started as one tick, so it still ticks and completes.
-    void startDrawTimer(Screen game, int runLength);
-    void stopDrawTimer(Screen game);
-    DrawTimer *drawTimer(Screen game) const;
 
     // Plays a cue unless muted.
     void playSound(const QString &cue, int loops = 1);
@@ -193,5 +186,4 @@ private:
     bool m_quitting = false;
     Timer *m_quitDelay = nullptr;
     std::array<GameModule *, 4> m_games{};
-    std::array<std::unique_ptr<DrawTimer>, 4> m_drawTimers;
 };

@@ -1,0 +1,104 @@
+#include "games/placeholder/PlaceholderGame.h"
+
+#include "games/core/DrawTimer.h"
+#include "terminal/TerminalApp.h"
+#include "terminal/server/StartGameReply.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/PanelItem.h"
+#include "ui/kit/ScreenItem.h"
+#include "ui/kit/TextItem.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/WindowButtons.h"
+
+PlaceholderGame::PlaceholderGame(TerminalApp &app, Screen screen, const QString &title, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_screen(screen)
+    , m_title(title)
+    , m_timer(new DrawTimer(this))
+{
+    connect(m_timer, &DrawTimer::ticked, this, &PlaceholderGame::tick);
+    connect(m_timer, &DrawTimer::completed, this, &PlaceholderGame::complete);
+}
+
+PlaceholderGame::~PlaceholderGame() = default;
+
+ScreenItem *PlaceholderGame::createScreen()
+{
+    auto *root = new ScreenItem;
+    auto *card = new PanelItem(QRectF(290, 150, 700, 420), m_title, root);
+    m_countdown = new TextItem(QRectF(290, 230, 700, 120), card);
+    m_countdown->setObjectName(QStringLiteral("countdown"));
+    m_countdown->setFont(Theme::font(96, QFont::Bold));
+    m_countdown->setColor(QColor(Theme::Green));
+    m_countdown->setAlignment(Qt::AlignCenter);
+    m_state = new TextItem(QRectF(320, 370, 640, 120), card);
+    m_state->setObjectName(QStringLiteral("state"));
+    m_state->setWordWrap(true);
+    m_state->setAlignment(Qt::AlignCenter);
+    auto *note = new TextItem(QRectF(320, 500, 640, 40), card);
+    note->setText(QStringLiteral("This game's board is on its way."));
+    note->setColor(QColor(Theme::TextMuted));
+    note->setAlignment(Qt::AlignCenter);
+    ButtonItem *closeButton = WindowButtons::makeClose(QStringLiteral("closeBtn"), QPointF(1220, 16), root);
+    connect(closeButton, &ButtonItem::pressed, this, [this] {
+        m_app.Show_exit_box(QStringLiteral("Exit to Lobby"), QStringLiteral("Are you sure you want to leave this game?"));
+    });
+    ButtonItem *minimize = WindowButtons::makeMinimize(QStringLiteral("minimizeBtn"), QPointF(1168, 16), root);
+    connect(minimize, &ButtonItem::clicked, &m_app, &TerminalApp::minimize_game);
+    m_item = root;
+    return root;
+}
+
+void PlaceholderGame::setUp()
+{
+    showState();
+    tick(m_timer->secondsLeft());
+}
+
+void PlaceholderGame::startCountdown(int runLength)
+{
+    m_timer->start(runLength);
+}
+
+void PlaceholderGame::tick(int secondsLeft)
+{
+    if (m_countdown && m_app.currentScreen() == m_screen)
+        m_countdown->setText(QStringLiteral("%1").arg(qBound(0, secondsLeft, 999), 2, 10, QLatin1Char('0')));
+}
+
+void PlaceholderGame::complete()
+{
+    ++m_app.game_count;
+    m_timer->start(DRAW_PERIOD + m_app.time_fix);
+    if (m_app.currentScreen() == m_screen)
+        showState();
+}
+
+void PlaceholderGame::showState()
+{
+    if (!m_state || m_app.currentScreen() != m_screen)
+        return;
+    m_state->setText(QStringLiteral("Draw %1    ·    Last result %2    ·    Next draw %3")
+                         .arg(m_app.game_count)
+                         .arg(m_lastResult.isEmpty() ? QStringLiteral("-") : m_lastResult, m_app.nextDrawTime));
+}
+
+void PlaceholderGame::close()
+{
+    m_timer->stop();
+    m_app.sounds().stopAll();
+    m_app.showScreen(Screen::LOBBY_SCREEN);
+}
+
+bool PlaceholderGame::storeEntry(const StartGameReply &reply)
+{
+    m_lastResult = reply.lastResult ? QString::number(*reply.lastResult) : QString();
+    return true;
+}
+
+void PlaceholderGame::resetState()
+{
+    m_timer->stop();
+    m_lastResult.clear();
+}
