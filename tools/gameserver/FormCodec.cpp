@@ -3,10 +3,36 @@
 #include <QUrl>
 
 namespace {
-QString decodeComponent(QByteArray part)
+int hexValue(char c)
 {
-    part.replace('+', ' ');
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(part));
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A '%' that is not followed by two hex digits stays as it is: QByteArray::fromPercentEncoding would read the
+// next two characters as hex whatever they are, and "%e f" would lose a character.
+QString decodeComponent(const QByteArray &part)
+{
+    QByteArray bytes;
+    bytes.reserve(part.size());
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const char c = part.at(i);
+        if (c == '+') {
+            bytes += ' ';
+        } else if (c == '%' && i + 2 < part.size() && hexValue(part.at(i + 1)) >= 0
+                   && hexValue(part.at(i + 2)) >= 0) {
+            bytes += char(hexValue(part.at(i + 1)) * 16 + hexValue(part.at(i + 2)));
+            i += 2;
+        } else {
+            bytes += c;
+        }
+    }
+    return QString::fromUtf8(bytes);
 }
 } // namespace
 

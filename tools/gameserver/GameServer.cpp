@@ -769,12 +769,9 @@ QJsonObject GameServer::playBet(Account &account, GameKind game, bool longPeriod
         if (!mode || (*mode != 1 && *mode != 2))
             return refuse(ep, QStringLiteral("advanceVarbl is not 1 or 2"), QStringLiteral("Invalid advanceVarbl"));
         const std::optional<qint64> named = DrawClock::drawForText(f.value(QStringLiteral("advance_draw")), t);
-        if (named)
-            draw = *named;
-        else if (*mode == 2)
+        if (!named)
             return refuse(ep, QStringLiteral("advance_draw names no draw"), QStringLiteral("Invalid draw"));
-        else
-            logReason(ep, QStringLiteral("advance_draw names no draw; the ticket goes to the running draw"));
+        draw = *named;
     }
 
     qint64 sum = 0;

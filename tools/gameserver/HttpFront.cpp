@@ -52,6 +52,11 @@ void HttpFront::respond(QTcpSocket *socket, int status, const QByteArray &conten
 
 void HttpFront::hangUp(QTcpSocket *socket)
 {
-    if (socket)
-        socket->abort();
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // A connection closed before any byte of the reply is quietly sent again by QNetworkAccessManager, which
+    // would hide the failure; a reply cut off after its head is not, and reaches the caller as a network error.
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 64\r\n\r\n{\"sta");
+    socket->flush();
+    socket->disconnectFromHost();
 }
