@@ -74,7 +74,8 @@ std::optional<qint64> DrawClock::drawForText(const QString &text, const QDateTim
             return draw;
         return std::nullopt;
     }
-    const qint64 first = drawAt(now);
+    // From the draw that has just ended, so that a late purchase for it is told the draw is closed.
+    const qint64 first = drawAt(now) - 1;
     for (qint64 draw = first; draw < first + ShortTextLookAhead; ++draw) {
         if (shortTimeText(drawEnd(draw)).compare(trimmed, Qt::CaseInsensitive) == 0)
             return draw;

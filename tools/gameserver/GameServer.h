@@ -48,12 +48,12 @@ public:
     QDateTime now() const;
 
     // Accounts; amounts in hundredths of a point.
-    void addAccount(const QString &user, const QString &password, qint64 credit,
+    void addAccount(const QString &user, const QString &password, qint64 creditCents,
                     const QString &displayName = QString());
     bool loadAccounts(const QString &path, QString *error = nullptr);
     bool hasAccount(const QString &user) const { return m_accounts.contains(user); }
     qint64 credit(const QString &user) const;
-    void setCredit(const QString &user, qint64 credit);
+    void setCredit(const QString &user, qint64 creditCents);
     QString password(const QString &user) const;
     qint64 userId(const QString &user) const;
     QString tokenOf(const QString &user) const;

@@ -61,6 +61,7 @@ private Q_SLOTS:
         QCOMPARE(full, QStringLiteral("2027-01-01 02:06:00 PM"));
         QCOMPARE(DrawClock::drawForText(full, now).value_or(0), running + 3);
         QCOMPARE(DrawClock::drawForText(QStringLiteral("02:00 PM"), now).value_or(0), running);
+        QCOMPARE(DrawClock::drawForText(QStringLiteral("01:58 pm"), now).value_or(0), running - 1);
         QVERIFY(!DrawClock::drawForText(QStringLiteral("2027-01-01 02:05:00 PM"), now));   // off the grid
         QVERIFY(!DrawClock::drawForText(QStringLiteral("garbage"), now));
     }

@@ -317,6 +317,7 @@ private Q_SLOTS:
         QTest::newRow("draw text that names no draw") << "advance_draw" << "someday" << "Invalid draw";
         QTest::newRow("draw time off the grid") << "advance_draw" << "2027-01-01 10:05:00 AM" << "Invalid draw";
         QTest::newRow("a draw already decided") << "advance_draw" << "2027-01-01 10:00:00 AM" << "Draw closed";
+        QTest::newRow("the draw that just ended") << "advance_draw" << "10:00 AM" << "Draw closed";
     }
     void refusedPurchasesLeaveCreditAlone()
     {
