@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
+
+#include <algorithm>
 
 // One scripted answer of the stand-in server for one request of an endpoint, used by tests and demos to play
 // the server's failures. Once an endpoint's queue is empty it answers normally again.
@@ -26,4 +29,6 @@ struct Scripted
     static Scripted rawText(const QByteArray &text) { return {Kind::Raw, {}, text, 0}; }
     static Scripted delay(int ms) { return {Kind::Delay, {}, {}, ms}; }
     static Scripted drop() { return {Kind::Drop, {}, {}, 0}; }
+    // "wait" n times in a row, then normal answers again.
+    static QList<Scripted> waits(int n) { return QList<Scripted>(std::max(0, n), wait()); }
 };

@@ -204,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(signIn().json.value("status").toBool());
         QVERIFY(m_server->setResult(GameKind::SingleChance, GameServer::NextDraw, 7, 3));
         m_now = DrawStart.addSecs(115);
-        m_server->setNextReplies("drawbet", {Scripted::wait(), Scripted::wait(), Scripted::wait()});
+        m_server->setNextReplies("drawbet", Scripted::waits(3));
         const QList<QPair<QString, QString>> fields{{"uid", uid()}, {"game_id", "33"}, {"dev", "2"}};
         for (int i = 0; i < 3; ++i)
             QCOMPARE(m_client->post("drawbet", fields).json, (QJsonObject{{"status", "wait"}}));
@@ -256,6 +256,7 @@ private Q_SLOTS:
         r = m_client->post("deletebet", {{"uid", uid()}, {"game_id", "14"}, {"dev", "2"}, {"unique_id", winner}});
         QCOMPARE(r.json.value("status").toBool(true), false);
 
+        QVERIFY(!m_server->setResult(GameKind::Card12, draw, 4, 1));   // decided at the close
         m_now = DrawStart.addSecs(115);
         r = m_client->post("drawbet", result);
         QCOMPARE(r.json.value("status").toBool(), true);
@@ -300,6 +301,59 @@ private Q_SLOTS:
         QCOMPARE(r.json.value("play_point").toDouble(), 7.0);
         QCOMPARE(r.json.value("win_point").toDouble(), 154.0);
         QVERIFY(r.json.value("from_date").toString().startsWith("2027-01-01"));
+    }
+
+    void sixteenCardClaimClaimAllAndCancel()
+    {
+        QVERIFY(signIn().json.value("status").toBool());
+        QVERIFY(m_server->setResult(GameKind::Card16, GameServer::NextDraw, 5, 1));
+        auto ticket = [this](int card, int points) {
+            QStringList values(16, QStringLiteral("0"));
+            values[card] = QString::number(points);
+            const auto r = m_client->post("playbet", {{"uid", uid()}, {"game_id", "15"}, {"dev", "2"},
+                                                      {"print_stat", "1"},
+                                                      {"bet_values", "[" + values.join(',') + "]"},
+                                                      {"house", "false"}, {"current_balance", "0"},
+                                                      {"total_bet", QString::number(points)}});
+            return r.json.value("unique_id").toString();
+        };
+        const QString first = ticket(5, 2);
+        const QString second = ticket(5, 3);
+        const QString third = ticket(0, 4);
+        QVERIFY(!first.isEmpty() && !second.isEmpty() && !third.isEmpty());
+
+        m_now = DrawStart.addSecs(60);
+        auto r = m_client->post("deletebet", {{"uid", uid()}, {"game_id", "15"}, {"dev", "2"}, {"unique_id", third}});
+        QCOMPARE(r.json.value("status").toBool(), true);
+        QCOMPARE(r.json.value("newcredit").toDouble(), 995.0);
+        QCOMPARE(r.json.value("unique_id").toString(), third);
+        QCOMPARE(r.json.value("totalbet").toDouble(), 4.0);
+        QCOMPARE(r.json.value("drawtime").toString(), QStringLiteral("2027-01-01 10:02:00 AM"));
+        QCOMPARE(r.json.value("canceltime").toString(), QStringLiteral("2027-01-01 10:01:00 AM"));
+        QCOMPARE(r.json.value("tickettime").toString(), QStringLiteral("2027-01-01 10:00:00 AM"));
+
+        // A claim before the result is refused with a text; after it the sixteen-card keys come.
+        const QList<QPair<QString, QString>> claimFirst{{"uid", uid()}, {"game_id", "15"}, {"unique_id", first},
+                                                        {"dev", "2"}};
+        r = m_client->post("claimbet", claimFirst);
+        QCOMPARE(r.json.value("status").toBool(true), false);
+        QVERIFY(!r.json.value("msg").toString().isEmpty());
+        m_now = DrawStart.addSecs(130);
+        r = m_client->post("claimbet", claimFirst);
+        QCOMPARE(r.json.value("status").toBool(), true);
+        QCOMPARE(r.json.value("totalwon").toDouble(), 30.0);
+        QCOMPARE(r.json.value("usercredit").toDouble(), 1025.0);
+        QCOMPARE(r.json.value("unique_id").toString(), first);
+        QCOMPARE(r.json.value("drawtime").toString(), QStringLiteral("2027-01-01 10:02:00 AM"));
+        QVERIFY(r.json.contains("bettime"));
+
+        // Claim all pays what is left, once.
+        const QList<QPair<QString, QString>> all{{"uid", uid()}, {"game_id", "15"}, {"dev", "2"}};
+        r = m_client->post("claimallbet", all);
+        QCOMPARE(r.json.value("status").toBool(), true);
+        QCOMPARE(r.json.value("credit").toDouble(), 1070.0);
+        QCOMPARE(m_client->post("claimallbet", all).json.value("status").toBool(true), false);
+        QCOMPARE(m_server->credit("demo"), 1070 * Points);
     }
 
     void refusedPurchasesLeaveCreditAlone_data()
