@@ -7,7 +7,10 @@ namespace {
 constexpr qint64 EpochJulianDay = 2458850; // 2020-01-01
 constexpr int ShortTextLookAhead = 30;     // an hour of draws: far enough for any current-draw purchase
 
-QDateTime local(const QDateTime &t) { return t.toLocalTime(); }
+QDateTime local(const QDateTime &t)
+{
+    return t.toLocalTime();
+}
 } // namespace
 
 qint64 DrawClock::drawAt(const QDateTime &t)

@@ -24,8 +24,7 @@ QString decodeComponent(const QByteArray &part)
         const char c = part.at(i);
         if (c == '+') {
             bytes += ' ';
-        } else if (c == '%' && i + 2 < part.size() && hexValue(part.at(i + 1)) >= 0
-                   && hexValue(part.at(i + 2)) >= 0) {
+        } else if (c == '%' && i + 2 < part.size() && hexValue(part.at(i + 1)) >= 0 && hexValue(part.at(i + 2)) >= 0) {
             bytes += char(hexValue(part.at(i + 1)) * 16 + hexValue(part.at(i + 2)));
             i += 2;
         } else {

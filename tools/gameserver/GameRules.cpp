@@ -34,10 +34,14 @@ std::optional<GameKind> GameRules::fromEntryId(const QString &gameId)
 QString GameRules::id(GameKind game)
 {
     switch (game) {
-    case GameKind::Card12: return QStringLiteral("14");
-    case GameKind::Card16: return QStringLiteral("15");
-    case GameKind::DoubleChance: return QStringLiteral("28");
-    case GameKind::SingleChance: return QStringLiteral("33");
+    case GameKind::Card12:
+        return QStringLiteral("14");
+    case GameKind::Card16:
+        return QStringLiteral("15");
+    case GameKind::DoubleChance:
+        return QStringLiteral("28");
+    case GameKind::SingleChance:
+        return QStringLiteral("33");
     }
     return {};
 }
@@ -45,10 +49,14 @@ QString GameRules::id(GameKind game)
 QString GameRules::name(GameKind game)
 {
     switch (game) {
-    case GameKind::Card12: return QStringLiteral("twelve-card");
-    case GameKind::Card16: return QStringLiteral("sixteen-card");
-    case GameKind::DoubleChance: return QStringLiteral("double chance");
-    case GameKind::SingleChance: return QStringLiteral("single chance");
+    case GameKind::Card12:
+        return QStringLiteral("twelve-card");
+    case GameKind::Card16:
+        return QStringLiteral("sixteen-card");
+    case GameKind::DoubleChance:
+        return QStringLiteral("double chance");
+    case GameKind::SingleChance:
+        return QStringLiteral("single chance");
     }
     return {};
 }
@@ -56,10 +64,14 @@ QString GameRules::name(GameKind game)
 int GameRules::resultCount(GameKind game)
 {
     switch (game) {
-    case GameKind::Card12: return 12;
-    case GameKind::Card16: return 16;
-    case GameKind::DoubleChance: return 100;
-    case GameKind::SingleChance: return 10;
+    case GameKind::Card12:
+        return 12;
+    case GameKind::Card16:
+        return 16;
+    case GameKind::DoubleChance:
+        return 100;
+    case GameKind::SingleChance:
+        return 10;
     }
     return 1;
 }
@@ -84,9 +96,15 @@ qint64 GameRules::win(GameKind game, const QList<qint64> &stakes, int result, in
         return 0;
     qint64 base = 0;
     switch (game) {
-    case GameKind::Card12: base = stakes.at(result) * Card12Factor; break;
-    case GameKind::Card16: base = stakes.at(result) * Card16Factor; break;
-    case GameKind::SingleChance: base = stakes.at(result) * DigitFactor; break;
+    case GameKind::Card12:
+        base = stakes.at(result) * Card12Factor;
+        break;
+    case GameKind::Card16:
+        base = stakes.at(result) * Card16Factor;
+        break;
+    case GameKind::SingleChance:
+        base = stakes.at(result) * DigitFactor;
+        break;
     case GameKind::DoubleChance:
         for (qint64 part : doubleChanceParts(stakes, result))
             base += part;

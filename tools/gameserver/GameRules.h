@@ -5,7 +5,13 @@
 
 #include <optional>
 
-enum class GameKind { Card12, Card16, DoubleChance, SingleChance };
+enum class GameKind
+{
+    Card12,
+    Card16,
+    DoubleChance,
+    SingleChance
+};
 
 // What differs between the four games on the server side: ids, result ranges, the stake layout of a ticket and
 // the pay table.
@@ -25,8 +31,8 @@ public:
     static std::optional<GameKind> fromEntryId(const QString &gameId);
     static QString id(GameKind game);
     static QString name(GameKind game);
-    static int resultCount(GameKind game);   // 12, 16, 100, 10: results are 0 .. count - 1
-    static int stakeCount(GameKind game);    // 12, 16, 120 (andar 10, bahar 10, doubles 100), 10
+    static int resultCount(GameKind game); // 12, 16, 100, 10: results are 0 .. count - 1
+    static int stakeCount(GameKind game);  // 12, 16, 120 (andar 10, bahar 10, doubles 100), 10
     static qint64 win(GameKind game, const QList<qint64> &stakes, int result, int bonus);
     // The three parts of a double chance win, before the bonus: andar, bahar, double.
     static QList<qint64> doubleChanceParts(const QList<qint64> &stakes, int result);

@@ -57,7 +57,7 @@ QString creditKeyOfRefusal(GameKind game)
 
 bool needsPeriod(const QString &endpoint)
 {
-    static const QSet<QString> withPeriod = {QStringLiteral("drawbet"), QStringLiteral("playbet"),
+    static const QSet<QString> withPeriod = {QStringLiteral("drawbet"),     QStringLiteral("playbet"),
                                              QStringLiteral("claimallbet"), QStringLiteral("gamedraws"),
                                              QStringLiteral("gamesummary"), QStringLiteral("startgame")};
     return withPeriod.contains(endpoint);
@@ -72,8 +72,7 @@ QStringList requiredFields(const QString &endpoint)
         {QStringLiteral("passwordchange"), {"password", "oldpassword"}},
         {QStringLiteral("updatetime"), {"game_id"}},
         {QStringLiteral("drawbet"), {"uid", "game_id", "dev"}},
-        {QStringLiteral("playbet"),
-         {"uid", "game_id", "dev", "print_stat", "house", "current_balance", "total_bet"}},
+        {QStringLiteral("playbet"), {"uid", "game_id", "dev", "print_stat", "house", "current_balance", "total_bet"}},
         {QStringLiteral("claimbet"), {"uid", "game_id", "unique_id", "dev"}},
         {QStringLiteral("claimallbet"), {"uid", "game_id", "dev"}},
         {QStringLiteral("deletebet"), {"uid", "game_id", "dev", "unique_id"}},
@@ -95,8 +94,7 @@ QByteArray placeholderPackage()
 } // namespace
 
 GameServer::GameServer(QObject *parent)
-    : QObject(parent),
-      m_front(std::make_unique<HttpFront>([this](const HttpCall &call) { handleCall(call); }))
+    : QObject(parent), m_front(std::make_unique<HttpFront>([this](const HttpCall &call) { handleCall(call); }))
 {
     m_origin = QDateTime::currentDateTime();
     m_wall.start();
@@ -348,9 +346,8 @@ void GameServer::handleCall(const HttpCall &call)
         case Scripted::Kind::Delay: {
             const Reply r = handleGame(endpoint, logged.query, logged.fields);
             QPointer<QTcpSocket> socket = call.socket;
-            QTimer::singleShot(std::max(0, next.delayMs), Qt::PreciseTimer, this, [socket, r] {
-                HttpFront::respond(socket, r.status, r.contentType, r.body);
-            });
+            QTimer::singleShot(std::max(0, next.delayMs), Qt::PreciseTimer, this,
+                               [socket, r] { HttpFront::respond(socket, r.status, r.contentType, r.body); });
             break;
         }
         }
@@ -365,9 +362,9 @@ GameServer::Reply GameServer::handleGame(const QString &endpoint, const QMap<QSt
                                          const QMap<QString, QString> &fields)
 {
     static const QSet<QString> gameEndpoints = {
-        QStringLiteral("updatetime"), QStringLiteral("drawbet"),   QStringLiteral("playbet"),
+        QStringLiteral("updatetime"), QStringLiteral("drawbet"),     QStringLiteral("playbet"),
         QStringLiteral("claimbet"),   QStringLiteral("claimallbet"), QStringLiteral("deletebet"),
-        QStringLiteral("printbet"),   QStringLiteral("gamedraws"), QStringLiteral("gamesummary"),
+        QStringLiteral("printbet"),   QStringLiteral("gamedraws"),   QStringLiteral("gamesummary"),
         QStringLiteral("account"),    QStringLiteral("advancedraw"), QStringLiteral("banneduser")};
 
     settleTickets();
@@ -376,8 +373,8 @@ GameServer::Reply GameServer::handleGame(const QString &endpoint, const QMap<QSt
         return json(gameLogin(fields));
     if (endpoint == QLatin1String("loginmessage"))
         return json(loginMessage());
-    if (endpoint != QLatin1String("startgame") && endpoint != QLatin1String("passwordchange")
-        && !gameEndpoints.contains(endpoint)) {
+    if (endpoint != QLatin1String("startgame") && endpoint != QLatin1String("passwordchange") &&
+        !gameEndpoints.contains(endpoint)) {
         logReason(endpoint, QStringLiteral("unknown endpoint"));
         return {404, "text/plain", "unknown endpoint"};
     }
@@ -396,16 +393,16 @@ GameServer::Reply GameServer::handleGame(const QString &endpoint, const QMap<QSt
         if (!uid)
             return json(refuse(endpoint, QStringLiteral("uid is not a number"), QStringLiteral("Invalid user")));
         if (*uid != user->userId)
-            return json(refuse(endpoint, QStringLiteral("uid does not belong to the token"),
-                               QStringLiteral("Invalid user")));
+            return json(
+                refuse(endpoint, QStringLiteral("uid does not belong to the token"), QStringLiteral("Invalid user")));
     }
 
     if (endpoint == QLatin1String("passwordchange"))
         return json(passwordChange(*user, fields));
 
     const QString gameId = fields.value(QStringLiteral("game_id"));
-    const std::optional<GameKind> game = endpoint == QLatin1String("startgame") ? GameRules::fromEntryId(gameId)
-                                                                                 : GameRules::fromId(gameId);
+    const std::optional<GameKind> game =
+        endpoint == QLatin1String("startgame") ? GameRules::fromEntryId(gameId) : GameRules::fromId(gameId);
     if (!game)
         return json(refuse(endpoint, QStringLiteral("unknown game_id"), QStringLiteral("Unknown game")));
 
@@ -507,9 +504,15 @@ QJsonObject GameServer::startGame(Account &account, const QMap<QString, QString>
         reply.insert("tovakjokernextdraw", next);
         reply.insert("game_message", m_gameMessage);
         break;
-    case GameKind::Card16: reply.insert("card16nextdraw", next); break;
-    case GameKind::DoubleChance: reply.insert("dczelnextdraw", next); break;
-    case GameKind::SingleChance: reply.insert("singlezelnextdraw", next); break;
+    case GameKind::Card16:
+        reply.insert("card16nextdraw", next);
+        break;
+    case GameKind::DoubleChance:
+        reply.insert("dczelnextdraw", next);
+        break;
+    case GameKind::SingleChance:
+        reply.insert("singlezelnextdraw", next);
+        break;
     }
     // The latest decided draw before the running one; in the long period the last even one.
     qint64 latest = draw - 1;
@@ -551,8 +554,8 @@ QJsonObject GameServer::drawBet(Account &account, GameKind game, bool longPeriod
     const Outcome o = outcome(game, target);
     qint64 win = 0;
     for (const Ticket &ticket : std::as_const(m_tickets)) {
-        if (ticket.user == account.user && ticket.game == game && ticket.draw == target
-            && ticket.state == TicketState::Settled)
+        if (ticket.user == account.user && ticket.game == game && ticket.draw == target &&
+            ticket.state == TicketState::Settled)
             win += ticket.win;
     }
     const int step = longPeriod ? 2 : 1;
@@ -572,16 +575,21 @@ QJsonObject GameServer::drawBet(Account &account, GameKind game, bool longPeriod
         reply.insert("tovakjokernext_draw", next);
         reply.insert("game_message", m_gameMessage);
         break;
-    case GameKind::Card16: reply.insert("next_draw", next); break;
-    case GameKind::DoubleChance: reply.insert("dczelnextdraw", next); break;
-    case GameKind::SingleChance: reply.insert("next_draw", next); break;
+    case GameKind::Card16:
+        reply.insert("next_draw", next);
+        break;
+    case GameKind::DoubleChance:
+        reply.insert("dczelnextdraw", next);
+        break;
+    case GameKind::SingleChance:
+        reply.insert("next_draw", next);
+        break;
     }
     addHistory(reply, game, target, longPeriod, false);
     return reply;
 }
 
-void GameServer::addHistory(QJsonObject &reply, GameKind game, qint64 latestDraw, bool longPeriod,
-                            bool entryKeys) const
+void GameServer::addHistory(QJsonObject &reply, GameKind game, qint64 latestDraw, bool longPeriod, bool entryKeys) const
 {
     const int step = longPeriod ? 2 : 1;
     QJsonArray results, units, tens, times, bonuses;
@@ -746,13 +754,14 @@ QJsonObject GameServer::playBet(Account &account, GameKind game, bool longPeriod
         const QJsonDocument doc = QJsonDocument::fromJson(f.value(QStringLiteral("bet_values")).toUtf8(), &error);
         const QJsonArray values = doc.array();
         if (!doc.isArray() || values.size() != GameRules::stakeCount(game))
-            return refuse(ep, QStringLiteral("bet_values is not a JSON array of %1 amounts")
-                                  .arg(GameRules::stakeCount(game)),
-                          QStringLiteral("Invalid bet values"));
+            return refuse(
+                ep, QStringLiteral("bet_values is not a JSON array of %1 amounts").arg(GameRules::stakeCount(game)),
+                QStringLiteral("Invalid bet values"));
         for (const QJsonValue &v : values) {
             const std::optional<qint64> cents = centsFromJson(v);
             if (!cents)
-                return refuse(ep, QStringLiteral("bet_values holds a bad amount"), QStringLiteral("Invalid bet values"));
+                return refuse(ep, QStringLiteral("bet_values holds a bad amount"),
+                              QStringLiteral("Invalid bet values"));
             stakes.append(*cents);
         }
     }
@@ -855,13 +864,15 @@ QJsonObject GameServer::claimBet(Account &account, GameKind game, const QString 
     case GameKind::Card12:
         return {{"status", true}, {"total_won", money(ticket->win)}, {"credit", money(account.credit)}};
     case GameKind::Card16:
-        return {{"status", true},         {"usercredit", money(account.credit)}, {"unique_id", ticket->id},
-                {"totalwon", money(ticket->win)}, {"drawtime", drawTime},          {"bettime", betTime}};
+        return {{"status", true},          {"usercredit", money(account.credit)},
+                {"unique_id", ticket->id}, {"totalwon", money(ticket->win)},
+                {"drawtime", drawTime},    {"bettime", betTime}};
     case GameKind::DoubleChance:
         return {{"status", true}, {"usercredit", money(account.credit)}, {"gameplay", DrawClock::drawAt(now())}};
     case GameKind::SingleChance:
-        return {{"status", true},          {"credit", money(account.credit)}, {"unique_id", ticket->id},
-                {"total_won", money(ticket->win)}, {"draw_time", drawTime},     {"bet_time", betTime}};
+        return {{"status", true},          {"credit", money(account.credit)},
+                {"unique_id", ticket->id}, {"total_won", money(ticket->win)},
+                {"draw_time", drawTime},   {"bet_time", betTime}};
     }
     return {};
 }
@@ -870,8 +881,8 @@ QJsonObject GameServer::claimAllBet(Account &account, GameKind game)
 {
     qint64 sum = 0;
     for (Ticket &ticket : m_tickets) {
-        if (ticket.user == account.user && ticket.game == game && ticket.state == TicketState::Settled
-            && ticket.win > 0 && !ticket.claimed) {
+        if (ticket.user == account.user && ticket.game == game && ticket.state == TicketState::Settled &&
+            ticket.win > 0 && !ticket.claimed) {
             ticket.claimed = true;
             sum += ticket.win;
         }
@@ -929,8 +940,8 @@ QJsonObject GameServer::printBet(Account &account, GameKind game, const QString 
                 {"win_position", position},
                 {"win_amount", money(win)}};
     case GameKind::DoubleChance: {
-        QList<qint64> parts = decided ? GameRules::doubleChanceParts(ticket->stakes, ticket->result)
-                                      : QList<qint64>{0, 0, 0};
+        QList<qint64> parts =
+            decided ? GameRules::doubleChanceParts(ticket->stakes, ticket->result) : QList<qint64>{0, 0, 0};
         for (qint64 &p : parts)
             p *= std::max(1, ticket->bonus);
         return {{"status", true},
@@ -952,7 +963,8 @@ QJsonObject GameServer::gameDraws(GameKind game, bool longPeriod, const QString 
 {
     const QDate date = QDate::fromString(day, QStringLiteral("yyyy/MM/dd"));
     if (!date.isValid())
-        return refuse(QStringLiteral("gamedraws"), QStringLiteral("dt is not YYYY/MM/DD"), QStringLiteral("Invalid date"));
+        return refuse(QStringLiteral("gamedraws"), QStringLiteral("dt is not YYYY/MM/DD"),
+                      QStringLiteral("Invalid date"));
     const qint64 first = DrawClock::drawAt(QDateTime(date, QTime(0, 0)));
     QJsonArray data;
     for (qint64 draw = first + DrawClock::SlotsPerDay - 1; draw >= first; --draw) {
@@ -1002,7 +1014,8 @@ QJsonObject GameServer::gameSummary(Account &account, GameKind game, const QMap<
     const qint64 count = chosen.size();
     const qint64 pages = std::max<qint64>(1, (count + HistoryPageSize - 1) / HistoryPageSize);
     const qint64 current = std::min(*page, pages);
-    QJsonArray ids, draws, startPoints, plays, wins, ends, endPoints, statuses, results, bonuses, drawTimes, ticketTimes;
+    QJsonArray ids, draws, startPoints, plays, wins, ends, endPoints, statuses, results, bonuses, drawTimes,
+        ticketTimes;
     for (qint64 i = (current - 1) * HistoryPageSize; i < std::min(count, current * HistoryPageSize); ++i) {
         const Ticket &t = *chosen.at(i);
         const bool decided = t.state == TicketState::Settled;
@@ -1019,11 +1032,21 @@ QJsonObject GameServer::gameSummary(Account &account, GameKind game, const QMap<
         drawTimes.append(DrawClock::dateTimeText(DrawClock::drawEnd(t.draw)));
         ticketTimes.append(DrawClock::dateTimeText(t.ticketTime));
     }
-    return {{"status", true},         {"game_id", ids},          {"game_play", draws},
-            {"start_point", startPoints}, {"play", plays},       {"win", wins},
-            {"end", ends},            {"end_point", endPoints},  {"ticket_status", statuses},
-            {"result", results},      {"double_bonus", bonuses}, {"draw_time", drawTimes},
-            {"ticket_time", ticketTimes}, {"current_page", current}, {"total_pages", pages},
+    return {{"status", true},
+            {"game_id", ids},
+            {"game_play", draws},
+            {"start_point", startPoints},
+            {"play", plays},
+            {"win", wins},
+            {"end", ends},
+            {"end_point", endPoints},
+            {"ticket_status", statuses},
+            {"result", results},
+            {"double_bonus", bonuses},
+            {"draw_time", drawTimes},
+            {"ticket_time", ticketTimes},
+            {"current_page", current},
+            {"total_pages", pages},
             {"total_summary_act", count}};
 }
 
@@ -1080,8 +1103,10 @@ Ticket *GameServer::findTicket(const QString &user, GameKind game, const QString
 QString GameServer::ticketStatus(const Ticket &ticket) const
 {
     switch (ticket.state) {
-    case TicketState::Cancelled: return QStringLiteral("CANCELLED");
-    case TicketState::Pending: return QStringLiteral("PENDING");
+    case TicketState::Cancelled:
+        return QStringLiteral("CANCELLED");
+    case TicketState::Pending:
+        return QStringLiteral("PENDING");
     case TicketState::Settled:
         if (ticket.win <= 0)
             return QStringLiteral("NO WIN");
@@ -1176,8 +1201,8 @@ GameServer::Reply GameServer::handleControl(const QString &command, const QByteA
         const std::optional<GameKind> game = gameOf();
         if (!game)
             return fail(QStringLiteral("unknown game"));
-        const qint64 draw = in.contains(QStringLiteral("draw")) ? qint64(in.value(QStringLiteral("draw")).toDouble())
-                                                                 : NextDraw;
+        const qint64 draw =
+            in.contains(QStringLiteral("draw")) ? qint64(in.value(QStringLiteral("draw")).toDouble()) : NextDraw;
         const bool ok = setResult(*game, draw, in.value(QStringLiteral("result")).toInt(-1),
                                   in.value(QStringLiteral("bonus")).toInt(1));
         return ok ? json({{"status", true}}) : fail(QStringLiteral("result out of range or draw already closed"));

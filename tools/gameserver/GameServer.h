@@ -147,17 +147,17 @@ private:
     std::function<QDateTime()> m_clock;
     QDateTime m_origin;
     QElapsedTimer m_wall;
-    qint64 m_scaledBase = 0;   // scaled ms before the last speed change
-    qint64 m_wallBase = 0;     // wall ms at the last speed change
+    qint64 m_scaledBase = 0; // scaled ms before the last speed change
+    qint64 m_wallBase = 0;   // wall ms at the last speed change
     double m_speed = 1.0;
 
     QMap<QString, Account> m_accounts;
-    QHash<QString, QString> m_tokens;   // token -> user
+    QHash<QString, QString> m_tokens; // token -> user
     QList<Ticket> m_tickets;
     qint64 m_nextUserId = 1001;
     qint64 m_nextTicket = 0;
     quint64 m_seed = 0;
-    QHash<int, QMap<qint64, Outcome>> m_forced;   // by game, then draw
+    QHash<int, QMap<qint64, Outcome>> m_forced; // by game, then draw
     QSet<int> m_blocked;
     QSet<int> m_gameBlocked;
 

@@ -12,9 +12,15 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
 {
     HttpCall call;
     switch (request.method()) {
-    case QHttpServerRequest::Method::Get: call.method = "GET"; break;
-    case QHttpServerRequest::Method::Post: call.method = "POST"; break;
-    default: call.method = "OTHER"; break;
+    case QHttpServerRequest::Method::Get:
+        call.method = "GET";
+        break;
+    case QHttpServerRequest::Method::Post:
+        call.method = "POST";
+        break;
+    default:
+        call.method = "OTHER";
+        break;
     }
     call.path = request.url().path();
     call.query = request.url().query(QUrl::FullyEncoded).toUtf8();

@@ -14,7 +14,7 @@ struct HttpCall
 {
     QByteArray method;
     QString path;
-    QByteArray query;   // fully encoded, as it came
+    QByteArray query; // fully encoded, as it came
     QByteArray body;
     QPointer<QTcpSocket> socket;
 };

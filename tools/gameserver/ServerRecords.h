@@ -19,7 +19,12 @@ struct Account
     bool blocked = false;
 };
 
-enum class TicketState { Pending, Settled, Cancelled };
+enum class TicketState
+{
+    Pending,
+    Settled,
+    Cancelled
+};
 
 struct Ticket
 {
@@ -28,9 +33,9 @@ struct Ticket
     GameKind game = GameKind::Card12;
     qint64 draw = 0;
     bool longPeriod = false;
-    QList<qint64> stakes;   // in wire order; double chance: andar 0-9, bahar 0-9, doubles 00-99
-    qint64 stake = 0;       // the sum of the stakes, what the ticket cost
-    int printStat = 1;      // 2: the win is credited as soon as the draw is decided
+    QList<qint64> stakes; // in wire order; double chance: andar 0-9, bahar 0-9, doubles 00-99
+    qint64 stake = 0;     // the sum of the stakes, what the ticket cost
+    int printStat = 1;    // 2: the win is credited as soon as the draw is decided
     TicketState state = TicketState::Pending;
     int result = -1;
     int bonus = 1;
@@ -49,7 +54,7 @@ struct TicketInfo
     QString gameId;
     qint64 draw = 0;
     qint64 stake = 0;
-    QString status;   // "PENDING", "NO WIN", "DONE", "CANCELLED", "WON" (a win not yet claimed)
+    QString status; // "PENDING", "NO WIN", "DONE", "CANCELLED", "WON" (a win not yet claimed)
     qint64 win = 0;
     bool claimed = false;
 };

@@ -38,7 +38,7 @@ private Q_SLOTS:
     void endingDrawIsTheOneAboutToEndOrJustEnded_data()
     {
         QTest::addColumn<int>("secondsIntoDraw");
-        QTest::addColumn<int>("offset");   // against the running draw
+        QTest::addColumn<int>("offset"); // against the running draw
         QTest::newRow("5 s left: the running draw") << 115 << 0;
         QTest::newRow("half way: the running draw") << 60 << 0;
         QTest::newRow("3 s after the end: the previous draw") << 3 << -1;
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(DrawClock::drawForText(full, now).value_or(0), running + 3);
         QCOMPARE(DrawClock::drawForText(QStringLiteral("02:00 PM"), now).value_or(0), running);
         QCOMPARE(DrawClock::drawForText(QStringLiteral("01:58 pm"), now).value_or(0), running - 1);
-        QVERIFY(!DrawClock::drawForText(QStringLiteral("2027-01-01 02:05:00 PM"), now));   // off the grid
+        QVERIFY(!DrawClock::drawForText(QStringLiteral("2027-01-01 02:05:00 PM"), now)); // off the grid
         QVERIFY(!DrawClock::drawForText(QStringLiteral("garbage"), now));
     }
 };

@@ -17,8 +17,7 @@ private Q_SLOTS:
         QTest::newRow("encoded & and = stay in the value")
             << QByteArray("v=a%26b%3Dc&w=1") << Fields{{"v", "a&b=c"}, {"w", "1"}};
         QTest::newRow("split at the first = only") << QByteArray("v=x=y") << Fields{{"v", "x=y"}};
-        QTest::newRow("a literal %20 sent encoded comes back as %20")
-            << QByteArray("p=%2520") << Fields{{"p", "%20"}};
+        QTest::newRow("a literal %20 sent encoded comes back as %20") << QByteArray("p=%2520") << Fields{{"p", "%20"}};
         QTest::newRow("UTF-8") << QByteArray("n=f%C3%BC%E2%82%AC") << Fields{{"n", QString::fromUtf8("fü€")}};
         QTest::newRow("empty value and bare key") << QByteArray("a=&b") << Fields{{"a", ""}, {"b", ""}};
         QTest::newRow("empty pairs skipped") << QByteArray("&&a=1&") << Fields{{"a", "1"}};
@@ -42,7 +41,7 @@ private Q_SLOTS:
     void parsesAmounts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("cents");   // -1: refused
+        QTest::addColumn<qint64>("cents"); // -1: refused
         QTest::newRow("whole") << "12" << 1200LL;
         QTest::newRow("one decimal") << "12.5" << 1250LL;
         QTest::newRow("two decimals") << "0.05" << 5LL;

@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace {
-constexpr qint64 Points = 100;   // the server holds hundredths
+constexpr qint64 Points = 100; // the server holds hundredths
 
 // Ten o'clock is a draw boundary; its draw number is odd (the first half of a long period).
 const QDateTime DrawStart(QDate(2027, 1, 1), QTime(10, 0, 0));
@@ -48,8 +48,8 @@ private Q_SLOTS:
     {
         const QString odd = QString::fromUtf8("a&b=c+d%e fü");
         m_server->addAccount(odd, QStringLiteral("%20"), 5 * Points);
-        const auto r = m_client->post("gamelogin", {{"username", odd}, {"password", "%20"}, {"store_id", "S 1"},
-                                                    {"dev", "2"}});
+        const auto r =
+            m_client->post("gamelogin", {{"username", odd}, {"password", "%20"}, {"store_id", "S 1"}, {"dev", "2"}});
         QCOMPARE(r.json.value("status").toBool(), true);
         const LoggedRequest logged = m_server->requestsTo("gamelogin").last();
         QCOMPARE(logged.fields.value("username"), odd);
@@ -58,16 +58,16 @@ private Q_SLOTS:
         QCOMPARE(logged.query.firstKey(), QStringLiteral("0.4711"));
 
         // A browser-style body: '+' is a space, %2B a plus.
-        const auto raw = m_client->postRaw("/game/gamelogin", "0.1",
-                                           "username=demo&password=demo1234&store_id=x+y%2Bz&dev=2");
+        const auto raw =
+            m_client->postRaw("/game/gamelogin", "0.1", "username=demo&password=demo1234&store_id=x+y%2Bz&dev=2");
         QCOMPARE(raw.json.value("status").toBool(), true);
         QCOMPARE(m_server->requestsTo("gamelogin").last().fields.value("store_id"), QStringLiteral("x y+z"));
     }
 
     void signInRefusesWithMessage()
     {
-        auto r = m_client->post("gamelogin", {{"username", "demo"}, {"password", "wrong"}, {"store_id", "s"},
-                                              {"dev", "2"}});
+        auto r =
+            m_client->post("gamelogin", {{"username", "demo"}, {"password", "wrong"}, {"store_id", "s"}, {"dev", "2"}});
         QCOMPARE(r.json.value("status").toBool(true), false);
         QVERIFY(!r.json.value("message").toString().isEmpty());
         m_server->setUserBlocked("demo", true);
@@ -108,21 +108,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("period");
         QTest::addColumn<QString>("nextKey");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("twelve-card") << "14" << "" << "tovakjokernextdraw"
-                                     << QStringList{"tovakjokerwinposition", "tovakjokerhistory",
+        QTest::newRow("twelve-card") << "14"
+                                     << ""
+                                     << "tovakjokernextdraw"
+                                     << QStringList{"tovakjokerwinposition",  "tovakjokerhistory",
                                                     "tovakjokertime_history", "tovakjokerbonus_history",
-                                                    "tovakjokernextdraw", "game_message"};
-        QTest::newRow("sixteen-card") << "15" << "" << "card16nextdraw"
+                                                    "tovakjokernextdraw",     "game_message"};
+        QTest::newRow("sixteen-card") << "15"
+                                      << ""
+                                      << "card16nextdraw"
                                       << QStringList{"card16winposition", "card16history", "card16_history_time",
                                                      "card16bonus_history", "card16nextdraw"};
-        QTest::newRow("double chance") << "28" << "short" << "dczelnextdraw"
+        QTest::newRow("double chance") << "28"
+                                       << "short"
+                                       << "dczelnextdraw"
                                        << QStringList{"dczelwinposition", "dczelhistory_andar", "dczelhistory_bahar",
-                                                      "dczel_history", "dczelhistory_time", "dczelhistory_bonus",
+                                                      "dczel_history",    "dczelhistory_time",  "dczelhistory_bonus",
                                                       "dczelnextdraw"};
-        QTest::newRow("single chance sends 5") << "5" << "" << "singlezelnextdraw"
-                                               << QStringList{"singlezelwinposition", "singlezelhistory",
-                                                              "singlezel_history_time", "singlezelbonus_history",
-                                                              "singlezelnextdraw"};
+        QTest::newRow("single chance sends 5")
+            << "5"
+            << ""
+            << "singlezelnextdraw"
+            << QStringList{"singlezelwinposition", "singlezelhistory", "singlezel_history_time",
+                           "singlezelbonus_history", "singlezelnextdraw"};
     }
     void entryRepliesCarryEachGamesKeys()
     {
@@ -149,7 +157,7 @@ private Q_SLOTS:
     void entryRefusals()
     {
         QVERIFY(signIn().json.value("status").toBool());
-        auto r = m_client->post("startgame", {{"uid", uid()}, {"game_id", "33"}});   // the entry sends "5"
+        auto r = m_client->post("startgame", {{"uid", uid()}, {"game_id", "33"}}); // the entry sends "5"
         QCOMPARE(r.json.value("status").toBool(true), false);
         m_server->setGameBlocked(GameKind::Card16);
         r = m_client->post("startgame", {{"uid", uid()}, {"game_id", "15"}});
@@ -168,10 +176,9 @@ private Q_SLOTS:
         QVERIFY(signIn().json.value("status").toBool());
         QSignalSpy received(m_server.get(), &GameServer::requestReceived);
         constexpr int DelayMs = 150;
-        m_server->setNextReplies("updatetime",
-                                 {Scripted::reply(QJsonObject{{"status", false}, {"msg", "Server busy"}}),
-                                  Scripted::rawText("<html>Bad gateway</html>"), Scripted::drop(),
-                                  Scripted::delay(DelayMs)});
+        m_server->setNextReplies("updatetime", {Scripted::reply(QJsonObject{{"status", false}, {"msg", "Server busy"}}),
+                                                Scripted::rawText("<html>Bad gateway</html>"), Scripted::drop(),
+                                                Scripted::delay(DelayMs)});
         const QList<QPair<QString, QString>> fields{{"game_id", "14"}};
 
         auto r = m_client->post("updatetime", fields);
@@ -256,7 +263,7 @@ private Q_SLOTS:
         r = m_client->post("deletebet", {{"uid", uid()}, {"game_id", "14"}, {"dev", "2"}, {"unique_id", winner}});
         QCOMPARE(r.json.value("status").toBool(true), false);
 
-        QVERIFY(!m_server->setResult(GameKind::Card12, draw, 4, 1));   // decided at the close
+        QVERIFY(!m_server->setResult(GameKind::Card12, draw, 4, 1)); // decided at the close
         m_now = DrawStart.addSecs(115);
         r = m_client->post("drawbet", result);
         QCOMPARE(r.json.value("status").toBool(), true);
@@ -269,9 +276,9 @@ private Q_SLOTS:
         QCOMPARE(r.json.value("tovakjokernext_draw").toString(), QStringLiteral("2027-01-01 10:04:00 AM"));
         QCOMPARE(r.json.value("tovakjokerhistory").toArray().first().toInt(), 3);
 
-        m_now = DrawStart.addSecs(125);   // the terminal claims in the next draw's betting time
-        const QList<QPair<QString, QString>> claim{{"uid", uid()}, {"game_id", "14"}, {"unique_id", winner},
-                                                   {"dev", "2"}};
+        m_now = DrawStart.addSecs(125); // the terminal claims in the next draw's betting time
+        const QList<QPair<QString, QString>> claim{
+            {"uid", uid()}, {"game_id", "14"}, {"unique_id", winner}, {"dev", "2"}};
         r = m_client->post("claimbet", claim);
         QCOMPARE(r.json.value("status").toBool(), true);
         QCOMPARE(r.json.value("total_won").toDouble(), 44.0);
@@ -310,10 +317,13 @@ private Q_SLOTS:
         auto ticket = [this](int card, int points) {
             QStringList values(16, QStringLiteral("0"));
             values[card] = QString::number(points);
-            const auto r = m_client->post("playbet", {{"uid", uid()}, {"game_id", "15"}, {"dev", "2"},
+            const auto r = m_client->post("playbet", {{"uid", uid()},
+                                                      {"game_id", "15"},
+                                                      {"dev", "2"},
                                                       {"print_stat", "1"},
                                                       {"bet_values", "[" + values.join(',') + "]"},
-                                                      {"house", "false"}, {"current_balance", "0"},
+                                                      {"house", "false"},
+                                                      {"current_balance", "0"},
                                                       {"total_bet", QString::number(points)}});
             return r.json.value("unique_id").toString();
         };
@@ -333,8 +343,8 @@ private Q_SLOTS:
         QCOMPARE(r.json.value("tickettime").toString(), QStringLiteral("2027-01-01 10:00:00 AM"));
 
         // A claim before the result is refused with a text; after it the sixteen-card keys come.
-        const QList<QPair<QString, QString>> claimFirst{{"uid", uid()}, {"game_id", "15"}, {"unique_id", first},
-                                                        {"dev", "2"}};
+        const QList<QPair<QString, QString>> claimFirst{
+            {"uid", uid()}, {"game_id", "15"}, {"unique_id", first}, {"dev", "2"}};
         r = m_client->post("claimbet", claimFirst);
         QCOMPARE(r.json.value("status").toBool(true), false);
         QVERIFY(!r.json.value("msg").toString().isEmpty());
@@ -362,16 +372,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("msg");
         QTest::newRow("over the credit") << "bet_values" << card12Stakes(0, 2000) << "balance error";
-        QTest::newRow("eleven stakes") << "bet_values" << "[0,0,0,0,0,0,0,0,0,0,2]" << "Invalid bet values";
-        QTest::newRow("not JSON") << "bet_values" << "0,2" << "Invalid bet values";
-        QTest::newRow("negative stake") << "bet_values" << "[-2,0,0,0,0,0,0,0,0,0,0,4]" << "Invalid bet values";
+        QTest::newRow("eleven stakes") << "bet_values"
+                                       << "[0,0,0,0,0,0,0,0,0,0,2]"
+                                       << "Invalid bet values";
+        QTest::newRow("not JSON") << "bet_values"
+                                  << "0,2"
+                                  << "Invalid bet values";
+        QTest::newRow("negative stake") << "bet_values"
+                                        << "[-2,0,0,0,0,0,0,0,0,0,0,4]"
+                                        << "Invalid bet values";
         QTest::newRow("no stake") << "bet_values" << card12Stakes(0, 0) << "Empty ticket";
-        QTest::newRow("bad total") << "total_bet" << "2,5" << "Invalid amount";
-        QTest::newRow("bad print_stat") << "print_stat" << "3" << "Invalid print_stat";
-        QTest::newRow("draw text that names no draw") << "advance_draw" << "someday" << "Invalid draw";
-        QTest::newRow("draw time off the grid") << "advance_draw" << "2027-01-01 10:05:00 AM" << "Invalid draw";
-        QTest::newRow("a draw already decided") << "advance_draw" << "2027-01-01 10:00:00 AM" << "Draw closed";
-        QTest::newRow("the draw that just ended") << "advance_draw" << "10:00 AM" << "Draw closed";
+        QTest::newRow("bad total") << "total_bet"
+                                   << "2,5"
+                                   << "Invalid amount";
+        QTest::newRow("bad print_stat") << "print_stat"
+                                        << "3"
+                                        << "Invalid print_stat";
+        QTest::newRow("draw text that names no draw") << "advance_draw"
+                                                      << "someday"
+                                                      << "Invalid draw";
+        QTest::newRow("draw time off the grid") << "advance_draw"
+                                                << "2027-01-01 10:05:00 AM"
+                                                << "Invalid draw";
+        QTest::newRow("a draw already decided") << "advance_draw"
+                                                << "2027-01-01 10:00:00 AM"
+                                                << "Draw closed";
+        QTest::newRow("the draw that just ended") << "advance_draw"
+                                                  << "10:00 AM"
+                                                  << "Draw closed";
     }
     void refusedPurchasesLeaveCreditAlone()
     {
@@ -409,7 +437,9 @@ private Q_SLOTS:
         QCOMPARE(r.json.value("status").toBool(), true);
         QCOMPARE(m_server->tickets("demo").first().draw, m_server->currentDraw() + 3);
         QCOMPARE(m_client->post("advancedraw", {{"uid", uid()}, {"game_id", "15"}, {"dev", "2"}})
-                     .json.value("status").toBool(true), false);
+                     .json.value("status")
+                     .toBool(true),
+                 false);
     }
 
     void doubleChancePurchaseAndLongPeriod()
@@ -419,24 +449,31 @@ private Q_SLOTS:
         QCOMPARE(odd % 2, 1);
         QVERIFY(m_server->setResult(GameKind::DoubleChance, odd + 1, 42, 1));
         QStringList andar(10, "0"), bahar(10, "0"), doubles(100, "0");
-        andar[2] = "5";     // units digit 2
-        bahar[4] = "3";     // tens digit 4
+        andar[2] = "5"; // units digit 2
+        bahar[4] = "3"; // tens digit 4
         doubles[42] = "2";
-        auto r = m_client->post("playbet", {{"uid", uid()}, {"game_id", "28"}, {"dev", "2"}, {"timeperiod", "long"},
-                                            {"game_play", "0"}, {"bet_andar", andar.join(',')},
-                                            {"bet_bahar", bahar.join(',')}, {"bet_double", doubles.join(',')},
-                                            {"house", "false"}, {"current_balance", "990"}, {"total_bet", "10"},
+        auto r = m_client->post("playbet", {{"uid", uid()},
+                                            {"game_id", "28"},
+                                            {"dev", "2"},
+                                            {"timeperiod", "long"},
+                                            {"game_play", "0"},
+                                            {"bet_andar", andar.join(',')},
+                                            {"bet_bahar", bahar.join(',')},
+                                            {"bet_double", doubles.join(',')},
+                                            {"house", "false"},
+                                            {"current_balance", "990"},
+                                            {"total_bet", "10"},
                                             {"print_stat", "1"}});
         QCOMPARE(r.json.value("status").toBool(), true);
         QCOMPARE(m_server->tickets("demo").first().draw, odd + 1);
 
         // The long period ends with the even draw: at the end of the odd one there is nothing to decide yet.
-        const QList<QPair<QString, QString>> result{{"uid", uid()}, {"game_id", "28"}, {"dev", "2"},
-                                                    {"timeperiod", "long"}};
+        const QList<QPair<QString, QString>> result{
+            {"uid", uid()}, {"game_id", "28"}, {"dev", "2"}, {"timeperiod", "long"}};
         m_now = DrawStart.addSecs(100);
         r = m_client->post("updatetime", {{"game_id", "28"}});
         QCOMPARE(qint64(r.json.value("game_play").toDouble()), odd);
-        r = m_client->post("drawbet", result);   // asked early: the long draw that ended at ten o'clock
+        r = m_client->post("drawbet", result); // asked early: the long draw that ended at ten o'clock
         QCOMPARE(qint64(r.json.value("gameplay").toDouble()), odd - 1);
         m_now = DrawStart.addSecs(230);
         QCOMPARE(m_client->post("drawbet", result).json.value("status").toString(), QStringLiteral("wait"));
@@ -444,7 +481,7 @@ private Q_SLOTS:
         r = m_client->post("drawbet", result);
         QCOMPARE(r.json.value("status").toBool(), true);
         QCOMPARE(r.json.value("win_number").toInt(), 42);
-        QCOMPARE(qint64(r.json.value("gameplay").toDouble()), odd + 1);   // the terminal adds one
+        QCOMPARE(qint64(r.json.value("gameplay").toDouble()), odd + 1); // the terminal adds one
         QCOMPARE(r.json.value("win_amount").toDouble(), 5 * 9 + 3 * 9 + 2 * 90.0);
         QCOMPARE(r.json.value("dczel_history_andar").toArray().first().toInt(), 2);
         QCOMPARE(r.json.value("dczel_history_bahar").toArray().first().toInt(), 4);
@@ -467,8 +504,8 @@ private Q_SLOTS:
         constexpr int TicketCount = 120;
         for (int i = 0; i < TicketCount; ++i)
             QCOMPARE(m_client->post("playbet", card12Ticket(i % 12, 1)).json.value("status").toBool(), true);
-        const QList<QPair<QString, QString>> fields{{"game_id", "14"}, {"dt1", "2027-01-01"}, {"dt2", "2027-01-01"},
-                                                    {"all", "1"}, {"unclaimed", "1"}};
+        const QList<QPair<QString, QString>> fields{
+            {"game_id", "14"}, {"dt1", "2027-01-01"}, {"dt2", "2027-01-01"}, {"all", "1"}, {"unclaimed", "1"}};
         auto r = m_client->post("gamesummary", fields, 1);
         QCOMPARE(r.json.value("game_id").toArray().size(), GameServer::HistoryPageSize);
         QCOMPARE(r.json.value("ticket_status").toArray().size(), GameServer::HistoryPageSize);
@@ -496,7 +533,7 @@ private Q_SLOTS:
         auto unclaimed = fields;
         unclaimed[4].second = "2";
         QCOMPARE(m_client->post("gamesummary", unclaimed, 1).json.value("total_summary_act").toInt(), 0);
-        QCOMPARE(m_client->post("gamesummary", fields, 0).json.value("status").toBool(true), false);   // no page
+        QCOMPARE(m_client->post("gamesummary", fields, 0).json.value("status").toBool(true), false); // no page
     }
 
     void resultsOfADay()
@@ -505,13 +542,14 @@ private Q_SLOTS:
         m_now = DrawStart.addSecs(5);
         auto r = m_client->post("gamedraws", {{"game_id", "15"}, {"dt", "2027/01/01"}});
         const QJsonArray data = r.json.value("data").toArray();
-        QCOMPARE(data.size(), 300);   // every draw from midnight to ten o'clock
+        QCOMPARE(data.size(), 300); // every draw from midnight to ten o'clock
         QCOMPARE(data.first().toObject().value("drawtime").toString(), QStringLiteral("2027-01-01 10:00:00 AM"));
         QVERIFY(data.first().toObject().value("result").toInt() < 16);
         r = m_client->post("gamedraws", {{"game_id", "28"}, {"dt", "2027/01/01"}, {"timeperiod", "long"}});
         QCOMPARE(r.json.value("data").toArray().size(), 150);
-        QCOMPARE(m_client->post("gamedraws", {{"game_id", "15"}, {"dt", "01/01/2027"}}).json.value("status")
-                     .toBool(true), false);
+        QCOMPARE(
+            m_client->post("gamedraws", {{"game_id", "15"}, {"dt", "01/01/2027"}}).json.value("status").toBool(true),
+            false);
     }
 
     void passwordChangeTakesEffectAtTheNextSignIn()
@@ -524,8 +562,8 @@ private Q_SLOTS:
         QCOMPARE(r.json.value("status").toBool(), true);
         m_client->setToken(QString());
         QCOMPARE(signIn().json.value("status").toBool(true), false);
-        r = m_client->post("gamelogin", {{"username", "demo"}, {"password", "new pass"}, {"store_id", "s"},
-                                         {"dev", "2"}});
+        r = m_client->post("gamelogin",
+                           {{"username", "demo"}, {"password", "new pass"}, {"store_id", "s"}, {"dev", "2"}});
         QCOMPARE(r.json.value("status").toBool(), true);
     }
 
@@ -543,7 +581,7 @@ private Q_SLOTS:
         r = m_client->postRaw("/control/state", {}, R"({"user":"demo"})", "application/json");
         QCOMPARE(r.json.value("credit").toDouble(), 1000.0);
         r = m_client->postRaw("/control/result", {}, R"({"game":"14","result":12})", "application/json");
-        QCOMPARE(r.json.value("status").toBool(true), false);   // out of range
+        QCOMPARE(r.json.value("status").toBool(true), false); // out of range
         QCOMPARE(m_client->get("/games/trelwick.apk").httpStatus, 200);
         QCOMPARE(m_client->post("nosuchthing", {}).httpStatus, 404);
     }
@@ -551,8 +589,8 @@ private Q_SLOTS:
 private:
     LoopbackClient::Result signIn()
     {
-        auto r = m_client->post("gamelogin", {{"username", "demo"}, {"password", "demo1234"}, {"store_id", "s"},
-                                              {"dev", "2"}});
+        auto r = m_client->post("gamelogin",
+                                {{"username", "demo"}, {"password", "demo1234"}, {"store_id", "s"}, {"dev", "2"}});
         if (r.json.value("status").toBool())
             m_client->setToken(r.json.value("api_token").toString());
         return r;

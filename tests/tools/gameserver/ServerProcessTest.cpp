@@ -22,7 +22,8 @@ private Q_SLOTS:
         LoopbackClient client(quint16(m.captured(1).toUInt()));
 
         const QString secret = QStringLiteral("Sekret-%20-pw");
-        auto r = client.post("gamelogin", {{"username", "demo"}, {"password", secret}, {"store_id", "s"}, {"dev", "2"}});
+        auto r =
+            client.post("gamelogin", {{"username", "demo"}, {"password", secret}, {"store_id", "s"}, {"dev", "2"}});
         QCOMPARE(r.json.value("status").toBool(true), false);
         r = client.post("gamelogin", {{"username", "demo"}, {"password", "demo1234"}, {"store_id", "s"}, {"dev", "2"}});
         QCOMPARE(r.json.value("status").toBool(), true);
