@@ -54,7 +54,8 @@ struct TicketInfo
     QString gameId;
     qint64 draw = 0;
     qint64 stake = 0;
-    QString status; // "PENDING", "NO WIN", "DONE", "CANCELLED", "WON" (a win not yet claimed)
+    QString status; // as the history sends it: "PENDING" (no result yet, or a win not yet claimed), "NO WIN",
+                    // "DONE" (win paid), "CANCELLED"
     qint64 win = 0;
     bool claimed = false;
 };
