@@ -1,0 +1,43 @@
+#include "terminal/server/ClaimBetReply.h"
+
+#include "terminal/server/ReplyReader.h"
+
+std::optional<ClaimBetReply> ClaimBetReply::fromJson(const QJsonObject &object, GameId game)
+{
+    ReplyReader reader(object);
+    ClaimBetReply reply;
+    reply.status = ReplyReader::statusOf(object);
+    reply.msg = reader.textOr(QStringLiteral("msg"));
+    if (reply.status == ReplyStatus::True) {
+        switch (game) {
+        case GameId::CARD12:
+            reply.credit = reader.needMoney(QStringLiteral("credit"));
+            reply.totalWon = reader.moneyOr(QStringLiteral("total_won"));
+            break;
+        case GameId::CARD16:
+            reply.credit = reader.needMoney(QStringLiteral("usercredit"));
+            reply.uniqueId = reader.textOr(QStringLiteral("unique_id"));
+            reply.totalWon = reader.moneyOr(QStringLiteral("totalwon"));
+            reply.drawTime = reader.textOr(QStringLiteral("drawtime"));
+            reply.betTime = reader.textOr(QStringLiteral("bettime"));
+            break;
+        case GameId::DOUBLE_CHANCE:
+            reply.credit = reader.needMoney(QStringLiteral("usercredit"));
+            reply.drawNumber = reader.needInteger(QStringLiteral("gameplay"));
+            break;
+        case GameId::SINGLE_CHANCE:
+            reply.credit = reader.needMoney(QStringLiteral("credit"));
+            reply.uniqueId = reader.textOr(QStringLiteral("unique_id"));
+            reply.totalWon = reader.moneyOr(QStringLiteral("total_won"));
+            reply.drawTime = reader.textOr(QStringLiteral("draw_time"));
+            reply.betTime = reader.textOr(QStringLiteral("bet_time"));
+            break;
+        }
+    } else if (game == GameId::CARD12) {
+        reply.drawStatus = reader.textOr(QStringLiteral("drawstatus"));
+        reply.totalWon = reader.moneyOr(QStringLiteral("totalwon"));
+    }
+    if (!reader.ok())
+        return std::nullopt;
+    return reply;
+}

@@ -1,0 +1,29 @@
+#include "terminal/server/DrawHistory.h"
+
+#include "terminal/server/ReplyReader.h"
+
+namespace {
+
+QList<std::optional<int>> readResults(ReplyReader &reader, const QString &key, int count)
+{
+    QList<std::optional<int>> out;
+    if (key.isEmpty())
+        return out;
+    for (const QJsonValue &element : reader.arrayOr(key))
+        out.append(ReplyReader::resultOf(element, count).value_or(std::nullopt));
+    return out;
+}
+
+} // namespace
+
+DrawHistory DrawHistory::read(ReplyReader &reader, GameId game, const Keys &keys)
+{
+    DrawHistory history;
+    history.results = readResults(reader, keys.results, resultCount(game));
+    history.andar = readResults(reader, keys.andar, 10);
+    history.bahar = readResults(reader, keys.bahar, 10);
+    history.times = reader.textList(keys.times);
+    for (const QJsonValue &element : reader.arrayOr(keys.bonuses))
+        history.bonuses.append(ReplyReader::numberOf(element).value_or(1.0));
+    return history;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "terminal/server/GameId.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class ReplyReader;
+
+// The latest results of a game with their times and bonuses, latest first, as the entry and the draw result
+// replies carry them. The lists are only shown (the history strip), so a missing list is empty and an element
+// that is empty or not a usable result is nullopt; the lists may differ in length.
+struct DrawHistory
+{
+    struct Keys
+    {
+        QString results;
+        QString times;
+        QString bonuses;
+        QString andar; // double chance only: the tens digits
+        QString bahar; // double chance only: the units digits
+    };
+
+    QList<std::optional<int>> results; // card index, digit, or two-digit number of the double chance game
+    QList<std::optional<int>> andar;
+    QList<std::optional<int>> bahar;
+    QStringList times;
+    QList<double> bonuses; // 1 = none; an unusable element counts as 1
+
+    static DrawHistory read(ReplyReader &reader, GameId game, const Keys &keys);
+};

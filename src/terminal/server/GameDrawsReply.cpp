@@ -1,0 +1,28 @@
+#include "terminal/server/GameDrawsReply.h"
+
+#include "terminal/server/ReplyReader.h"
+
+std::optional<GameDrawsReply> GameDrawsReply::fromJson(const QJsonObject &object, GameId game)
+{
+    ReplyReader reader(object);
+    GameDrawsReply reply;
+    reply.status = ReplyReader::statusOf(object);
+    if (reply.status == ReplyStatus::True) {
+        for (const QJsonValue &element : reader.arrayOr(QStringLiteral("data"))) {
+            if (!element.isObject())
+                return std::nullopt;
+            const QJsonObject drawObject = element.toObject();
+            ReplyReader row(drawObject);
+            Draw draw;
+            draw.drawTime = row.textOr(QStringLiteral("drawtime"));
+            draw.result = row.resultOr(QStringLiteral("result"), resultCount(game));
+            draw.bonus = row.numberOr(QStringLiteral("double_bonus"), 1.0);
+            if (!row.ok())
+                return std::nullopt;
+            reply.draws.append(draw);
+        }
+    }
+    if (!reader.ok())
+        return std::nullopt;
+    return reply;
+}

@@ -1,0 +1,292 @@
+#include "terminal/server/ServerClient.h"
+
+#include "terminal/server/DateText.h"
+#include "utils/time/TimeSource.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#include <QSslSocket>
+#endif
+
+namespace {
+
+constexpr auto Dev = "2";
+
+ReplyOutcome failureOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::InsecureRedirectError:
+        return ReplyOutcome::SecurityError;
+    default:
+        return ReplyOutcome::NetworkError;
+    }
+}
+
+std::optional<QJsonObject> objectOf(const QByteArray &body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+template <class R>
+std::optional<R> parse(const QJsonObject &object, GameId game)
+{
+    if constexpr (requires { R::fromJson(object, game); })
+        return R::fromJson(object, game);
+    else
+        return R::fromJson(object);
+}
+
+
+} // namespace
+
+ServerClient::ServerClient(QObject *parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
+{
+    // One send per call: a redirect would make the network layer post again.
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+ServerClient::~ServerClient()
+{
+    // Replies still out die with the manager; make sure none of them calls back into a half-destroyed client.
+    const auto replies = m_network->findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        delete reply;
+    }
+}
+
+void ServerClient::setServer(const QString &server)
+{
+    QString text = server.trimmed();
+    if (!text.contains(QLatin1String("://")))
+        text.prepend(QLatin1String("http://"));
+    m_base = QUrl(text, QUrl::StrictMode);
+}
+
+QUrl ServerClient::requestUrl(const ServerRequest &request) const
+{
+    QUrl url = m_base;
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QStringLiteral("/game/") + request.endpoint());
+    url.setQuery(request.queryText(m_token), QUrl::StrictMode);
+    return url;
+}
+
+QUrl ServerClient::downloadUrl() const
+{
+    QUrl url = m_base;
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QStringLiteral("/games/trelwick.apk"));
+    url.setQuery(QString());
+    return url;
+}
+
+void ServerClient::post(const ServerRequest &request, int gate, QObject *context, RawDone done)
+{
+    QNetworkRequest netRequest(requestUrl(request));
+    netRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    netRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The time-out runs on the terminal's clock below, not on the network layer's own.
+    netRequest.setTransferTimeout(0);
+#if QT_CONFIG(ssl)
+    if (netRequest.url().scheme() == QLatin1String("https")) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        netRequest.setSslConfiguration(tls);
+    }
+#endif
+
+    QNetworkReply *reply = m_network->post(netRequest, request.body());
+    auto *timeout = new Timer(reply);
+    timeout->setSingleShot(true);
+    connect(timeout, &Timer::timeout, reply, &QNetworkReply::abort);
+    timeout->start(m_timeoutMs);
+
+    const bool hasContext = context != nullptr;
+    const QPointer<QObject> guard(context);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, timeout, gate, hasContext, guard, done = std::move(done)]() {
+                timeout->stop();
+                reply->deleteLater();
+                QByteArray body;
+                ReplyOutcome outcome = ReplyOutcome::Reply;
+                if (reply->error() == QNetworkReply::NoError)
+                    body = reply->readAll();
+                else
+                    outcome = failureOf(reply->error());
+
+                if (hasContext && !guard)
+                    return;
+                if (gate != 0 && m_isCurrent && !m_isCurrent(gate))
+                    return;
+                if (done)
+                    done(outcome, body);
+            });
+}
+
+template <class R>
+void ServerClient::call(const ServerRequest &request, GameId game, int gate, QObject *context, Done<R> done)
+{
+    post(request, gate, context, [game, done = std::move(done)](ReplyOutcome outcome, const QByteArray &body) {
+        ServerResult<R> result;
+        result.outcome = outcome;
+        if (outcome == ReplyOutcome::Reply) {
+            if (const auto object = objectOf(body))
+                result.reply = parse<R>(*object, game);
+            if (!result.reply)
+                result.outcome = ReplyOutcome::Unreadable;
+        }
+        if (done)
+            done(result);
+    });
+}
+
+void ServerClient::gameLogin(const GameLoginRequest &request, int gate, QObject *context, Done<GameLoginReply> done)
+{
+    call<GameLoginReply>(request.toRequest(), GameId::CARD12, gate, context, std::move(done));
+}
+
+void ServerClient::loginMessage(int gate, QObject *context, Done<LoginMessageReply> done)
+{
+    call<LoginMessageReply>(ServerRequest(QStringLiteral("loginmessage"), ServerRequest::Query::Random),
+                            GameId::CARD12, gate, context, std::move(done));
+}
+
+void ServerClient::startGame(qint64 uid, GameId game, TimePeriod period, int gate, QObject *context,
+                             Done<StartGameReply> done)
+{
+    ServerRequest request(QStringLiteral("startgame"));
+    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), entryGameIdCode(game));
+    if (game == GameId::DOUBLE_CHANCE)
+        request.add(QStringLiteral("timeperiod"), timePeriodText(period));
+    call<StartGameReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::passwordChange(const QString &newPassword, const QString &oldPassword, int gate,
+                                  QObject *context, Done<PasswordChangeReply> done)
+{
+    ServerRequest request(QStringLiteral("passwordchange"));
+    request.add(QStringLiteral("password"), newPassword).add(QStringLiteral("oldpassword"), oldPassword);
+    call<PasswordChangeReply>(request, GameId::CARD12, gate, context, std::move(done));
+}
+
+void ServerClient::updateTime(GameId game, int gate, QObject *context, Done<UpdateTimeReply> done)
+{
+    ServerRequest request(QStringLiteral("updatetime"));
+    request.add(QStringLiteral("game_id"), gameIdCode(game));
+    call<UpdateTimeReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::drawBet(qint64 uid, GameId game, TimePeriod period, int gate, QObject *context,
+                           Done<DrawBetReply> done)
+{
+    ServerRequest request(QStringLiteral("drawbet"));
+    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    if (game == GameId::DOUBLE_CHANCE)
+        request.add(QStringLiteral("timeperiod"), timePeriodText(period));
+    call<DrawBetReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::playBet(const PlayBetRequest &request, int gate, QObject *context, Done<PlayBetReply> done)
+{
+    call<PlayBetReply>(request.toRequest(), request.game, gate, context, std::move(done));
+}
+
+void ServerClient::claimBet(qint64 uid, GameId game, const QString &uniqueId, int gate, QObject *context,
+                            Done<ClaimBetReply> done)
+{
+    ServerRequest request(QStringLiteral("claimbet"));
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("unique_id"), uniqueId)
+        .add(QStringLiteral("dev"), Dev);
+    call<ClaimBetReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::claimAllBet(qint64 uid, GameId game, TimePeriod period, int gate, QObject *context,
+                               Done<ClaimAllBetReply> done)
+{
+    ServerRequest request(QStringLiteral("claimallbet"));
+    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    if (game == GameId::DOUBLE_CHANCE)
+        request.add(QStringLiteral("timeperiod"), timePeriodText(period));
+    call<ClaimAllBetReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::deleteBet(qint64 uid, GameId game, const QString &uniqueId, int gate, QObject *context,
+                             Done<DeleteBetReply> done)
+{
+    ServerRequest request(QStringLiteral("deletebet"));
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), Dev)
+        .add(QStringLiteral("unique_id"), uniqueId);
+    call<DeleteBetReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::printBet(qint64 uid, GameId game, const QString &uniqueId, int gate, QObject *context,
+                            Done<PrintBetReply> done)
+{
+    ServerRequest request(QStringLiteral("printbet"));
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), Dev)
+        .add(QStringLiteral("unique_id"), uniqueId);
+    call<PrintBetReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::gameDraws(GameId game, const QString &day, TimePeriod period, int gate, QObject *context,
+                             Done<GameDrawsReply> done)
+{
+    ServerRequest request(QStringLiteral("gamedraws"));
+    request.add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dt"), DateText::toSlashDate(day));
+    if (game == GameId::DOUBLE_CHANCE)
+        request.add(QStringLiteral("timeperiod"), timePeriodText(period));
+    call<GameDrawsReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::gameSummary(const GameSummaryRequest &request, int gate, QObject *context,
+                               Done<GameSummaryReply> done)
+{
+    call<GameSummaryReply>(request.toRequest(), request.game, gate, context, std::move(done));
+}
+
+void ServerClient::account(GameId game, const QString &fromDay, const QString &toDay, int gate, QObject *context,
+                           Done<AccountReply> done)
+{
+    ServerRequest request(QStringLiteral("account"));
+    request.add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dt1"), DateText::toDashDate(fromDay))
+        .add(QStringLiteral("dt2"), DateText::toDashDate(toDay));
+    call<AccountReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::advanceDraw(qint64 uid, GameId game, int gate, QObject *context, Done<AdvanceDrawReply> done)
+{
+    ServerRequest request(QStringLiteral("advancedraw"));
+    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    call<AdvanceDrawReply>(request, game, gate, context, std::move(done));
+}
+
+void ServerClient::bannedUser(GameId game, int gate, QObject *context, Done<BannedUserReply> done)
+{
+    ServerRequest request(QStringLiteral("banneduser"));
+    request.add(QStringLiteral("game_id"), gameIdCode(game));
+    call<BannedUserReply>(request, game, gate, context, std::move(done));
+}
