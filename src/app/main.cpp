@@ -1,3 +1,4 @@
+#include "games/placeholder/PlaceholderGame.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
 #include "ui/kit/Stage.h"
@@ -12,6 +13,13 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     TerminalApp terminal(TerminalConfig::resolve(QApplication::arguments()));
+    PlaceholderGame card12(terminal, Screen::CARD12_SCREEN, QStringLiteral("TWELVE CARDS"));
+    PlaceholderGame card16(terminal, Screen::CARD16_SCREEN, QStringLiteral("SIXTEEN CARDS"));
+    PlaceholderGame doubleCh(terminal, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DOUBLE CHANCE"));
+    PlaceholderGame singleCh(terminal, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SINGLE CHANCE"));
+    for (GameModule *game : std::initializer_list<GameModule *>{&card12, &card16, &doubleCh, &singleCh})
+        terminal.registerGame(game);
+
     terminal.start();
     terminal.stage()->show();
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowButtons.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QPainterPath>
 

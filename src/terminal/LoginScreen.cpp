@@ -52,8 +52,8 @@ void paintEmblem(QPainter *p, const QPointF &c)
     const QRgb colors[] = {Theme::CardBlack, Theme::CardRed, Theme::CardBlack};
     for (int i = 0; i < 3; ++i) {
         p->save();
-        p->translate(c + QPointF(0, 40));
-        p->rotate(-22 + i * 22);
+        p->translate(c + QPointF((i - 1) * 34, 70));
+        p->rotate(-24 + i * 24);
         const QRectF card(-52, -170, 104, 150);
         p->setPen(QPen(QColor(0xffd9dde6), 1));
         p->setBrush(Theme::verticalGradient(card, QColor(0xffffffff), QColor(0xffe8ebf2)));

@@ -9,8 +9,10 @@
 #include "terminal/SecretStore.h"
 #include "terminal/SoundCues.h"
 #include "terminal/server/ServerClient.h"
+#include "games/core/DrawTimer.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/MessageStripItem.h"
+#include "ui/kit/PanelItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
@@ -263,10 +265,9 @@ void TerminalApp::call_loginfN()
     const QString typedPassword = screen->password_txt->text();
 
     GameLoginRequest request;
-    request.username = typedName;
+    request.userName = typedName;
     request.password = typedPassword;
-    request.store_id = store_id;
-    request.dev = dev;
+    request.storeId = store_id;
     m_server->gameLogin(request, 0, this,
                         [this](const ServerResult<GameLoginReply> &result) { completed_call_loginfN(result); });
 
@@ -303,12 +304,12 @@ void TerminalApp::completed_call_loginfN(const ServerResult<GameLoginReply> &res
             screen->version_available->show();
             return;
         }
-        uid = reply.userid;
-        balancePoints = reply.usercredit;
-        api = reply.api_token;
+        uid = reply.userId;
+        balancePoints = reply.userCredit;
+        api = reply.apiToken;
         m_server->setToken(api);
-        gameUser = reply.username;
-        welcomeMsg = reply.welcome_message;
+        gameUser = reply.userName;
+        welcomeMsg = reply.welcomeMessage;
         m_sounds->playForced(QStringLiteral("lobbySnd"));
         showScreen(Screen::LOBBY_SCREEN);
         return;
@@ -336,7 +337,7 @@ void TerminalApp::completed_call_msgfN(const ServerResult<LoginMessageReply> &re
     LoginScreen *screen = loginScreen();
     if (!screen || result.outcome != ReplyOutcome::Reply || result.reply->status != ReplyStatus::True)
         return;
-    screen->loginMsgBox->setText(result.reply->login_message);
+    screen->loginMsgBox->setText(result.reply->loginMessage);
     screen->loginMsgBox->start();
 }
 
@@ -601,4 +602,204 @@ void TerminalApp::DoubleCh_Print_SelectionfN()
 void TerminalApp::SingleChance_Print_SelectionfN()
 {
     sendGameEntry(Screen::SINGLE_CHANCE_SCREEN);
+}
+
+void TerminalApp::sendGameEntry(Screen screen)
+{
+    const GameId id = gameIdOf(screen);
+    const TimePeriod period = timePeriod == QLatin1String("long") ? TimePeriod::Long : TimePeriod::Short;
+    m_server->startGame(uid, id, period, 0, this, [this, screen](const ServerResult<StartGameReply> &result) {
+        completeGameLogin(screen, result);
+    });
+}
+
+void TerminalApp::completeGameLogin(Screen screen, const ServerResult<StartGameReply> &result)
+{
+    // A failure of the entry request changes nothing; the icon can be pressed again.
+    if (result.isFailure())
+        return;
+    GameModule *module = game(screen);
+    if (result.outcome == ReplyOutcome::Unreadable || !module) {
+        showScreen(Screen::LOGIN_SCREEN);
+        return;
+    }
+    const StartGameReply &reply = *result.reply;
+    if (reply.status == ReplyStatus::False) {
+        if (reply.userBlocked()) {
+            showScreen(Screen::LOGIN_SCREEN);
+            return;
+        }
+        if (LobbyScreen *lobby = lobbyScreen())
+            lobby->error_txt->setText(reply.gameBlocked() ? QStringLiteral("Could Not Connect To Server") : reply.message);
+        return;
+    }
+    if (reply.status != ReplyStatus::True)
+        return;
+    // A reply that finds the lobby gone (a second press, another game's icon) would overwrite the balance of the
+    // screen in use and start a countdown nobody sees: it changes nothing.
+    if (m_current != Screen::LOBBY_SCREEN)
+        return;
+    if (!module->storeEntry(reply)) {
+        showScreen(Screen::LOGIN_SCREEN);
+        return;
+    }
+    balancePoints = reply.userCredit;
+    nextDrawTime = reply.nextDrawTime;
+    if (screen == Screen::CARD12_SCREEN)
+        gameMessage = reply.gameMessage;
+    game_count = int(reply.drawNumber);
+    module->startCountdown(entryRunLength(screen, reply.gameTime, reply.drawNumber));
+    showScreen(screen);
+}
+
+int TerminalApp::entryRunLength(Screen screen, int gameTime, qint64 drawNumber) const
+{
+    // A server that says 120 seconds or more (or fewer than none) have run is counted into the draw it is in,
+    // so the countdown always runs from at most 120 down to 0.
+    const int intoDraw = ((gameTime % DRAW_PERIOD) + DRAW_PERIOD) % DRAW_PERIOD;
+    int run = DRAW_PERIOD - intoDraw;
+    if (screen == Screen::DOUBLE_CHANCE_SCREEN && timePeriod == QLatin1String("long") && drawNumber % 2 != 0)
+        run += DRAW_PERIOD;
+    return run;
+}
+
+GameId TerminalApp::gameIdOf(Screen screen)
+{
+    switch (screen) {
+    case Screen::CARD16_SCREEN:
+        return GameId::CARD16;
+    case Screen::DOUBLE_CHANCE_SCREEN:
+        return GameId::DOUBLE_CHANCE;
+    case Screen::SINGLE_CHANCE_SCREEN:
+        return GameId::SINGLE_CHANCE;
+    default:
+        return GameId::CARD12;
+    }
+}
+
+// --- Lobby panels ----------------------------------------------------------------------------------------------
+
+void TerminalApp::changePwd_function()
+{
+    LobbyScreen *screen = lobbyScreen();
+    if (!screen)
+        return;
+    screen->changePwd_bg->show();
+    for (TextEntryItem *entry : {screen->currentPwd, screen->newpassword, screen->confirmpassword})
+        entry->setText(QString());
+    screen->passwordmessage->setText(QString());
+    screen->currentPwd->focusEntry();
+}
+
+void TerminalApp::change_password()
+{
+    LobbyScreen *screen = lobbyScreen();
+    if (!screen || m_passwordChangeOut)
+        return;
+    const QString current = screen->currentPwd->text();
+    const QString fresh = screen->newpassword->text();
+    const QString confirmation = screen->confirmpassword->text();
+    // Only the empty text is empty: a blank is a password.
+    if (fresh.isEmpty() || confirmation.isEmpty() || current.isEmpty()) {
+        screen->passwordmessage->setText(QStringLiteral("All fields are required!"));
+        return;
+    }
+    if (fresh != confirmation) {
+        screen->passwordmessage->setText(QStringLiteral("Password Not Matching!"));
+        for (TextEntryItem *entry : {screen->currentPwd, screen->newpassword, screen->confirmpassword})
+            entry->setText(QString());
+        return;
+    }
+    setPasswordButtonEnabled(false);
+    m_server->passwordChange(fresh, current, 0, this,
+                             [this](const ServerResult<PasswordChangeReply> &result) { completed_change(result); });
+}
+
+void TerminalApp::setPasswordButtonEnabled(bool enabled)
+{
+    m_passwordChangeOut = !enabled;
+    if (LobbyScreen *screen = lobbyScreen()) {
+        screen->changepassword_btn->setEnabled(enabled);
+        screen->changepassword_btn->setFrame(enabled ? 2 : 1);
+    }
+}
+
+void TerminalApp::completed_change(const ServerResult<PasswordChangeReply> &result)
+{
+    LobbyScreen *screen = lobbyScreen();
+    if (result.isFailure()) {
+        if (screen) {
+            screen->passwordmessage->setText(QStringLiteral("Error!!!!"));
+            setPasswordButtonEnabled(true);
+        }
+        return;
+    }
+    // An unreadable reply is dropped: the button stays disabled until the lobby is entered again.
+    if (result.outcome != ReplyOutcome::Reply || !screen)
+        return;
+    if (result.reply->status == ReplyStatus::True) {
+        screen->passwordmessage->setText(QStringLiteral("PassWord Changed Successfully"));
+        for (TextEntryItem *entry : {screen->currentPwd, screen->newpassword, screen->confirmpassword})
+            entry->setText(QString());
+        return;
+    }
+    screen->passwordmessage->setText(result.reply->msg);
+    setPasswordButtonEnabled(true);
+}
+
+void TerminalApp::cancelpassword_function()
+{
+    LobbyScreen *screen = lobbyScreen();
+    if (!screen)
+        return;
+    screen->changePwd_bg->hide();
+    for (TextEntryItem *entry : {screen->currentPwd, screen->newpassword, screen->confirmpassword})
+        entry->setText(QString());
+}
+
+void TerminalApp::lobbySettingsfN()
+{
+    if (LobbyScreen *screen = lobbyScreen())
+        screen->lobbySettingsPage->show();
+}
+
+void TerminalApp::settingsClosefN()
+{
+    if (LobbyScreen *screen = lobbyScreen())
+        screen->lobbySettingsPage->hide();
+}
+
+void TerminalApp::autoBetSwitchingfN()
+{
+    LobbyScreen *screen = lobbyScreen();
+    if (!screen)
+        return;
+    autoBet_enabled = screen->auotBetSwitchBtn->frame() != 2;
+    screen->auotBetSwitchBtn->setFrame(autoBet_enabled ? 2 : 1);
+    writeSetting(QStringLiteral("autoBetEnabled"), autoBet_enabled);
+}
+
+void TerminalApp::selectPeriod(bool longPeriod)
+{
+    LobbyScreen *screen = lobbyScreen();
+    if (!screen)
+        return;
+    timePeriod = longPeriod ? QStringLiteral("long") : QStringLiteral("short");
+    screen->shortTimeSwitchBtn->setFrame(longPeriod ? 1 : 2);
+    screen->longTimeSwitchBtn->setFrame(longPeriod ? 2 : 1);
+    writeSettingText(QStringLiteral("period"), QStringLiteral("true"), false);
+    writeSettingText(QStringLiteral("time_period"), timePeriod, false);
+}
+
+void TerminalApp::shortTimeSwitchingfN()
+{
+    // A press on either switch turns the pair over.
+    if (LobbyScreen *screen = lobbyScreen())
+        selectPeriod(screen->shortTimeSwitchBtn->frame() == 2);
+}
+
+void TerminalApp::longTimeSwitchingfN()
+{
+    if (LobbyScreen *screen = lobbyScreen())
+        selectPeriod(screen->longTimeSwitchBtn->frame() != 2);
 }

@@ -2,6 +2,8 @@
 
 #include "terminal/Screen.h"
 #include "terminal/TerminalConfig.h"
+#include "terminal/server/GameId.h"
+#include "ui/kit/ScreenItem.h"
 #include "utils/money/Money.h"
 
 #include <QDate>
@@ -17,7 +19,6 @@ class GameModule;
 class LobbyScreen;
 class LocalStore;
 class LoginScreen;
-class ScreenItem;
 class SecretStore;
 class ServerClient;
 class SoundCues;
@@ -164,6 +165,10 @@ private:
     void completeGameLogin(Screen game, const ServerResult<StartGameReply> &result);
     void sendGameEntry(Screen game);
     void setLoginButtonEnabled(bool enabled);
+    void setPasswordButtonEnabled(bool enabled);
+    void selectPeriod(bool longPeriod);
+    int entryRunLength(Screen screen, int gameTime, qint64 drawNumber) const;
+    static GameId gameIdOf(Screen screen);
     void buildScreen(Screen screen);
     void wireLoginScreen();
     void wireLobbyScreen();

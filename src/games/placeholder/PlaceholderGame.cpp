@@ -1,6 +1,7 @@
 #include "games/placeholder/PlaceholderGame.h"
 
 #include "games/core/DrawTimer.h"
+#include "terminal/SoundCues.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/StartGameReply.h"
 #include "ui/kit/ButtonItem.h"
