@@ -148,6 +148,20 @@ bool BetBoard::placeOnGroup(int index)
     return true;
 }
 
+int BetBoard::placeOnEach(const QList<int> &cards)
+{
+    if (!m_bettingOpen)
+        return 0;
+    const Amounts before = amounts();
+    int placed = 0;
+    for (int card : cards) {
+        if (isCard(card) && addCoin(card))
+            ++placed;
+    }
+    announce(before);
+    return placed;
+}
+
 bool BetBoard::takeBack(int index)
 {
     if (!m_bettingOpen)
@@ -195,30 +209,71 @@ bool BetBoard::takeBack(int index)
 
 bool BetBoard::doubleBet()
 {
-    // The active look asks only for the total (Looks); the action wants twice the total, so in between a press
-    // does nothing.
-    if (!m_bettingOpen || m_total <= 0 || m_balance.shown() < Money::fromPoints(2 * m_total))
+    if (!m_bettingOpen || m_total <= 0 || (m_layout.looksGateActions && !m_looks.doubleActive))
         return false;
     const Amounts before = amounts();
-    Q_EMIT cue(Cue::Click);
-    // No maximum applies here: a card may pass its own and the total the ticket's.
-    for (int i = 0; i < cardCount(); ++i) {
-        BetPosition &card = m_cells[i];
-        const qint64 amount = card.value;
-        if (amount <= 0)
-            continue;
-        m_balance.deduct(amount);
-        m_total += amount;
-        card.add(amount);
-        Q_EMIT cellChanged(i);
+    bool acted = false;
+    switch (m_layout.doubleRule) {
+    case BoardLayout::DoubleRule::WholeBoard:
+        // The active look asks only for the total (Looks); the action wants twice the total, so in between a
+        // press does nothing. No maximum applies: a card may pass its own and the total the ticket's.
+        if (m_balance.shown() < Money::fromPoints(2 * m_total))
+            return false;
+        Q_EMIT cue(Cue::Click);
+        for (int i = 0; i < cardCount(); ++i)
+            doubleCard(i, [](const BetPosition &) { return true; });
+        acted = true;
+        break;
+    case BoardLayout::DoubleRule::WithinHalfMaximum:
+        if (m_balance.shown() < Money::fromPoints(m_total)) {
+            Q_EMIT placementRefused(-1, Refusal::Balance);
+            if (m_layout.refusalTexts)
+                Q_EMIT message(TopUpText);
+            return false;
+        }
+        for (int i = 0; i < cardCount(); ++i)
+            doubleCard(i, [](const BetPosition &card) { return 2 * card.value <= card.maxVal; });
+        Q_EMIT cue(Cue::Click);
+        acted = true;
+        break;
+    case BoardLayout::DoubleRule::EachCellInTurn: {
+        Q_EMIT cue(Cue::Click);
+        QList<int> order = m_layout.doubleOrder;
+        if (order.isEmpty()) {
+            for (int i = 0; i < cardCount(); ++i)
+                order.append(i);
+        }
+        for (int i : std::as_const(order)) {
+            if (!isCard(i))
+                continue;
+            doubleCard(i, [this](const BetPosition &card) {
+                return 2 * card.value <= card.maxVal && m_balance.covers(card.value);
+            });
+        }
+        acted = true;
+        break;
+    }
     }
     announce(before);
-    return true;
+    return acted;
+}
+
+void BetBoard::doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed)
+{
+    BetPosition &card = m_cells[index];
+    const qint64 amount = card.value;
+    if (amount <= 0 || !allowed(card))
+        return;
+    // The doubled part is one entry, so that one right click takes it back.
+    m_balance.deduct(amount);
+    m_total += amount;
+    card.add(amount);
+    Q_EMIT cellChanged(index);
 }
 
 bool BetBoard::clearAll()
 {
-    if (!m_bettingOpen || m_total <= 0)
+    if (!m_bettingOpen || m_total <= 0 || (m_layout.looksGateActions && !m_looks.clearActive))
         return false;
     const Amounts before = amounts();
     clearWithRefund();
@@ -229,6 +284,8 @@ bool BetBoard::clearAll()
 bool BetBoard::repeatBet()
 {
     if (!m_bettingOpen || m_total != 0 || m_previousTotal <= 0 || !m_balance.covers(m_previousTotal))
+        return false;
+    if (m_layout.looksGateActions && !m_looks.repeatActive)
         return false;
     qint64 sum = 0;
     for (int i = 0; i < cardCount(); ++i)
@@ -384,7 +441,8 @@ bool BetBoard::addCoin(int index)
 void BetBoard::refuse(int card, Refusal reason, const QString &text)
 {
     Q_EMIT placementRefused(card, reason);
-    Q_EMIT message(text);
+    if (m_layout.refusalTexts)
+        Q_EMIT message(text);
 }
 
 void BetBoard::giveBack(qint64 amount)
@@ -408,10 +466,11 @@ void BetBoard::emptyCells()
 
 void BetBoard::clearWithRefund()
 {
-    Q_EMIT cue(Cue::Clear);
+    Q_EMIT cue(m_layout.clearCue);
     emptyCells();
     m_total = 0;
     m_balance.giveBackAll();
+    Q_EMIT clearedWithRefund();
 }
 
 void BetBoard::groupChanged(int index)

@@ -2,6 +2,7 @@
 
 #include "games/core/BetList.h"
 #include "games/core/BetPosition.h"
+#include "games/core/BoardCue.h"
 #include "games/core/BoardBalance.h"
 #include "games/core/BoardLayout.h"
 #include "utils/money/Money.h"
@@ -22,12 +23,7 @@ class BetBoard : public QObject
 {
     Q_OBJECT
 public:
-    enum class Cue
-    {
-        Click,   // click_sound: a chip placed, a double, a repeat
-        Clear,   // clear_sound: a chip taken back, the board cleared
-    };
-    Q_ENUM(Cue)
+    using Cue = BoardCue;
     enum class Refusal
     {
         Balance,
@@ -87,6 +83,9 @@ public:
     bool placeChip(int card);
     // A chip on a suit or street cell, spread over its cards; each card makes its own tests.
     bool placeOnGroup(int cell);
+    // One chip on each of these cards in turn, each with its own tests (odd and even buttons, rows of cells);
+    // returns the chips placed.
+    int placeOnEach(const QList<int> &cards);
     // Right click on a card or on a suit or street cell.
     bool takeBack(int cell);
     bool doubleBet();
@@ -113,10 +112,13 @@ Q_SIGNALS:
     void chipSelected(int index);
     // The info line text: "TOPUP PLEASE!!", "MAXIMUM BET IS:5000", ...
     void message(const QString &text);
-    void cue(BetBoard::Cue cue);
+    void cue(BoardCue cue);
     // Every chip tried on a card, placed or not (the screen empties its win text).
     void placementTried(int card);
+    // card is -1 when Double is refused for the balance (the games that say so).
     void placementRefused(int card, BetBoard::Refusal reason);
+    // The board was cleared with its stakes given back (Clear, a random pick): the screen leaves advance mode.
+    void clearedWithRefund();
 
 private:
     struct Amounts
@@ -130,6 +132,7 @@ private:
     Looks currentLooks() const;
     bool ticketAllows(qint64 amount) const;
     bool addCoin(int card);
+    void doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed);
     void refuse(int card, Refusal reason, const QString &text);
     void giveBack(qint64 amount);
     void emptyCells();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/core/BoardCue.h"
 #include "games/core/Chip.h"
 
 #include <QList>
@@ -11,6 +12,16 @@
 // its limits and its random-pick buttons. The board rules in BetBoard are shared; a game hands in its own layout.
 struct BoardLayout
 {
+    enum class DoubleRule
+    {
+        // Needs a balance of twice the total; every card doubles, past its maximum and the ticket's too.
+        WholeBoard,
+        // Needs a balance of the total; a card above half its maximum keeps its amount.
+        WithinHalfMaximum,
+        // Each card in doubleOrder doubles while it fits its maximum and the balance still covers it.
+        EachCellInTurn,
+    };
+
     struct Card
     {
         QString name;          // the cell's name, e.g. "heart_11"
@@ -40,6 +51,13 @@ struct BoardLayout
     int looksFrozenFrom = 11;
     // Text shown in the info line after a chip is placed on a card (empty: the line is left alone).
     QString placedText;
+    // A refused placement names its reason in the info line ("TOPUP PLEASE!!"); otherwise it is only reported.
+    bool refusalTexts = true;
+    DoubleRule doubleRule = DoubleRule::WholeBoard;
+    QList<int> doubleOrder;     // EachCellInTurn: the cards in the order visited; empty means wire order
+    // Double, Clear and Repeat act only while their button shows its active look (then each makes its own test).
+    bool looksGateActions = false;
+    BoardCue clearCue = BoardCue::Clear;
 
     // Every group refers to existing cards, and the default chip exists.
     bool isValid() const;

@@ -29,6 +29,27 @@ class BetBoardTest : public QObject
         board.setBettingOpen(true);
     }
 
+    // Ten digits of at most 5000, no minimum, no ticket maximum, silent refusals: a one-digit game's board.
+    static BoardLayout digits(BoardLayout::DoubleRule rule)
+    {
+        BoardLayout l;
+        for (int i = 0; i < 10; ++i)
+            l.cards.append({QStringLiteral("digit_%1").arg(i), 0, 5000});
+        l.chips = {Chip{2}, Chip{100}, Chip{1000}};
+        l.defaultChip = 0;
+        l.refusalTexts = false;
+        l.doubleRule = rule;
+        return l;
+    }
+
+    static QList<qint64> values(const BetBoard &board)
+    {
+        QList<qint64> out;
+        for (int i = 0; i < board.cardCount(); ++i)
+            out.append(board.value(i));
+        return out;
+    }
+
 private Q_SLOTS:
     void cardMinimum_data()
     {
@@ -157,6 +178,122 @@ private Q_SLOTS:
         // More picks than cards pick every card once.
         QCOMPARE(board.randomPick(9), 4);
         QCOMPARE(board.totalBet(), 8LL);
+    }
+
+    void oddDigitsWithBalanceForTwo()
+    {
+        BetBoard board(digits(BoardLayout::DoubleRule::WithinHalfMaximum));
+        openWith(board, 5);
+        QSignalSpy messages(&board, &BetBoard::message);
+        QSignalSpy refusals(&board, &BetBoard::placementRefused);
+        QCOMPARE(board.placeOnEach({1, 3, 5, 7, 9}), 2);
+        QCOMPARE(values(board), (QList<qint64>{0, 2, 0, 2, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(board.balance(), Money::fromPoints(1));
+        QCOMPARE(refusals.size(), 3);
+        QCOMPARE(messages.size(), 0);   // this layout names no refusal
+    }
+
+    void doubleRules_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QList<qint64>>("before");
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<QList<qint64>>("after");
+        using R = BoardLayout::DoubleRule;
+        const QList<qint64> some{100, 0, 2500, 2600, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("whole board: twice the total, no maximum")
+            << int(R::WholeBoard) << some << 10400LL << QList<qint64>{200, 0, 5000, 5200, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("whole board: less than twice the total")
+            << int(R::WholeBoard) << some << 10399LL << some;
+        QTest::newRow("within half the maximum: 2500 doubles, 2600 does not")
+            << int(R::WithinHalfMaximum) << some << 5200LL << QList<qint64>{200, 0, 5000, 2600, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("within half the maximum: the balance must cover the whole total")
+            << int(R::WithinHalfMaximum) << some << 5199LL << some;
+        QTest::newRow("each in turn: the early ones while the balance lasts")
+            << int(R::EachCellInTurn) << some << 2599LL << QList<qint64>{200, 0, 2500, 2600, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("each in turn: a later cheaper one still doubles")
+            << int(R::EachCellInTurn) << QList<qint64>{0, 3000, 100, 0, 0, 0, 0, 0, 0, 0} << 3000LL
+            << QList<qint64>{0, 3000, 200, 0, 0, 0, 0, 0, 0, 0};
+    }
+    void doubleRules()
+    {
+        QFETCH(int, rule);
+        QFETCH(QList<qint64>, before);
+        QFETCH(qint64, balance);
+        QFETCH(QList<qint64>, after);
+        BetBoard board(digits(BoardLayout::DoubleRule(rule)));
+        openWith(board, 100000);
+        board.selectChip(1);   // every amount here is made of chips of 100
+        for (int i = 0; i < before.size(); ++i) {
+            for (qint64 left = before[i]; left > 0; left -= 100)
+                QVERIFY(board.placeChip(i));
+        }
+        QCOMPARE(values(board), before);
+        board.setCredit(Money::fromPoints(balance));
+        board.doubleBet();
+        QCOMPARE(values(board), after);
+        qint64 added = 0;
+        for (int i = 0; i < after.size(); ++i)
+            added += after[i] - before[i];
+        QCOMPARE(board.balance(), Money::fromPoints(balance - added));
+    }
+
+    void doubleRefusedForTheBalanceIsReported()
+    {
+        BetBoard board(digits(BoardLayout::DoubleRule::WithinHalfMaximum));
+        openWith(board, 100);
+        board.selectChip(1);
+        board.placeChip(4);
+        QSignalSpy refusals(&board, &BetBoard::placementRefused);
+        board.setCredit(Money::fromPoints(99));
+        QVERIFY(!board.doubleBet());
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(refusals.at(0).at(0).toInt(), -1);
+        QCOMPARE(refusals.at(0).at(1).value<BetBoard::Refusal>(), BetBoard::Refusal::Balance);
+    }
+
+    void looksGateTheButtonsWhereTheGameSaysSo_data()
+    {
+        QTest::addColumn<bool>("gate");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("the buttons make only their own tests") << false << true;
+        QTest::newRow("a grey button does not act") << true << false;
+    }
+    void looksGateTheButtonsWhereTheGameSaysSo()
+    {
+        QFETCH(bool, gate);
+        QFETCH(bool, acts);
+        BoardLayout l = layout();
+        l.looksGateActions = gate;
+        l.clearCue = BoardCue::Click;
+        BetBoard board(l);
+        // From 11 seconds down the looks stay as they were: grey, as they froze before any chip.
+        board.setSecondsLeft(11);
+        openWith(board, 100);
+        board.placeChip(0);
+        QCOMPARE(board.looks(), BetBoard::Looks{});
+        QCOMPARE(board.doubleBet(), acts);
+        QSignalSpy cues(&board, &BetBoard::cue);
+        QCOMPARE(board.clearAll(), acts);
+        if (acts)
+            QCOMPARE(cues.at(0).at(0).value<BoardCue>(), BoardCue::Click);
+        else
+            QCOMPARE(cues.size(), 0);
+    }
+
+    void clearAndRandomPickReportTheRefund()
+    {
+        BetBoard board(layout());
+        openWith(board, 100);
+        QSignalSpy cleared(&board, &BetBoard::clearedWithRefund);
+        board.randomPick(2);            // an empty board is not cleared
+        QCOMPARE(cleared.size(), 0);
+        board.randomPick(2);
+        QCOMPARE(cleared.size(), 1);
+        board.clearAll();
+        QCOMPARE(cleared.size(), 2);
+        board.clearAllWithoutRefund();
+        QCOMPARE(cleared.size(), 2);
     }
 };
 
