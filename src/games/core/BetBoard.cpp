@@ -71,6 +71,7 @@ void BetBoard::reset(Money credit)
     }
     m_total = 0;
     m_previousTotal = 0;
+    m_draws = 1;
     m_balance.replace(credit);
     if (m_layout.defaultChip >= 0 && m_layout.defaultChip < m_layout.chips.size())
         m_selectedChip = m_layout.defaultChip;
@@ -124,6 +125,9 @@ bool BetBoard::placeChip(int card)
 {
     if (!m_bettingOpen || !isCard(card))
         return false;
+    // For several draws the click itself wants the chip for every draw, and says nothing otherwise.
+    if (m_draws > 1 && !m_balance.covers(chipValue() * m_draws))
+        return false;
     const Amounts before = amounts();
     const bool placed = addCoin(card);
     announce(before);
@@ -134,7 +138,7 @@ bool BetBoard::placeOnGroup(int index)
 {
     if (!m_bettingOpen || !isGroup(index))
         return false;
-    const qint64 chip = chipValue();
+    const qint64 chip = chipValue() * m_draws;
     BetPosition &group = m_cells[index];
     // The group's own test covers one chip while its cards take one chip each; they test for themselves.
     if (chip <= 0 || !m_balance.covers(chip) || group.value + chip > group.maxVal || !ticketAllows(chip))
@@ -182,7 +186,8 @@ bool BetBoard::takeBack(int index)
             groupChanged(groupIndex);
         }
         m_total -= amount;
-        giveBack(amount);
+        // A chip that went out in a purchase (a bought board kept in view) is not the board's to give back.
+        m_balance.giveBack(amount);
         Q_EMIT cellChanged(index);
     } else if (isGroup(index)) {
         BetPosition &group = m_cells[index];
@@ -197,7 +202,7 @@ bool BetBoard::takeBack(int index)
             Q_EMIT cue(Cue::Clear);
             const qint64 amount = card.takeLast();
             m_total -= amount;
-            giveBack(amount);
+            m_balance.giveBack(amount);
             Q_EMIT cellChanged(cardIndex);
         }
     } else {
@@ -315,6 +320,8 @@ int BetBoard::randomPick(int count)
     const Amounts before = amounts();
     if (m_total > 0)
         clearWithRefund();
+    // The picks are for the current draw, whatever mode the board was in.
+    m_draws = 1;
     QList<int> left;
     for (int i = 0; i < cardCount(); ++i)
         left.append(i);
@@ -406,8 +413,31 @@ bool BetBoard::ticketAllows(qint64 amount) const
     return !m_layout.ticketMaximum || m_total + amount <= *m_layout.ticketMaximum;
 }
 
+void BetBoard::setDrawCount(int draws)
+{
+    m_draws = std::max(1, draws);
+}
+
+void BetBoard::recount(Money credit)
+{
+    qint64 sum = 0;
+    for (int i = 0; i < cardCount(); ++i)
+        sum += m_cells[i].value * m_draws;
+    // An empty board enters advance mode with the total and the balance as they are.
+    if (m_draws > 1 && sum <= 0)
+        return;
+    const Amounts before = amounts();
+    m_total = sum;
+    // The list's credit knows nothing of the board: every stake counted is deducted and unsent.
+    m_balance.replace(credit);
+    m_balance.deduct(sum);
+    announce(before);
+}
+
 bool BetBoard::addCoin(int index)
 {
+    if (m_draws > 1)
+        return addCoinForDraws(index);
     const qint64 chip = chipValue();
     BetPosition &card = m_cells[index];
     const bool balanceOk = m_balance.covers(chip);
@@ -438,17 +468,34 @@ bool BetBoard::addCoin(int index)
     return placed;
 }
 
+bool BetBoard::addCoinForDraws(int index)
+{
+    const qint64 chip = chipValue();
+    const qint64 counted = chip * m_draws;
+    BetPosition &card = m_cells[index];
+    bool placed = false;
+    // The card holds the stake of one draw, yet its maximum is tested with the chip counted for every draw:
+    // with 2 draws a card 8 below its maximum refuses a chip of 5. The refusals say nothing.
+    if (chip > 0 && m_balance.covers(counted) && card.value + counted <= card.maxVal && ticketAllows(counted)) {
+        if (card.value + counted >= card.minVal) {
+            card.add(chip);
+            m_balance.deduct(counted);
+            m_total += counted;
+            Q_EMIT cellChanged(index);
+            placed = true;
+        } else {
+            refuse(index, Refusal::CellMinimum, MinimumText + QString::number(card.minVal));
+        }
+    }
+    Q_EMIT placementTried(index);
+    return placed;
+}
+
 void BetBoard::refuse(int card, Refusal reason, const QString &text)
 {
     Q_EMIT placementRefused(card, reason);
     if (m_layout.refusalTexts)
         Q_EMIT message(text);
-}
-
-void BetBoard::giveBack(qint64 amount)
-{
-    // A stake that went out in a purchase (a bought board kept in view) is not the board's to give back.
-    m_balance.giveBack(amount);
 }
 
 void BetBoard::emptyCells()
@@ -470,6 +517,7 @@ void BetBoard::clearWithRefund()
     emptyCells();
     m_total = 0;
     m_balance.giveBackAll();
+    m_draws = 1;
     Q_EMIT clearedWithRefund();
 }
 

@@ -32,7 +32,8 @@ public:
         CellMinimum,
     };
     Q_ENUM(Refusal)
-    // Active (true) or grey looks of the board's buttons. They do not gate the actions: each makes its own test.
+    // Active (true) or grey looks of the board's buttons. They gate Double, Clear and Repeat only where the layout
+    // says so; otherwise each makes its own test.
     struct Looks
     {
         bool doubleActive = false;
@@ -77,6 +78,15 @@ public:
     void setBettingOpen(bool open);
     void setSecondsLeft(int seconds);
     void setRandomSource(RandomSource source);
+
+    // Advance draws: with n draws chosen every chip placed counts n times in the total and the balance, while a
+    // card keeps the stake of one draw. 1 is the current draw; a reset, a clear with refund and a random pick
+    // return to it. Changing the count moves no amount: recount() does.
+    void setDrawCount(int draws);
+    int drawCount() const { return m_draws; }
+    // Counts the board's cards once per draw into the total, and sets the balance to the credit (of the last
+    // advance-draw list) less that total.
+    void recount(Money credit);
 
     bool selectChip(int index);
     // A chip on a card, with the refusals in order: balance, the card's maximum, the ticket maximum, the minimum.
@@ -132,9 +142,9 @@ private:
     Looks currentLooks() const;
     bool ticketAllows(qint64 amount) const;
     bool addCoin(int card);
+    bool addCoinForDraws(int card);
     void doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed);
     void refuse(int card, Refusal reason, const QString &text);
-    void giveBack(qint64 amount);
     void emptyCells();
     void clearWithRefund();
     void groupChanged(int cell);
@@ -146,6 +156,7 @@ private:
     qint64 m_total = 0;
     qint64 m_previousTotal = 0;
     int m_selectedChip = 0;
+    int m_draws = 1;
     bool m_bettingOpen = false;
     int m_secondsLeft;
     Looks m_looks;

@@ -587,6 +587,110 @@ private Q_SLOTS:
         QCOMPARE(filled[5].face.suitLabel, QStringLiteral("club"));
         QCOMPARE(filled[5].time, QStringLiteral("09:54"));
     }
+
+    void advanceDrawsCountEveryChipPerDraw()
+    {
+        Card12Board board;
+        open(board, 1000);
+        board.setDrawCount(3);
+        board.recount(Money::fromPoints(1000));   // an empty board: total and balance stay
+        QCOMPARE(board.totalBet(), 0LL);
+        board.selectChip(Chip10);
+        QSignalSpy cues(&board, &BetBoard::cue);
+        QVERIFY(board.placeChip(JS));
+        QCOMPARE(board.value(JS), 10LL);            // the stake of one draw
+        QCOMPARE(board.totalBet(), 30LL);
+        QCOMPARE(board.balance(), Money::fromPoints(970));
+        QCOMPARE(board.betList().total(), 10LL);
+        QCOMPARE(cues.size(), 0);                   // no click cue for several draws
+    }
+
+    void advanceRefusalsSayNothing_data()
+    {
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<qint64>("holds");
+        QTest::addColumn<int>("chip");
+        QTest::newRow("balance for one draw of two") << 15LL << 0LL << Chip10;
+        QTest::newRow("a card 8 below its maximum refuses a chip of 5 for two draws") << 100000LL << 4992LL << Chip5;
+    }
+    void advanceRefusalsSayNothing()
+    {
+        QFETCH(qint64, balance);
+        QFETCH(qint64, holds);
+        QFETCH(int, chip);
+        Card12Board board;
+        open(board, 100000);
+        stake(board, KH, holds);
+        board.setDrawCount(2);
+        board.recount(Money::fromPoints(100000));
+        board.setCredit(Money::fromPoints(balance));
+        board.selectChip(chip);
+        QSignalSpy messages(&board, &BetBoard::message);
+        QSignalSpy refusals(&board, &BetBoard::placementRefused);
+        QVERIFY(!board.placeChip(KH));
+        QCOMPARE(board.value(KH), holds);
+        QCOMPARE(board.balance(), Money::fromPoints(balance));
+        QCOMPARE(messages.size(), 0);
+        QCOMPARE(refusals.size(), 0);
+    }
+
+    void advanceModeThroughTakeBackAndClear()
+    {
+        Card12Board board;
+        open(board, 1000);
+        stake(board, JS, 10);
+        stake(board, QH, 5);
+        board.setDrawCount(3);
+        board.recount(Money::fromPoints(1000));
+        QCOMPARE(board.totalBet(), 45LL);
+        QCOMPARE(board.balance(), Money::fromPoints(955));
+        board.selectChip(Chip5);
+        QVERIFY(board.placeOnGroup(SuiteHeart));    // the suit records 15, each heart card one chip of 5
+        QCOMPARE(picture(board), normalized({"J 10 5 0 0 | 0", "Q 0 10 0 0 | 0", "K 0 5 0 0 | 0", "suit 0 15 0 0"}));
+        QCOMPARE(board.totalBet(), 90LL);
+        // A right click gives back the chip of one draw.
+        QVERIFY(board.takeBack(JS));
+        QCOMPARE(board.totalBet(), 80LL);
+        QCOMPARE(board.balance(), Money::fromPoints(920));
+        // Clear gives back all that is still deducted and ends advance mode.
+        QVERIFY(board.clearAll());
+        QCOMPARE(board.balance(), Money::fromPoints(1000));
+        QCOMPARE(board.drawCount(), 1);
+    }
+
+    void backToTheCurrentDraw()
+    {
+        Card12Board board;
+        open(board, 1000);
+        stake(board, JS, 10);
+        board.setDrawCount(2);
+        board.recount(Money::fromPoints(1000));
+        QCOMPARE(board.totalBet(), 20LL);
+        // CURRENT: one draw again, counted from the list's credit.
+        board.setDrawCount(1);
+        board.recount(Money::fromPoints(1000));
+        QCOMPARE(board.totalBet(), 10LL);
+        QCOMPARE(board.balance(), Money::fromPoints(990));
+        // The reset at 5 seconds only drops the mode: chips and total stay until the board is emptied.
+        board.setDrawCount(4);
+        board.recount(Money::fromPoints(1000));
+        board.setDrawCount(1);
+        QCOMPARE(board.totalBet(), 40LL);
+        // Closing gives back every stake still deducted.
+        board.clearAllWithoutRefund();
+        QCOMPARE(board.balance(), Money::fromPoints(1000));
+    }
+
+    void randomPickEndsAdvanceMode()
+    {
+        Card12Board board;
+        open(board, 1000);
+        board.setDrawCount(5);
+        board.setRandomSource([](int) { return 0; });
+        QCOMPARE(board.randomPick(2), 2);
+        QCOMPARE(board.drawCount(), 1);
+        QCOMPARE(board.totalBet(), 4LL);
+    }
 };
 
 QTEST_GUILESS_MAIN(Card12BoardTest)
