@@ -36,15 +36,17 @@ BoardLayout makeLayout()
     for (int index = 0; index < Card12Table::CardCount; ++index)
         layout.cards.append({Card12Table::cellName(index), Card12Table::CardMinimum, Card12Table::CardMaximum});
     for (Card12Table::Suit suit : SuitCells) {
-        BoardLayout::Group group{QStringLiteral("suite_") + suitWord(suit), BoardLayout::Group::Kind::Suite,
-                                 Card12Table::GroupMaximum, {}};
+        BoardLayout::Group group{
+            QStringLiteral("suite_") + suitWord(suit), BoardLayout::Group::Kind::Suite, Card12Table::GroupMaximum, {}};
         for (int rank = 11; rank <= 13; ++rank)
             group.cards.append(cardIndex(suit, rank));
         layout.groups.append(group);
     }
     for (int rank = 11; rank <= 13; ++rank) {
-        BoardLayout::Group group{QStringLiteral("street_") + QString::number(rank), BoardLayout::Group::Kind::Street,
-                                 Card12Table::GroupMaximum, {}};
+        BoardLayout::Group group{QStringLiteral("street_") + QString::number(rank),
+                                 BoardLayout::Group::Kind::Street,
+                                 Card12Table::GroupMaximum,
+                                 {}};
         for (Card12Table::Suit suit : StreetOrder)
             group.cards.append(cardIndex(suit, rank));
         layout.groups.append(group);

@@ -27,9 +27,9 @@ public:
     static constexpr qint64 CardMaximum = 5000;
     static constexpr qint64 GroupMaximum = 5000;
     static constexpr qint64 TicketMaximum = 1000000;
-    static constexpr int DefaultChip = 1;        // the chip of value 2
+    static constexpr int DefaultChip = 1; // the chip of value 2
     static constexpr int HistorySlots = 6;
-    static constexpr int FirstSuitCell = CardCount;      // suite_heart, suite_spade, suite_diamond, suite_club
+    static constexpr int FirstSuitCell = CardCount;       // suite_heart, suite_spade, suite_diamond, suite_club
     static constexpr int FirstStreetCell = CardCount + 4; // street_11, street_12, street_13
 
     static const BoardLayout &layout();

@@ -2,8 +2,8 @@
 
 #include "games/core/BetList.h"
 #include "games/core/BetPosition.h"
-#include "games/core/BoardCue.h"
 #include "games/core/BoardBalance.h"
+#include "games/core/BoardCue.h"
 #include "games/core/BoardLayout.h"
 #include "utils/money/Money.h"
 

@@ -24,11 +24,11 @@ public:
 
     qint64 value = 0;
     QList<qint64> bet_array;
-    qint64 rebet = 0;       // the stake of this cell in the previous bet
-    qint64 minVal = 0;      // the least amount a placement may leave on it (0: none)
-    qint64 maxVal = 0;      // the most it may hold
+    qint64 rebet = 0;  // the stake of this cell in the previous bet
+    qint64 minVal = 0; // the least amount a placement may leave on it (0: none)
+    qint64 maxVal = 0; // the most it may hold
     Type type = Type::Straight;
-    int suite = -1;         // a card's suit cell and street cell (cell indexes), -1 when it has none
+    int suite = -1; // a card's suit cell and street cell (cell indexes), -1 when it has none
     int street = -1;
-    QList<int> Positions;   // a suit or street cell's cards, in their fixed order
+    QList<int> Positions; // a suit or street cell's cards, in their fixed order
 };

@@ -24,8 +24,8 @@ struct BoardLayout
 
     struct Card
     {
-        QString name;          // the cell's name, e.g. "heart_11"
-        qint64 minVal = 0;     // 0: no minimum
+        QString name;      // the cell's name, e.g. "heart_11"
+        qint64 minVal = 0; // 0: no minimum
         qint64 maxVal = 0;
     };
     struct Group
@@ -35,18 +35,18 @@ struct BoardLayout
             Suite,
             Street,
         };
-        QString name;          // e.g. "suite_heart"
+        QString name; // e.g. "suite_heart"
         Kind kind = Kind::Suite;
         qint64 maxVal = 0;
-        QList<int> cards;      // card indexes, in the order a chip on the group is spread over them
+        QList<int> cards; // card indexes, in the order a chip on the group is spread over them
     };
 
-    QList<Card> cards;          // wire order: the index is the card's index in the bet list and in results
-    QList<Group> groups;        // cell index = cards.size() + position in this list
+    QList<Card> cards;   // wire order: the index is the card's index in the bet list and in results
+    QList<Group> groups; // cell index = cards.size() + position in this list
     QList<Chip> chips;
-    int defaultChip = 0;        // index into chips selected on entry
+    int defaultChip = 0; // index into chips selected on entry
     std::optional<qint64> ticketMaximum;
-    QList<int> randomPicks;     // how many distinct cards each random-pick button picks
+    QList<int> randomPicks; // how many distinct cards each random-pick button picks
     // The button looks follow the board only while more seconds than this are left.
     int looksFrozenFrom = 11;
     // Text shown in the info line after a chip is placed on a card (empty: the line is left alone).
@@ -54,7 +54,7 @@ struct BoardLayout
     // A refused placement names its reason in the info line ("TOPUP PLEASE!!"); otherwise it is only reported.
     bool refusalTexts = true;
     DoubleRule doubleRule = DoubleRule::WholeBoard;
-    QList<int> doubleOrder;     // EachCellInTurn: the cards in the order visited; empty means wire order
+    QList<int> doubleOrder; // EachCellInTurn: the cards in the order visited; empty means wire order
     // Double, Clear and Repeat act only while their button shows its active look (then each makes its own test).
     bool looksGateActions = false;
     BoardCue clearCue = BoardCue::Clear;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-HistoryStrip::HistoryStrip(int slotCount, FaceOf faceOf) : m_slotCount(std::max(0, slotCount)), m_faceOf(std::move(faceOf))
+HistoryStrip::HistoryStrip(int slotCount, FaceOf faceOf)
+    : m_slotCount(std::max(0, slotCount)), m_faceOf(std::move(faceOf))
 {
 }
 

@@ -15,9 +15,9 @@ class HistoryStrip
 public:
     struct Face
     {
-        QString name;       // e.g. "JS"
-        bool red = false;   // shown in red (0xFF0000), else black
-        QString suitLabel;  // the labelled frame of the suit icon, e.g. "spade"
+        QString name;      // e.g. "JS"
+        bool red = false;  // shown in red (0xFF0000), else black
+        QString suitLabel; // the labelled frame of the suit icon, e.g. "spade"
     };
     struct Slot
     {
@@ -25,7 +25,7 @@ public:
         int result = -1;
         Face face;
         QString time;
-        int bonusFrame = 1;  // the bonus multiplier; 1 = none
+        int bonusFrame = 1; // the bonus multiplier; 1 = none
     };
     // The face of a result index, or nothing for an index the game does not have.
     using FaceOf = std::function<std::optional<Face>(int result)>;

@@ -29,8 +29,8 @@ QStringList picture(const BetBoard &board)
         rows.append(row.join(QLatin1Char(' ')));
     }
     QStringList suits{QStringLiteral("suit")};
-    for (auto suit : {Card12Table::Suit::Spade, Card12Table::Suit::Heart, Card12Table::Suit::Club,
-                      Card12Table::Suit::Diamond})
+    for (auto suit :
+         {Card12Table::Suit::Spade, Card12Table::Suit::Heart, Card12Table::Suit::Club, Card12Table::Suit::Diamond})
         suits.append(QString::number(board.value(Card12Table::suitCell(suit))));
     rows.append(suits.join(QLatin1Char(' ')));
     return rows;
@@ -101,6 +101,7 @@ private Q_SLOTS:
         QVERIFY(Card12Table::layout().isValid());
     }
 
+    // clang-format off
     void groupsSpreadOverTheirCards_data()
     {
         QTest::addColumn<int>("group");
@@ -123,6 +124,7 @@ private Q_SLOTS:
             "K  0  0  0  0 | 0",
             "suit 0 0 0 0"} << QList<int>{5, 4, 7, 6};
     }
+    // clang-format on
     void groupsSpreadOverTheirCards()
     {
         QFETCH(int, group);
@@ -140,6 +142,7 @@ private Q_SLOTS:
         QCOMPARE(b.totalBet(), 2LL * order.size());
     }
 
+    // clang-format off
     void placementRefusals_data()
     {
         QTest::addColumn<qint64>("balance");
@@ -160,6 +163,7 @@ private Q_SLOTS:
         QTest::newRow("ticket maximum and balance both fail: the balance")
             << 1LL << 63LL << true << Chip2 << false << "TOPUP PLEASE!!";
     }
+    // clang-format on
     void placementRefusals()
     {
         QFETCH(qint64, balance);
@@ -199,6 +203,7 @@ private Q_SLOTS:
         QCOMPARE(cues.size(), placed ? 1 : 0);
     }
 
+    // clang-format off
     void suitRunsOutOfBalancePartWay_data()
     {
         QTest::addColumn<int>("group");
@@ -227,6 +232,7 @@ private Q_SLOTS:
             "K  0  0  0  0 | 0",
             "suit 0 0 0 0"} << 1;
     }
+    // clang-format on
     void suitRunsOutOfBalancePartWay()
     {
         QFETCH(int, group);
@@ -259,9 +265,10 @@ private Q_SLOTS:
         QVERIFY(board.takeBack(SuiteHeart));
         QCOMPARE(picture(board), normalized({"J 0 0 0 0 | 0", "Q 0 0 0 0 | 0", "K 0 0 0 0 | 0", "suit 0 0 0 0"}));
         QVERIFY(!board.isMarked(KH));
-        QVERIFY(changed.contains(QVariantList{KH}));   // its mark went away, so it is redrawn
+        QVERIFY(changed.contains(QVariantList{KH})); // its mark went away, so it is redrawn
     }
 
+    // clang-format off
     void rightClicks_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -307,6 +314,7 @@ private Q_SLOTS:
             "K  0  0  0  0 | 0",
             "suit 0 0 0 0"} << 4;
     }
+    // clang-format on
     void rightClicks()
     {
         QFETCH(QStringList, steps);
@@ -339,9 +347,10 @@ private Q_SLOTS:
                 QVERIFY(b.placeOnGroup(cell));
         }
         QCOMPARE(picture(b), normalized(board));
-        QCOMPARE(int(std::count_if(cues.begin(), cues.end(), [](const QVariantList &args) {
-                     return args.at(0).value<BetBoard::Cue>() == BetBoard::Cue::Clear;
-                 })),
+        QCOMPARE(int(std::count_if(cues.begin(), cues.end(),
+                                   [](const QVariantList &args) {
+                                       return args.at(0).value<BetBoard::Cue>() == BetBoard::Cue::Clear;
+                                   })),
                  clearCues);
         QCOMPARE(b.balance() + Money::fromPoints(b.totalBet()), Money::fromPoints(1000));
     }
@@ -379,10 +388,10 @@ private Q_SLOTS:
         open(board, 100000);
         stake(board, JS, 5000);
         board.selectChip(Chip10);
-        board.placeOnGroup(SuiteSpade);   // JS is full: only QS and KS take the chip
+        board.placeOnGroup(SuiteSpade); // JS is full: only QS and KS take the chip
         QVERIFY(board.doubleBet());
-        QCOMPARE(picture(board), normalized({"J 10000 0 0 0 | 0", "Q 20 0 0 0 | 0", "K 20 0 0 0 | 0",
-                                             "suit 10 0 0 0"}));
+        QCOMPARE(picture(board),
+                 normalized({"J 10000 0 0 0 | 0", "Q 20 0 0 0 | 0", "K 20 0 0 0 | 0", "suit 10 0 0 0"}));
         // The doubled part is one entry: one right click takes it back.
         QVERIFY(board.takeBack(QS));
         QCOMPARE(board.value(QS), 10LL);
@@ -494,7 +503,7 @@ private Q_SLOTS:
             QCOMPARE(picture(board), normalized({"J 0 10 0 0 | 0", "Q 0 0 0 0 | 0", "K 0 2 0 0 | 0", "suit 0 0 0 0"}));
             QCOMPARE(board.balance(), before - Money::fromPoints(12));
             QCOMPARE(board.totalBet(), 12LL);
-            QVERIFY(board.takeBack(JH));   // what Repeat put back is one entry per card
+            QVERIFY(board.takeBack(JH)); // what Repeat put back is one entry per card
             QCOMPARE(board.value(JH), 0LL);
         } else {
             QCOMPARE(board.balance(), before);
@@ -569,8 +578,8 @@ private Q_SLOTS:
     void historyStrip()
     {
         const HistoryStrip strip = Card12Table::historyStrip();
-        const auto filled = strip.fill({"0", "5", "", "12", "-1", "10"}, {"10:04", "10:02", "", "", "", "09:54"},
-                                       {1, 3, 1, 1, 1, 2});
+        const auto filled =
+            strip.fill({"0", "5", "", "12", "-1", "10"}, {"10:04", "10:02", "", "", "", "09:54"}, {1, 3, 1, 1, 1, 2});
         QCOMPARE(filled.size(), 6);
         QVERIFY(filled[0].visible);
         QCOMPARE(filled[0].face.name, QStringLiteral("JS"));
@@ -593,16 +602,16 @@ private Q_SLOTS:
         Card12Board board;
         open(board, 1000);
         board.setDrawCount(3);
-        board.recount(Money::fromPoints(1000));   // an empty board: total and balance stay
+        board.recount(Money::fromPoints(1000)); // an empty board: total and balance stay
         QCOMPARE(board.totalBet(), 0LL);
         board.selectChip(Chip10);
         QSignalSpy cues(&board, &BetBoard::cue);
         QVERIFY(board.placeChip(JS));
-        QCOMPARE(board.value(JS), 10LL);            // the stake of one draw
+        QCOMPARE(board.value(JS), 10LL); // the stake of one draw
         QCOMPARE(board.totalBet(), 30LL);
         QCOMPARE(board.balance(), Money::fromPoints(970));
         QCOMPARE(board.betList().total(), 10LL);
-        QCOMPARE(cues.size(), 0);                   // no click cue for several draws
+        QCOMPARE(cues.size(), 0); // no click cue for several draws
     }
 
     void advanceRefusalsSayNothing_data()
@@ -645,7 +654,7 @@ private Q_SLOTS:
         QCOMPARE(board.totalBet(), 45LL);
         QCOMPARE(board.balance(), Money::fromPoints(955));
         board.selectChip(Chip5);
-        QVERIFY(board.placeOnGroup(SuiteHeart));    // the suit records 15, each heart card one chip of 5
+        QVERIFY(board.placeOnGroup(SuiteHeart)); // the suit records 15, each heart card one chip of 5
         QCOMPARE(picture(board), normalized({"J 10 5 0 0 | 0", "Q 0 10 0 0 | 0", "K 0 5 0 0 | 0", "suit 0 15 0 0"}));
         QCOMPARE(board.totalBet(), 90LL);
         // A right click gives back the chip of one draw.

@@ -143,7 +143,7 @@ private Q_SLOTS:
             QCOMPARE(board.value(index), 0LL);
             QVERIFY(!board.isMarked(index));
         }
-        QVERIFY(!board.placeOnGroup(0));   // a card is not a group
+        QVERIFY(!board.placeOnGroup(0)); // a card is not a group
         QCOMPARE(board.balance(), Money::fromPoints(100));
     }
 
@@ -190,9 +190,10 @@ private Q_SLOTS:
         QCOMPARE(values(board), (QList<qint64>{0, 2, 0, 2, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(board.balance(), Money::fromPoints(1));
         QCOMPARE(refusals.size(), 3);
-        QCOMPARE(messages.size(), 0);   // this layout names no refusal
+        QCOMPARE(messages.size(), 0); // this layout names no refusal
     }
 
+    // clang-format off
     void doubleRules_data()
     {
         QTest::addColumn<int>("rule");
@@ -215,6 +216,7 @@ private Q_SLOTS:
             << int(R::EachCellInTurn) << QList<qint64>{0, 3000, 100, 0, 0, 0, 0, 0, 0, 0} << 3000LL
             << QList<qint64>{0, 3000, 200, 0, 0, 0, 0, 0, 0, 0};
     }
+    // clang-format on
     void doubleRules()
     {
         QFETCH(int, rule);
@@ -223,7 +225,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, after);
         BetBoard board(digits(BoardLayout::DoubleRule(rule)));
         openWith(board, 100000);
-        board.selectChip(1);   // every amount here is made of chips of 100
+        board.selectChip(1); // every amount here is made of chips of 100
         for (int i = 0; i < before.size(); ++i) {
             for (qint64 left = before[i]; left > 0; left -= 100)
                 QVERIFY(board.placeChip(i));
@@ -286,7 +288,7 @@ private Q_SLOTS:
         BetBoard board(layout());
         openWith(board, 100);
         QSignalSpy cleared(&board, &BetBoard::clearedWithRefund);
-        board.randomPick(2);            // an empty board is not cleared
+        board.randomPick(2); // an empty board is not cleared
         QCOMPARE(cleared.size(), 0);
         board.randomPick(2);
         QCOMPARE(cleared.size(), 1);

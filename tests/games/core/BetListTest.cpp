@@ -6,6 +6,7 @@ class BetListTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // clang-format off
     void wireForms_data()
     {
         QTest::addColumn<QList<qint64>>("amounts");
@@ -18,6 +19,7 @@ private Q_SLOTS:
         QTest::newRow("empty board") << QList<qint64>{0, 0} << "[0,0]" << "0,0" << "false" << 0LL;
         QTest::newRow("no positions is no full house") << QList<qint64>{} << "[]" << "" << "false" << 0LL;
     }
+    // clang-format on
     void wireForms()
     {
         QFETCH(QList<qint64>, amounts);

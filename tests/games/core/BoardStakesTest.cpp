@@ -20,6 +20,7 @@ class BoardStakesTest : public QObject
         return l;
     }
 
+    // clang-format off
     // One step of a board's life, as the screen and the draw cycle would drive it.
     static void run(BetBoard &board, const QString &step)
     {
@@ -53,8 +54,10 @@ class BoardStakesTest : public QObject
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
+    // clang-format on
 
 private Q_SLOTS:
+    // clang-format off
     void lifeOfTheBoard_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -91,6 +94,7 @@ private Q_SLOTS:
         QTest::newRow("a repeat is a fresh unsent stake")
             << QStringList{"place", "send", "accepted", "repeat", "close"} << 90LL << 0LL << 0LL;
     }
+    // clang-format on
     void lifeOfTheBoard()
     {
         QFETCH(QStringList, steps);
@@ -119,7 +123,7 @@ private Q_SLOTS:
 
         board.placeChip(0);
         board.markSent();
-        board.ticketAccepted(false);   // the board empties; the balance stays at 90
+        board.ticketAccepted(false); // the board empties; the balance stays at 90
 
         QCOMPARE(balances.size(), 1);
         QCOMPARE(balances.at(0).at(0).value<Money>(), Money::fromPoints(90));

@@ -34,9 +34,9 @@ private Q_SLOTS:
         QCOMPARE(filled[1].face.name, QStringLiteral("A"));
         QVERIFY(!filled[1].face.red);
 
-        QVERIFY(!filled[2].visible);   // empty text: no result
-        QVERIFY(!filled[3].visible);   // a result the game does not have
-        QVERIFY(!filled[4].visible);   // not a number
+        QVERIFY(!filled[2].visible); // empty text: no result
+        QVERIFY(!filled[3].visible); // a result the game does not have
+        QVERIFY(!filled[4].visible); // not a number
     }
 
     void shortListsHideOrDefault()
@@ -45,8 +45,8 @@ private Q_SLOTS:
         const auto filled = strip.fill({"2", "1"}, {}, {0});
         QVERIFY(filled[0].visible);
         QCOMPARE(filled[0].time, QString());
-        QCOMPARE(filled[0].bonusFrame, 1);   // a bonus below 1 shows no bonus
-        QCOMPARE(filled[1].bonusFrame, 1);   // a missing bonus too
+        QCOMPARE(filled[0].bonusFrame, 1); // a bonus below 1 shows no bonus
+        QCOMPARE(filled[1].bonusFrame, 1); // a missing bonus too
         QVERIFY(!filled[2].visible);
     }
 
