@@ -23,17 +23,17 @@ BetBoard::BetBoard(BoardLayout layout, QObject *parent)
         card.maxVal = m_layout.cards[i].maxVal;
     }
     for (int g = 0; g < m_layout.groups.size(); ++g) {
-        const BoardLayout::Group &spec = m_layout.groups[g];
+        const BoardLayout::Group &layoutGroup = m_layout.groups[g];
         const int index = cardCount() + g;
         BetPosition &group = m_cells[index];
         group.type = BetPosition::Type::SuiteStreet;
-        group.maxVal = spec.maxVal;
-        for (int card : spec.cards) {
+        group.maxVal = layoutGroup.maxVal;
+        for (int card : layoutGroup.cards) {
             // A group naming a card the board does not have is left out rather than trusted.
             if (!isCard(card))
                 continue;
             group.Positions.append(card);
-            if (spec.kind == BoardLayout::Group::Kind::Suite)
+            if (layoutGroup.kind == BoardLayout::Group::Kind::Suite)
                 m_cells[card].suite = index;
             else
                 m_cells[card].street = index;
