@@ -1,0 +1,164 @@
+#pragma once
+
+#include "games/core/BetList.h"
+#include "games/core/BetPosition.h"
+#include "games/core/BoardBalance.h"
+#include "games/core/BoardCue.h"
+#include "games/core/BoardLayout.h"
+#include "utils/money/Money.h"
+
+#include <QObject>
+
+#include <functional>
+
+// The betting board of a game, without a window: its cells and their amounts, the selected chip, the total bet,
+// the shown balance (the credit less the unsent stakes lying on the board), the previous bet and the rules that
+// change them. The game hands in its layout; the screen forwards clicks and draws what the signals report, and
+// plays the cue sounds the board names.
+//
+// Cells are numbered cards first (in wire order), then the layout's groups. User actions (placing, taking back,
+// Double, Clear, Repeat, random picks, chip choice) are refused while betting is closed; the draw cycle's own
+// calls (credits, the purchase, emptying the board) work at any time.
+class BetBoard : public QObject
+{
+    Q_OBJECT
+public:
+    using Cue = BoardCue;
+    enum class Refusal
+    {
+        Balance,
+        CellMaximum,
+        TicketMaximum,
+        CellMinimum,
+    };
+    Q_ENUM(Refusal)
+    // Active (true) or grey looks of the board's buttons. They gate Double, Clear and Repeat only where the layout
+    // says so; otherwise each makes its own test.
+    struct Looks
+    {
+        bool doubleActive = false;
+        bool clearActive = false;
+        bool repeatActive = false;
+        bool betActive = false;
+        bool operator==(const Looks &) const = default;
+    };
+    // Returns a uniformly drawn integer in [0, bound).
+    using RandomSource = std::function<int(int bound)>;
+
+    explicit BetBoard(BoardLayout layout, QObject *parent = nullptr);
+
+    const BoardLayout &layout() const { return m_layout; }
+    int cardCount() const { return int(m_layout.cards.size()); }
+    int cellCount() const { return int(m_cells.size()); }
+    bool isCard(int cell) const { return cell >= 0 && cell < cardCount(); }
+    bool isGroup(int cell) const { return cell >= cardCount() && cell < cellCount(); }
+    // Any index is safe: an unknown one gives an empty cell.
+    const BetPosition &cell(int index) const;
+    qint64 value(int index) const { return cell(index).value; }
+    // A card holds a stake itself or lies under a suit or street cell that holds one. What a card shows as its
+    // amount is always its own value.
+    bool isMarked(int card) const;
+
+    Money balance() const { return m_balance.shown(); }
+    qint64 totalBet() const { return m_total; }
+    qint64 previousTotal() const { return m_previousTotal; }
+    // Stakes on the board taken from the balance and not yet sent: what emptying the board gives back.
+    qint64 unsentStakes() const { return m_balance.unsent(); }
+    int selectedChip() const { return m_selectedChip; }
+    qint64 chipValue() const;
+    bool isBettingOpen() const { return m_bettingOpen; }
+    Looks looks() const { return m_looks; }
+
+    // Screen entry: every cell empty, no previous bet, the layout's chip selected, the balance from the credit.
+    void reset(Money credit);
+    // A credit from the server replaces the balance: a draw result, a refused purchase.
+    void setCredit(Money credit);
+    // A credit from the server after a claim or a cancel: the unsent stakes on the board stay deducted.
+    void setCreditLessStakes(Money credit);
+    void setBettingOpen(bool open);
+    void setSecondsLeft(int seconds);
+    void setRandomSource(RandomSource source);
+
+    // Advance draws: with n draws chosen every chip placed counts n times in the total and the balance, while a
+    // card keeps the stake of one draw. 1 is the current draw; a reset, a clear with refund and a random pick
+    // return to it. Changing the count moves no amount: recount() does.
+    void setDrawCount(int draws);
+    int drawCount() const { return m_draws; }
+    // Counts the board's cards once per draw into the total, and sets the balance to the credit (of the last
+    // advance-draw list) less that total.
+    void recount(Money credit);
+
+    bool selectChip(int index);
+    // A chip on a card, with the refusals in order: balance, the card's maximum, the ticket maximum, the minimum.
+    bool placeChip(int card);
+    // A chip on a suit or street cell, spread over its cards; each card makes its own tests.
+    bool placeOnGroup(int cell);
+    // One chip on each of these cards in turn, each with its own tests (odd and even buttons, rows of cells);
+    // returns the chips placed.
+    int placeOnEach(const QList<int> &cards);
+    // Right click on a card or on a suit or street cell.
+    bool takeBack(int cell);
+    bool doubleBet();
+    bool clearAll();
+    bool repeatBet();
+    // Clears the board, then one chip on each of count distinct random cards; returns the chips placed.
+    int randomPick(int count);
+
+    BetList betList() const;
+    // The purchase request carrying betList() is going out.
+    void markSent();
+    // The board's stakes become the previous bet (an accepted ticket).
+    void rememberAsPrevious();
+    // An accepted ticket: remembered as the previous bet, and emptied unless it stays in view (auto bet).
+    void ticketAccepted(bool keepChips);
+    // Empties the board without giving back what was sent or settled by a credit; unsent stakes come back.
+    void clearAllWithoutRefund();
+
+Q_SIGNALS:
+    void cellChanged(int cell);
+    void balanceChanged(Money balance);
+    void totalBetChanged(qint64 total);
+    void looksChanged();
+    void chipSelected(int index);
+    // The info line text: "TOPUP PLEASE!!", "MAXIMUM BET IS:5000", ...
+    void message(const QString &text);
+    void cue(BoardCue cue);
+    // Every chip tried on a card, placed or not (the screen empties its win text).
+    void placementTried(int card);
+    // card is -1 when Double is refused for the balance (the games that say so).
+    void placementRefused(int card, BetBoard::Refusal reason);
+    // The board was cleared with its stakes given back (Clear, a random pick): the screen leaves advance mode.
+    void clearedWithRefund();
+
+private:
+    struct Amounts
+    {
+        Money balance;
+        qint64 total = 0;
+    };
+    Amounts amounts() const { return {m_balance.shown(), m_total}; }
+    void announce(const Amounts &before);
+    void refreshLooks();
+    Looks currentLooks() const;
+    bool ticketAllows(qint64 amount) const;
+    bool addCoin(int card);
+    bool addCoinForDraws(int card);
+    void doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed);
+    void refuse(int card, Refusal reason, const QString &text);
+    void emptyCells();
+    void clearWithRefund();
+    void groupChanged(int cell);
+    int drawBelow(int bound);
+
+    BoardLayout m_layout;
+    QList<BetPosition> m_cells;
+    BoardBalance m_balance;
+    qint64 m_total = 0;
+    qint64 m_previousTotal = 0;
+    int m_selectedChip = 0;
+    int m_draws = 1;
+    bool m_bettingOpen = false;
+    int m_secondsLeft;
+    Looks m_looks;
+    RandomSource m_random;
+};

@@ -1,0 +1,303 @@
+#include "games/core/BetBoard.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The shared board rules on layouts other than the twelve-card one: what a game's layout changes (minimum,
+// ticket maximum, the placed text) and what no input may break.
+class BetBoardTest : public QObject
+{
+    Q_OBJECT
+
+    // Two rows of two cards with a group over each row, cards with a minimum of 2, no ticket maximum.
+    static BoardLayout layout()
+    {
+        BoardLayout l;
+        for (int i = 0; i < 4; ++i)
+            l.cards.append({QStringLiteral("card_%1").arg(i), 2, 5000});
+        l.groups.append({QStringLiteral("row_0"), BoardLayout::Group::Kind::Suite, 5000, {0, 1}});
+        l.groups.append({QStringLiteral("row_1"), BoardLayout::Group::Kind::Suite, 5000, {2, 3}});
+        l.chips = {Chip{1}, Chip{2}, Chip{500}};
+        l.defaultChip = 1;
+        l.placedText = QStringLiteral("PLACE YOUR CHIPS!");
+        return l;
+    }
+
+    static void openWith(BetBoard &board, qint64 credit)
+    {
+        board.reset(Money::fromPoints(credit));
+        board.setBettingOpen(true);
+    }
+
+    // Ten digits of at most 5000, no minimum, no ticket maximum, silent refusals: a one-digit game's board.
+    static BoardLayout digits(BoardLayout::DoubleRule rule)
+    {
+        BoardLayout l;
+        for (int i = 0; i < 10; ++i)
+            l.cards.append({QStringLiteral("digit_%1").arg(i), 0, 5000});
+        l.chips = {Chip{2}, Chip{100}, Chip{1000}};
+        l.defaultChip = 0;
+        l.refusalTexts = false;
+        l.doubleRule = rule;
+        return l;
+    }
+
+    static QList<qint64> values(const BetBoard &board)
+    {
+        QList<qint64> out;
+        for (int i = 0; i < board.cardCount(); ++i)
+            out.append(board.value(i));
+        return out;
+    }
+
+private Q_SLOTS:
+    void cardMinimum_data()
+    {
+        QTest::addColumn<qint64>("holds");
+        QTest::addColumn<int>("chip");
+        QTest::addColumn<qint64>("after");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("chip 1 on an empty card is under the minimum") << 0LL << 0 << 0LL << "MINIMUM BET IS:2";
+        QTest::newRow("chip 1 on a card holding 2 is taken") << 2LL << 0 << 3LL << "PLACE YOUR CHIPS!";
+        QTest::newRow("chip 2 on an empty card is taken") << 0LL << 1 << 2LL << "PLACE YOUR CHIPS!";
+    }
+    void cardMinimum()
+    {
+        QFETCH(qint64, holds);
+        QFETCH(int, chip);
+        QFETCH(qint64, after);
+        QFETCH(QString, text);
+        BetBoard board(layout());
+        openWith(board, 100);
+        if (holds > 0)
+            QVERIFY(board.placeChip(0));
+        QSignalSpy messages(&board, &BetBoard::message);
+        QVERIFY(board.selectChip(chip));
+        board.placeChip(0);
+        QCOMPARE(board.value(0), after);
+        QCOMPARE(board.balance(), Money::fromPoints(100 - after));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), text);
+    }
+
+    void groupChipUnderTheCardMinimum()
+    {
+        // The group records the chip; each card refuses it for its minimum and the balance does not move.
+        BetBoard board(layout());
+        openWith(board, 100);
+        QSignalSpy refusals(&board, &BetBoard::placementRefused);
+        board.selectChip(0);
+        QVERIFY(board.placeOnGroup(4));
+        QCOMPARE(board.value(4), 1LL);
+        QCOMPARE(board.value(0), 0LL);
+        QCOMPARE(board.value(1), 0LL);
+        QCOMPARE(refusals.size(), 2);
+        QCOMPARE(refusals.at(0).at(1).value<BetBoard::Refusal>(), BetBoard::Refusal::CellMinimum);
+        QCOMPARE(board.balance(), Money::fromPoints(100));
+        QVERIFY(board.isMarked(0));
+        QVERIFY(!board.isMarked(2));
+    }
+
+    void noTicketMaximumWithoutOne()
+    {
+        BetBoard board(layout());
+        openWith(board, 100000);
+        board.selectChip(2);
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(board.placeChip(0));
+        QCOMPARE(board.totalBet(), 5000LL);
+        QVERIFY(board.doubleBet());
+        QVERIFY(board.doubleBet());
+        QCOMPARE(board.value(0), 20000LL);
+    }
+
+    void closedBettingRefusesTheUser()
+    {
+        BetBoard board(layout());
+        board.reset(Money::fromPoints(100));
+        QVERIFY(!board.placeChip(0));
+        QVERIFY(!board.placeOnGroup(4));
+        QVERIFY(!board.selectChip(0));
+        QCOMPARE(board.randomPick(2), 0);
+        board.setBettingOpen(true);
+        QVERIFY(board.placeChip(0));
+        board.setBettingOpen(false);
+        QVERIFY(!board.takeBack(0));
+        QVERIFY(!board.doubleBet());
+        QVERIFY(!board.clearAll());
+        QCOMPARE(board.looks(), BetBoard::Looks{});
+        // The cycle's own calls still work.
+        board.clearAllWithoutRefund();
+        QCOMPARE(board.balance(), Money::fromPoints(100));
+    }
+
+    void indexesFromOutsideAreChecked()
+    {
+        BetBoard board(layout());
+        openWith(board, 100);
+        for (int index : {-1, 6, 99, std::numeric_limits<int>::min()}) {
+            QVERIFY(!board.placeChip(index));
+            QVERIFY(!board.placeOnGroup(index));
+            QVERIFY(!board.takeBack(index));
+            QVERIFY(!board.selectChip(index));
+            QCOMPARE(board.value(index), 0LL);
+            QVERIFY(!board.isMarked(index));
+        }
+        QVERIFY(!board.placeOnGroup(0)); // a card is not a group
+        QCOMPARE(board.balance(), Money::fromPoints(100));
+    }
+
+    void groupNamingAMissingCardIsIgnored()
+    {
+        BoardLayout l = layout();
+        l.groups[0].cards = {0, 7, -3, 1};
+        QVERIFY(!l.isValid());
+        BetBoard board(l);
+        openWith(board, 100);
+        QCOMPARE(board.cell(4).Positions, (QList<int>{0, 1}));
+        QVERIFY(board.placeOnGroup(4));
+        QCOMPARE(board.totalBet(), 4LL);
+    }
+
+    void randomSourceOutOfRangeStillPicksDistinctCards_data()
+    {
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("too large") << 1000;
+        QTest::newRow("negative") << -7;
+        QTest::newRow("most negative") << std::numeric_limits<int>::min();
+    }
+    void randomSourceOutOfRangeStillPicksDistinctCards()
+    {
+        QFETCH(int, drawn);
+        BetBoard board(layout());
+        openWith(board, 100);
+        board.setRandomSource([drawn](int) { return drawn; });
+        QCOMPARE(board.randomPick(4), 4);
+        for (int card = 0; card < 4; ++card)
+            QCOMPARE(board.value(card), 2LL);
+        // More picks than cards pick every card once.
+        QCOMPARE(board.randomPick(9), 4);
+        QCOMPARE(board.totalBet(), 8LL);
+    }
+
+    void oddDigitsWithBalanceForTwo()
+    {
+        BetBoard board(digits(BoardLayout::DoubleRule::WithinHalfMaximum));
+        openWith(board, 5);
+        QSignalSpy messages(&board, &BetBoard::message);
+        QSignalSpy refusals(&board, &BetBoard::placementRefused);
+        QCOMPARE(board.placeOnEach({1, 3, 5, 7, 9}), 2);
+        QCOMPARE(values(board), (QList<qint64>{0, 2, 0, 2, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(board.balance(), Money::fromPoints(1));
+        QCOMPARE(refusals.size(), 3);
+        QCOMPARE(messages.size(), 0); // this layout names no refusal
+    }
+
+    // clang-format off
+    void doubleRules_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QList<qint64>>("before");
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<QList<qint64>>("after");
+        using R = BoardLayout::DoubleRule;
+        const QList<qint64> some{100, 0, 2500, 2600, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("whole board: twice the total, no maximum")
+            << int(R::WholeBoard) << some << 10400LL << QList<qint64>{200, 0, 5000, 5200, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("whole board: less than twice the total")
+            << int(R::WholeBoard) << some << 10399LL << some;
+        QTest::newRow("within half the maximum: 2500 doubles, 2600 does not")
+            << int(R::WithinHalfMaximum) << some << 5200LL << QList<qint64>{200, 0, 5000, 2600, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("within half the maximum: the balance must cover the whole total")
+            << int(R::WithinHalfMaximum) << some << 5199LL << some;
+        QTest::newRow("each in turn: the early ones while the balance lasts")
+            << int(R::EachCellInTurn) << some << 2599LL << QList<qint64>{200, 0, 2500, 2600, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("each in turn: a later cheaper one still doubles")
+            << int(R::EachCellInTurn) << QList<qint64>{0, 3000, 100, 0, 0, 0, 0, 0, 0, 0} << 3000LL
+            << QList<qint64>{0, 3000, 200, 0, 0, 0, 0, 0, 0, 0};
+    }
+    // clang-format on
+    void doubleRules()
+    {
+        QFETCH(int, rule);
+        QFETCH(QList<qint64>, before);
+        QFETCH(qint64, balance);
+        QFETCH(QList<qint64>, after);
+        BetBoard board(digits(BoardLayout::DoubleRule(rule)));
+        openWith(board, 100000);
+        board.selectChip(1); // every amount here is made of chips of 100
+        for (int i = 0; i < before.size(); ++i) {
+            for (qint64 left = before[i]; left > 0; left -= 100)
+                QVERIFY(board.placeChip(i));
+        }
+        QCOMPARE(values(board), before);
+        board.setCredit(Money::fromPoints(balance));
+        board.doubleBet();
+        QCOMPARE(values(board), after);
+        qint64 added = 0;
+        for (int i = 0; i < after.size(); ++i)
+            added += after[i] - before[i];
+        QCOMPARE(board.balance(), Money::fromPoints(balance - added));
+    }
+
+    void doubleRefusedForTheBalanceIsReported()
+    {
+        BetBoard board(digits(BoardLayout::DoubleRule::WithinHalfMaximum));
+        openWith(board, 100);
+        board.selectChip(1);
+        board.placeChip(4);
+        QSignalSpy refusals(&board, &BetBoard::placementRefused);
+        board.setCredit(Money::fromPoints(99));
+        QVERIFY(!board.doubleBet());
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(refusals.at(0).at(0).toInt(), -1);
+        QCOMPARE(refusals.at(0).at(1).value<BetBoard::Refusal>(), BetBoard::Refusal::Balance);
+    }
+
+    void looksGateTheButtonsWhereTheGameSaysSo_data()
+    {
+        QTest::addColumn<bool>("gate");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("the buttons make only their own tests") << false << true;
+        QTest::newRow("a grey button does not act") << true << false;
+    }
+    void looksGateTheButtonsWhereTheGameSaysSo()
+    {
+        QFETCH(bool, gate);
+        QFETCH(bool, acts);
+        BoardLayout l = layout();
+        l.looksGateActions = gate;
+        l.clearCue = BoardCue::Click;
+        BetBoard board(l);
+        // From 11 seconds down the looks stay as they were: grey, as they froze before any chip.
+        board.setSecondsLeft(11);
+        openWith(board, 100);
+        board.placeChip(0);
+        QCOMPARE(board.looks(), BetBoard::Looks{});
+        QCOMPARE(board.doubleBet(), acts);
+        QSignalSpy cues(&board, &BetBoard::cue);
+        QCOMPARE(board.clearAll(), acts);
+        if (acts)
+            QCOMPARE(cues.at(0).at(0).value<BoardCue>(), BoardCue::Click);
+        else
+            QCOMPARE(cues.size(), 0);
+    }
+
+    void clearAndRandomPickReportTheRefund()
+    {
+        BetBoard board(layout());
+        openWith(board, 100);
+        QSignalSpy cleared(&board, &BetBoard::clearedWithRefund);
+        board.randomPick(2); // an empty board is not cleared
+        QCOMPARE(cleared.size(), 0);
+        board.randomPick(2);
+        QCOMPARE(cleared.size(), 1);
+        board.clearAll();
+        QCOMPARE(cleared.size(), 2);
+        board.clearAllWithoutRefund();
+        QCOMPARE(cleared.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(BetBoardTest)
+#include "BetBoardTest.moc"
