@@ -1,4 +1,4 @@
-# draw timer, draw schedule and draw cycle, the twelve-card wheel's spin
+# draw timer, draw schedule, draw cycle and the wheel spin
 target_sources(gamescore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CloseReason.h
     ${CMAKE_CURRENT_LIST_DIR}/DrawPhase.h
@@ -12,6 +12,4 @@ target_sources(gamescore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DrawCycle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WheelSpin.h
     ${CMAKE_CURRENT_LIST_DIR}/WheelSpin.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Card12Wheel.h
-    ${CMAKE_CURRENT_LIST_DIR}/Card12Wheel.cpp
 )

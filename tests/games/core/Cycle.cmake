@@ -1,4 +1,3 @@
 # draw timer, draw cycle and wheel spin tests
 terminal_add_test(DrawTimerTest SOURCES DrawTimerTest.cpp LIBS gamescore)
 terminal_add_test(DrawCycleTest SOURCES DrawCycleTest.cpp CycleRecorder.h LIBS gamescore)
-terminal_add_test(Card12WheelTest SOURCES Card12WheelTest.cpp LIBS gamescore)

@@ -1,4 +1,4 @@
-#include "games/core/Card12Wheel.h"
+#include "games/card12/Card12Wheel.h"
 
 #include <array>
 
