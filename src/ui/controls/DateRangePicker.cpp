@@ -30,6 +30,11 @@ DateRangePicker::~DateRangePicker()
     delete m_holder.data();
 }
 
+CalendarPopup *DateRangePicker::holder() const
+{
+    return m_holder.data();
+}
+
 Calendar *DateRangePicker::calendar() const
 {
     return m_holder ? m_holder->calendar() : nullptr;

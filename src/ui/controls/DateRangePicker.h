@@ -52,7 +52,7 @@ public:
     bool isOpen() const;
 
     datePicker::DateField *field() const { return m_field; }
-    datePicker::CalendarPopup *holder() const { return m_holder; }
+    datePicker::CalendarPopup *holder() const;
     datePicker::Calendar *calendar() const;
 
     QRectF boundingRect() const override;

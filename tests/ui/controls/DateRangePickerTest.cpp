@@ -291,6 +291,21 @@ private Q_SLOTS:
         QVERIFY(f.picker->isOpen());
     }
 
+    void previewDroppedWhenThePageTakesThePopupAway()
+    {
+        Fixture f;
+        QVERIFY(f.driver.exposed);
+        f.open();
+        f.driver.moveTo(f.cellOfDay(16));
+        QCOMPARE(f.cellOfDay(16)->fill(), style::SelectedFill);
+        f.picker->RemoveCalendar(); // under the pointer: no pointer-out comes
+        f.driver.moveTo(QPoint(1000, 600));
+        f.open();
+        QCOMPARE(f.cellOfDay(16)->fill(), style::RangeFill);
+        QVERIFY(!f.cellOfDay(16)->isHovered());
+        QCOMPARE(f.cellOfDay(5)->fill(), style::SelectedFill);
+    }
+
     void fieldText_data()
     {
         QTest::addColumn<QString>("format");

@@ -14,6 +14,7 @@ Button::Button(const QString &text, QGraphicsItem *parent) : PointerItem(parent)
     m_label->setAcceptedMouseButtons(Qt::NoButton);
     m_label->setAcceptHoverEvents(false);
     m_label->setColors(style::Navy, style::Navy);
+    m_label->setMinimumHeight(Height - 2);
     m_label->setPos((Width - m_label->boundingRect().width()) / 2, 1);
 }
 

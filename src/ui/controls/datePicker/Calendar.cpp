@@ -5,6 +5,7 @@
 #include "ui/controls/datePicker/Header.h"
 #include "utils/time/TimeSource.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 
 namespace datePicker {
@@ -153,6 +154,19 @@ void Calendar::updateDate()
         }
         cell->setDay(d);
     }
+}
+
+QVariant Calendar::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // The pop-up can be taken away while the pointer previews a day (a page closes it with RemoveCalendar); no
+    // pointer-out follows, so drop the preview here rather than show it when the pop-up opens again.
+    if (change == ItemSceneHasChanged && !value.value<QGraphicsScene *>()) {
+        for (Cell *cell : m_cells) {
+            if (cell->isActive() && cell != m_selectedCell && cell->fill() == style::SelectedFill)
+                cell->restoreFill();
+        }
+    }
+    return QGraphicsObject::itemChange(change, value);
 }
 
 QRectF Calendar::boundingRect() const

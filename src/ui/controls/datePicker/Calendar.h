@@ -65,6 +65,9 @@ public Q_SLOTS:
     void showPreviousMonth();
     void showNextMonth();
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     enum class CellEvent { Over, Out, Click };
     void handleCellEvent(Cell *cell, CellEvent event);

@@ -30,6 +30,8 @@ CalendarPopup::CalendarPopup(QGraphicsItem *parent)
     setAcceptedMouseButtons(Qt::AllButtons);
     setScale(Scale);
 
+    // Close's text lines up with the text inside Apply's box.
+    m_close->setMinimumHeight(Button::Height - 2);
     m_calendar->setPos(7, 7);
     m_close->setPos(CloseX, ButtonsY);
     m_apply->setPos(m_close->pos().x() + m_close->boundingRect().width() + ButtonGap, ButtonsY);

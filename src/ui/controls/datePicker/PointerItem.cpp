@@ -1,5 +1,6 @@
 #include "ui/controls/datePicker/PointerItem.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
 namespace datePicker {
@@ -38,6 +39,16 @@ void PointerItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
     m_hovered = false;
     update();
     Q_EMIT pointerOut();
+}
+
+QVariant PointerItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // Taken off the stage under the pointer, the item gets no pointer-out; it is not under the pointer any more.
+    if (change == ItemSceneHasChanged && !value.value<QGraphicsScene *>()) {
+        m_down = false;
+        m_hovered = false;
+    }
+    return QGraphicsObject::itemChange(change, value);
 }
 
 } // namespace datePicker

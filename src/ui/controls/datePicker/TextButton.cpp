@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace datePicker {
 
 namespace {
@@ -22,8 +24,15 @@ void TextButton::setText(const QString &text)
     prepareGeometryChange();
     m_text = text;
     const QFontMetricsF metrics(style::font(11, true));
-    m_size = QSizeF(metrics.horizontalAdvance(text) + 2 * Gutter, metrics.height() + 2 * Gutter);
+    m_size = QSizeF(metrics.horizontalAdvance(text) + 2 * Gutter,
+                    std::max(metrics.height() + 2 * Gutter, m_minimumHeight));
     update();
+}
+
+void TextButton::setMinimumHeight(qreal height)
+{
+    m_minimumHeight = height;
+    setText(m_text);
 }
 
 void TextButton::setColors(const QColor &normal, const QColor &hover)

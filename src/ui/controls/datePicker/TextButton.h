@@ -18,6 +18,8 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text);
     void setColors(const QColor &normal, const QColor &hover);
+    // Grows the label to at least this height, the text staying centred in it.
+    void setMinimumHeight(qreal height);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -25,6 +27,7 @@ public:
 private:
     QString m_text;
     QSizeF m_size;
+    qreal m_minimumHeight = 0;
     QColor m_normal = style::Navy;
     QColor m_hover = style::GoldDark;
 };
