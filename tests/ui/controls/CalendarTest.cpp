@@ -53,6 +53,17 @@ QList<int> daysWithLook(const Calendar &calendar, Look look)
     return days;
 }
 
+QImage paintedCell(Cell &cell)
+{
+    QImage image(Cell::Size, Cell::Size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    cell.paint(&painter, &option, nullptr);
+    painter.end();
+    return image;
+}
+
 QList<int> dayRange(int from, int to)
 {
     QList<int> days;
@@ -239,6 +250,17 @@ private Q_SLOTS:
         QCOMPARE(daysWithLook(f.calendar, Look::Selected), QList<int>{14});
     }
 
+    void pressOnOneDayReleasedOnAnotherIsNoClick()
+    {
+        Fixture f;
+        QVERIFY(f.driver.exposed);
+        QSignalSpy changed(&f.calendar, &Calendar::changed);
+        QTest::mousePress(f.driver.view.viewport(), Qt::LeftButton, {}, f.driver.centreOf(f.cellOfDay(10)));
+        QTest::mouseRelease(f.driver.view.viewport(), Qt::LeftButton, {}, f.driver.centreOf(f.cellOfDay(11)));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(f.calendar.selectedDate().date(), QDate(2014, 3, 14));
+    }
+
     void clickOnABlankCellDoesNothing()
     {
         Fixture f;
@@ -342,7 +364,9 @@ private Q_SLOTS:
 
         f.driver.moveTo(cell);
         QCOMPARE(cell->fill(), style::SelectedFill);
-        QCOMPARE(cell->today(), today);
+        const QImage hovered = paintedCell(*cell);
+        QCOMPARE(hovered.pixelColor(3, 3), style::SelectedFill);
+        QCOMPARE(hovered.pixelColor(0, 10), today ? style::TodayOutline : style::SelectedFill);
         f.driver.moveTo(f.cellOfDay(day + 1 == 14 ? day + 2 : day + 1));
         QCOMPARE(cell->fill(), restored);
         QCOMPARE(cell->today(), today);
@@ -388,13 +412,7 @@ private Q_SLOTS:
         if (selected)
             cell.setColor(style::SelectedFill);
 
-        QImage image(Cell::Size, Cell::Size, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QPainter painter(&image);
-        QStyleOptionGraphicsItem option;
-        cell.paint(&painter, &option, nullptr);
-        painter.end();
-
+        const QImage image = paintedCell(cell);
         QCOMPARE(image.pixelColor(3, 3), inside);
         QCOMPARE(image.pixelColor(16, 16), inside);
         for (const QPoint p : {QPoint(0, 0), QPoint(10, 0), QPoint(19, 10), QPoint(10, 19), QPoint(0, 10)})
@@ -416,12 +434,7 @@ private Q_SLOTS:
         QCOMPARE(cell.day(), 0);
         QVERIFY(!cell.isActive() && !cell.today() && !cell.range() && !cell.hitted());
 
-        QImage image(Cell::Size, Cell::Size, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QPainter painter(&image);
-        QStyleOptionGraphicsItem option;
-        cell.paint(&painter, &option, nullptr);
-        painter.end();
+        const QImage image = paintedCell(cell);
         for (int y = 0; y < Cell::Size; ++y) {
             for (int x = 0; x < Cell::Size; ++x)
                 QCOMPARE(image.pixelColor(x, y), style::PlainFill);

@@ -13,6 +13,7 @@
 #include "ui/controls/datePicker/PickerStyle.h"
 #include "ui/controls/datePicker/TextButton.h"
 
+#include <QCursor>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
@@ -218,6 +219,32 @@ private Q_SLOTS:
         f.clickClose();
         QCOMPARE(f.picker->startDate(), Fixture::Start);
         QCOMPARE(f.events.size(), 1);
+    }
+
+    void buttonsTakeTheClickAnywhereOnThem()
+    {
+        Fixture f;
+        QVERIFY(f.driver.exposed);
+        f.open();
+        // The corner of Apply's box, away from its label.
+        f.driver.clickAt(f.driver.at(f.picker->holder()->applyButton(), QPointF(3, 20)));
+        QVERIFY(!f.picker->isOpen());
+        QCOMPARE(f.events.size(), 1);
+
+        f.open();
+        f.driver.clickAt(f.driver.at(f.picker->holder()->closeButton(), QPointF(2, 2)));
+        QVERIFY(!f.picker->isOpen());
+    }
+
+    void pointerShapes()
+    {
+        DateRangePicker picker;
+        QCOMPARE(picker.field()->icon()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(picker.holder()->closeButton()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(picker.holder()->applyButton()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(picker.calendar()->header()->prev()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(picker.calendar()->header()->next()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(picker.calendar()->header()->acceptedMouseButtons(), Qt::NoButton);
     }
 
     void startDateWrittenWhileOpen()

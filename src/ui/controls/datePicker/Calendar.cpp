@@ -117,7 +117,7 @@ void Calendar::handleCellEvent(Cell *cell, CellEvent event)
         }
         cell->setHitted(true);
         m_selectedCell = cell;
-        m_selected = QDateTime(QDate(year(), month() + 1, cell->day()), m_selected.time(), m_selected.timeSpec());
+        m_selected.setDate(QDate(year(), month() + 1, cell->day())); // keeps the time of day and its zone
         updateDate();
         Q_EMIT changed();
         break;

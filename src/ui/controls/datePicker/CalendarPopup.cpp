@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <numbers>
 
 namespace datePicker {
 
@@ -37,7 +38,7 @@ CalendarPopup::CalendarPopup(QGraphicsItem *parent)
     m_apply->setPos(m_close->pos().x() + m_close->boundingRect().width() + ButtonGap, ButtonsY);
 
     auto *shadow = new QGraphicsDropShadowEffect;
-    const qreal along = ShadowDistance * std::cos(M_PI / 4); // 3 units at 45 degrees
+    const qreal along = ShadowDistance * std::cos(std::numbers::pi / 4); // 3 units at 45 degrees
     shadow->setOffset(along, along);
     shadow->setColor(QColor(0, 0, 0, 77));
     shadow->setBlurRadius(ShadowBlur);
