@@ -45,6 +45,8 @@ public:
     bool isCountdownFrozen() const { return m_phase == DrawPhase::RESULT_WAIT; }
     int resultTriesLeft() const { return m_triesLeft; }
     bool isResultReceived() const { return m_result.has_value(); }
+    // A result request of this draw is out and its result not yet on the wheel: a true reply now is this draw's.
+    bool isExpectingResult() const { return m_running && m_resultExpected; }
     bool isPurchasePending() const { return m_purchasePending; }
     // The result on the wheel, from the spin's start until the next one.
     const std::optional<DrawResult> &shownResult() const { return m_shown; }
