@@ -1,0 +1,521 @@
+#include "games/card12/ui/Card12ScreenItem.h"
+
+#include "games/ui/BetCellItem.h"
+#include "games/ui/BonusBadgeItem.h"
+#include "games/ui/CardFace.h"
+#include "games/ui/ChipGlowItem.h"
+#include "games/ui/ChipItem.h"
+#include "games/ui/CoinShowerItem.h"
+#include "games/ui/CountdownItem.h"
+#include "games/ui/HistoryStripItem.h"
+#include "games/ui/LayerItem.h"
+#include "games/ui/ResultHighlightItem.h"
+#include "games/ui/WheelItem.h"
+#include "games/ui/WheelRingItem.h"
+#include "games/ui/WinGlowItem.h"
+#include "games/ui/WinPopupItem.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/ClipItem.h"
+#include "ui/kit/MessageStripItem.h"
+#include "ui/kit/TextEntryItem.h"
+#include "ui/kit/TextItem.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/WindowButtons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Card index = (rank - 11) * 4 + suit position, suits in wire order.
+constexpr std::array<CardSuit, 4> WireSuits = {CardSuit::Spade, CardSuit::Heart, CardSuit::Club, CardSuit::Diamond};
+CardSuit suitOf(int card) { return WireSuits[card % 4]; }
+int rankOf(int card) { return 11 + card / 4; }
+
+// The cards round the wheel, clockwise from the pointer at rotation 0. This order is what makes the spin's
+// angle tables land: card c rests under the pointer at rotation -30 × (its place here), within the tables'
+// one or two degrees.
+constexpr std::array<int, 12> WheelCards = {3, 5, 4, 11, 2, 9, 0, 7, 6, 1, 8, 10};
+
+constexpr QPointF WheelCentre(248, 330);
+constexpr qreal WheelRadius = 190;
+
+// Board geometry.
+constexpr qreal BoardLeft = 498;
+constexpr qreal StreetWidth = 84;
+constexpr qreal CardWidth = 94;
+constexpr qreal CardHeight = 122;
+constexpr qreal Gap = 8;
+constexpr qreal HeaderTop = 118;
+constexpr qreal HeaderHeight = 60;
+constexpr qreal RowsTop = HeaderTop + HeaderHeight + 10;
+
+constexpr QRectF BoardPanel(484, 106, 520, 476);
+constexpr QRectF DrawPanel(1020, 106, 242, 166);
+constexpr QRectF AmountPanel(1020, 280, 242, 152);
+constexpr QRectF HistoryPanel(1020, 440, 242, 160);
+constexpr QRectF Tray(12, 602, 1256, 112);
+
+qreal columnX(int column) { return BoardLeft + StreetWidth + Gap + column * (CardWidth + Gap); }
+qreal rowY(int row) { return RowsTop + row * (CardHeight + Gap); }
+
+TextItem *makeText(const QString &name, const QRectF &box, qreal size, QColor color, QGraphicsItem *parent,
+                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int weight = QFont::Bold)
+{
+    auto *text = new TextItem(box, parent);
+    text->setObjectName(name);
+    text->setFont(Theme::font(size, weight));
+    text->setColor(color);
+    text->setAlignment(align);
+    return text;
+}
+
+ButtonItem *makeButton(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent)
+{
+    auto *button = new ButtonItem(box, label, parent);
+    button->setObjectName(name);
+    button->setLabelFont(Theme::font(qMin<qreal>(18, box.height() * 0.4), QFont::Black));
+    return button;
+}
+
+enum class Glyph { Info, Settings, Music };
+
+void paintGlyph(QPainter *p, const QPointF &c, qreal s, Glyph glyph, QColor ink, int frame)
+{
+    p->setPen(QPen(ink, s * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p->setBrush(Qt::NoBrush);
+    switch (glyph) {
+    case Glyph::Info:
+        p->setBrush(ink);
+        p->setPen(Qt::NoPen);
+        p->drawEllipse(c + QPointF(0, -s * 0.32), s * 0.09, s * 0.09);
+        p->drawRoundedRect(QRectF(c.x() - s * 0.08, c.y() - s * 0.14, s * 0.16, s * 0.5), s * 0.05, s * 0.05);
+        break;
+    case Glyph::Settings: {
+        QPainterPath gear;
+        const int teeth = 8;
+        for (int i = 0; i < 2 * teeth; ++i) {
+            const qreal a = M_PI * i / teeth;
+            const qreal r = i % 2 ? s * 0.3 : s * 0.42;
+            const QPointF at = c + QPointF(std::cos(a) * r, std::sin(a) * r);
+            i == 0 ? gear.moveTo(at) : gear.lineTo(at);
+        }
+        gear.closeSubpath();
+        gear.addEllipse(c, s * 0.13, s * 0.13);
+        p->setPen(Qt::NoPen);
+        p->setBrush(ink);
+        p->drawPath(gear);
+        break;
+    }
+    case Glyph::Music: {
+        p->setBrush(ink);
+        p->setPen(Qt::NoPen);
+        p->drawEllipse(QPointF(c.x() - s * 0.18, c.y() + s * 0.26), s * 0.13, s * 0.1);
+        p->drawEllipse(QPointF(c.x() + s * 0.2, c.y() + s * 0.18), s * 0.13, s * 0.1);
+        p->setPen(QPen(ink, s * 0.08));
+        p->drawLine(QPointF(c.x() - s * 0.07, c.y() + s * 0.24), QPointF(c.x() - s * 0.07, c.y() - s * 0.32));
+        p->drawLine(QPointF(c.x() + s * 0.31, c.y() + s * 0.16), QPointF(c.x() + s * 0.31, c.y() - s * 0.4));
+        p->setPen(QPen(ink, s * 0.12));
+        p->drawLine(QPointF(c.x() - s * 0.07, c.y() - s * 0.3), QPointF(c.x() + s * 0.31, c.y() - s * 0.38));
+        if (frame == 2) {
+            // Muted: struck through.
+            p->setPen(QPen(QColor(0xffe5484d), s * 0.11, Qt::SolidLine, Qt::RoundCap));
+            p->drawLine(c + QPointF(-s * 0.42, -s * 0.42), c + QPointF(s * 0.42, s * 0.42));
+        }
+        break;
+    }
+    }
+}
+
+// A round icon button. For info and settings frame 2 is the active (gold) look; the music button's two frames
+// are sound on and muted, both live.
+ButtonItem *makeIconButton(const QString &name, const QRectF &box, Glyph glyph, QGraphicsItem *parent)
+{
+    auto *button = new ButtonItem(box, QString(), parent);
+    button->setObjectName(name);
+    button->setPainter([glyph](QPainter *p, const QRectF &r, int frame, bool hovered, bool down) {
+        const QRectF c = r.adjusted(2, 2, -2, -2);
+        const bool gold = glyph == Glyph::Music || frame == 2;
+        QColor top = gold ? QColor(0xff2c3a5e) : QColor(0xff262c3a);
+        if (hovered && gold)
+            top = top.lighter(125);
+        if (down)
+            top = top.darker(115);
+        p->setPen(QPen(QColor(gold ? Theme::Gold : 0xff4f5a72), 1.6));
+        p->setBrush(Theme::verticalGradient(c, top, top.darker(140)));
+        p->drawEllipse(c);
+        paintGlyph(p, c.center(), c.width() * 0.62, glyph, gold ? QColor(Theme::Gold) : QColor(Theme::GreyText), frame);
+    });
+    return button;
+}
+
+// The auto-claim switch: frame 1 off, frame 2 on.
+ButtonItem *makeToggle(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent)
+{
+    auto *button = new ButtonItem(box, QString(), parent);
+    button->setObjectName(name);
+    button->setPainter([label](QPainter *p, const QRectF &r, int frame, bool hovered, bool) {
+        const bool on = frame == 2;
+        const QRectF track(r.left() + 2, r.center().y() - 14, 52, 28);
+        p->setPen(QPen(QColor(hovered ? Theme::Gold : Theme::Line), 1.2));
+        p->setBrush(QColor(on ? Theme::Green : 0xff2a3142));
+        p->drawRoundedRect(track, 14, 14);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0xfff5f7fb));
+        p->drawEllipse(QRectF(on ? track.right() - 25 : track.left() + 3, track.top() + 3, 22, 22));
+        p->setPen(QColor(on ? Theme::Text : Theme::TextMuted));
+        p->setFont(Theme::font(13, QFont::Bold));
+        p->drawText(QRectF(track.right() + 8, r.top(), r.right() - track.right() - 8, r.height()),
+                    Qt::AlignVCenter | Qt::AlignLeft, label);
+    });
+    return button;
+}
+
+void paintSpinAnim(QPainter *p, const QRectF &r, int frame)
+{
+    // A ring of lights chasing round the hub while the wheel turns.
+    const QPointF c = r.center();
+    const qreal rad = r.width() / 2 - 6;
+    const int dots = 16;
+    for (int i = 0; i < dots; ++i) {
+        const qreal a = 2 * M_PI * i / dots;
+        const int lag = (i - frame + 4 * dots) % dots;
+        const int alpha = qMax(30, 255 - lag * 40);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(255, 220, 110, alpha));
+        p->drawEllipse(c + QPointF(std::sin(a) * rad, -std::cos(a) * rad), 3.5, 3.5);
+    }
+    p->setPen(QColor(0xffffe08a));
+    p->setFont(Theme::font(r.height() * 0.2, QFont::Black));
+    p->drawText(r, Qt::AlignCenter, QStringLiteral("GOOD\nLUCK"));
+}
+
+} // namespace
+
+Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
+    : ScreenItem(parent)
+{
+    setObjectName(QStringLiteral("CARD12_SCREEN"));
+
+    // Top bar.
+    vessaPlayer_txt = makeText(QStringLiteral("vessaPlayer_txt"), QRectF(288, 30, 170, 26), 18, QColor(Theme::Text), this);
+    vessaGameID_txt = makeText(QStringLiteral("vessaGameID_txt"), QRectF(472, 30, 130, 26), 18, QColor(Theme::Text), this);
+    card12_DrawTime = makeText(QStringLiteral("card12_DrawTime"), QRectF(616, 30, 150, 26), 18, QColor(Theme::Text), this);
+    vessaInfoBtn = makeIconButton(QStringLiteral("vessaInfoBtn"), QRectF(1024, 12, 44, 44), Glyph::Info, this);
+    vessasettingsBtn = makeIconButton(QStringLiteral("vessasettingsBtn"), QRectF(1074, 12, 44, 44), Glyph::Settings, this);
+    vessaMusicBtn = makeIconButton(QStringLiteral("vessaMusicBtn"), QRectF(1124, 12, 44, 44), Glyph::Music, this);
+    vessaMinimizeBtn = WindowButtons::makeMinimize(QStringLiteral("vessaMinimizeBtn"), QPointF(1178, 14), this);
+    vessaCloseBtn = WindowButtons::makeClose(QStringLiteral("vessaCloseBtn"), QPointF(1224, 14), this);
+    card12_MsgBox = new MessageStripItem(QRectF(20, 66, 1240, 30), this);
+    card12_MsgBox->setObjectName(QStringLiteral("card12_MsgBox"));
+
+    // The wheel, its glow behind and its result displays over it.
+    WheelItem::Options wheel;
+    wheel.radius = WheelRadius;
+    wheel.outerBand = 0.7;
+    wheel.hubRadius = 0.31;
+    for (int i = 0; i < 12; ++i) {
+        const int card = WheelCards[i];
+        wheel.outerFaces << WheelFace::card(rankOf(card), suitOf(card), QColor(i % 2 ? 0xff15161c : 0xff9c1420));
+    }
+    vessaOuterWheel = new WheelItem(wheel, this);
+    vessaOuterWheel->setObjectName(QStringLiteral("vessaOuterWheel"));
+    vessaOuterWheel->setPos(WheelCentre);
+
+    glow_rotation_mc = new WinGlowItem(WheelRadius * 1.3, vessaOuterWheel);
+    glow_rotation_mc->setObjectName(QStringLiteral("glow_rotation_mc"));
+    glow_rotation_mc->setFlag(ItemStacksBehindParent);
+    glow_rotation_mc->hide();
+
+    highlight_mc = new ResultHighlightItem(WheelRadius, WheelRadius * 0.34, 30, vessaOuterWheel);
+    highlight_mc->setObjectName(QStringLiteral("highlight_mc"));
+    highlight_mc->setZValue(5);
+    highlight_mc->hide();
+
+    const qreal hub = vessaOuterWheel->hubRadius();
+    Bonus_Anim = new ClipItem(QRectF(-hub, -hub, 2 * hub, 2 * hub), 16, paintSpinAnim, vessaOuterWheel);
+    Bonus_Anim->setObjectName(QStringLiteral("Bonus_Anim"));
+    Bonus_Anim->setZValue(WheelItem::OverlayZ + 1);
+    Bonus_Anim->hide();
+
+    vessaWinText = makeText(QStringLiteral("vessaWinText"), QRectF(-hub, -hub * 0.5, 2 * hub, hub), hub * 0.62,
+                            QColor(Theme::Gold), vessaOuterWheel, Qt::AlignCenter, QFont::Black);
+    vessaWinText->setZValue(WheelItem::OverlayZ + 1);
+
+    winTweens = new LayerItem(QStringLiteral("winTweens"), vessaOuterWheel);
+    winTweens->setZValue(WheelItem::OverlayZ + 2);
+    mc_tween = new ClipItem(QRectF(-hub * 0.66, -hub * 0.92, hub * 1.32, hub * 1.84), 12,
+                            [](QPainter *p, const QRectF &r, int frame) {
+                                const int card = qBound(1, frame, 12) - 1;
+                                CardFace::paintCard(p, r, rankOf(card), suitOf(card));
+                            },
+                            winTweens);
+    mc_tween->setObjectName(QStringLiteral("mc_tween"));
+    winTweens->hide();
+
+    bonus_window = new BonusBadgeItem(QRectF(WheelRadius * 0.62, WheelRadius * 0.62, 76, 76), vessaOuterWheel);
+    bonus_window->setObjectName(QStringLiteral("bonus_window"));
+    bonus_window->setZValue(WheelItem::OverlayZ + 3);
+    bonus_window->hide();
+
+    card12_bonusAnim = new LayerItem(QStringLiteral("card12_bonusAnim"), vessaOuterWheel);
+    card12_bonusAnim->setZValue(WheelItem::OverlayZ + 3);
+    bonusAnimWindow = new BonusBadgeItem(QRectF(hub * 0.3, -hub * 1.3, hub * 1.1, hub * 1.1), card12_bonusAnim);
+    bonusAnimWindow->setObjectName(QStringLiteral("bonus_window"));
+    card12_bonusAnim->hide();
+
+    vessaInfo_txt = makeText(QStringLiteral("vessaInfo_txt"), QRectF(28, 552, 440, 34), 22, QColor(Theme::Gold), this,
+                             Qt::AlignCenter, QFont::Black);
+
+    // The board: suits across the top, ranks down the side, the twelve cards between.
+    const QList<BetCellItem **> cards = {&spade_11, &heart_11, &club_11, &diamond_11, &spade_12, &heart_12,
+                                         &club_12,  &diamond_12, &spade_13, &heart_13, &club_13, &diamond_13};
+    for (int card = 0; card < 12; ++card) {
+        const int column = card % 4;
+        const int row = card / 4;
+        auto *cell = new BetCellItem(QRectF(columnX(column), rowY(row), CardWidth, CardHeight),
+                                     BetCellItem::Face::card(rankOf(card), suitOf(card)), this);
+        cell->setObjectName(CardFace::suitLabel(suitOf(card)) + QLatin1Char('_') + QString::number(rankOf(card)));
+        *cards[card] = cell;
+    }
+    const auto makeSuit = [this](CardSuit suit) {
+        const int column = int(std::find(WireSuits.begin(), WireSuits.end(), suit) - WireSuits.begin());
+        auto *cell = new BetCellItem(QRectF(columnX(column), HeaderTop, CardWidth, HeaderHeight),
+                                     BetCellItem::Face::suitOf(suit), this);
+        cell->setObjectName(QStringLiteral("suite_") + CardFace::suitLabel(suit));
+        return cell;
+    };
+    suite_heart = makeSuit(CardSuit::Heart);
+    suite_spade = makeSuit(CardSuit::Spade);
+    suite_diamond = makeSuit(CardSuit::Diamond);
+    suite_club = makeSuit(CardSuit::Club);
+    const auto makeStreet = [this](int rank) {
+        auto *cell = new BetCellItem(QRectF(BoardLeft, rowY(rank - 11), StreetWidth, CardHeight),
+                                     BetCellItem::Face::rankOf(rank), this);
+        cell->setObjectName(QStringLiteral("street_") + QString::number(rank));
+        return cell;
+    };
+    street_11 = makeStreet(11);
+    street_12 = makeStreet(12);
+    street_13 = makeStreet(13);
+
+    // The right column: countdown, amounts, latest results.
+    vessaTimer_txt = new CountdownItem(QRectF(DrawPanel.center().x() - 66, DrawPanel.top() + 28, 132, 132), this);
+    vessaTimer_txt->setObjectName(QStringLiteral("vessaTimer_txt"));
+    vessaTimer_txt->setCaption(QStringLiteral("SECONDS"));
+    const qreal valueLeft = AmountPanel.left() + 100;
+    const qreal valueWidth = AmountPanel.right() - 14 - valueLeft;
+    vessaBalanceAmt_txt = makeText(QStringLiteral("vessaBalanceAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 12, valueWidth, 36),
+                                   24, QColor(Theme::Gold), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+    vessaBetAmt_txt = makeText(QStringLiteral("vessaBetAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 58, valueWidth, 36),
+                               24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+    vessaWinAmt_txt = makeText(QStringLiteral("vessaWinAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 104, valueWidth, 36),
+                               24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+
+    HistoryStripItem::Options history;
+    history.count = 6;
+    history.columns = 2;
+    history.slotSize = QSizeF(113, 38);
+    history.spacing = 5;
+    card12_historyStrip = new HistoryStripItem(history, this);
+    card12_historyStrip->setObjectName(QStringLiteral("card12_historyStrip"));
+    card12_historyStrip->setPos(HistoryPanel.left() + 5, HistoryPanel.top() + 28);
+    for (int i = 0; i < history.count; ++i)
+        card12_historyStrip->clearSlot(i);
+
+    // The bottom tray: chips, random picks and advance, claim box, the action buttons.
+    const int values[] = {1, 2, 5, 10, 50, 100, 500};
+    QList<ChipItem *> chips;
+    for (int i = 0; i < 7; ++i) {
+        auto *chip = new ChipItem(QRectF(32 + i * 78, 620, 72, 72), values[i], this);
+        chip->setObjectName(QStringLiteral("vessaChip_") + QString::number(i));
+        chip->setZValue(1);
+        chips << chip;
+    }
+    vessaChip_0 = chips[0];
+    vessaChip_1 = chips[1];
+    vessaChip_2 = chips[2];
+    vessaChip_3 = chips[3];
+    vessaChip_4 = chips[4];
+    vessaChip_5 = chips[5];
+    vessaChip_6 = chips[6];
+    vessaCoinGlow = new ChipGlowItem(72, this);
+    vessaCoinGlow->setObjectName(QStringLiteral("vessaCoinGlow"));
+    vessaCoinGlow->setZValue(2);
+    vessaCoinGlow->setPos(vessaChip_1->centerInParent());
+
+    const int picks[] = {2, 4, 8, 10};
+    QList<ButtonItem *> randoms;
+    for (int i = 0; i < 4; ++i) {
+        randoms << makeButton(QStringLiteral("vessaRand_") + QString::number(picks[i]),
+                              QRectF(600 + i * 51, 626, 46, 34), QString::number(picks[i]), this);
+    }
+    vessaRand_2 = randoms[0];
+    vessaRand_4 = randoms[1];
+    vessaRand_8 = randoms[2];
+    vessaRand_10 = randoms[3];
+    vessaAdvanceBtn = makeButton(QStringLiteral("vessaAdvanceBtn"), QRectF(600, 668, 199, 38), QStringLiteral("ADVANCE DRAWS"), this);
+    vessaAdvanceBtn->setLabelFont(Theme::font(14, QFont::Black));
+
+    vessaClaim_txt = new TextEntryItem(QRectF(818, 614, 188, 42), QStringLiteral("Ticket ID"), this);
+    vessaClaim_txt->setObjectName(QStringLiteral("vessaClaim_txt"));
+    vessaClaim_btn = makeButton(QStringLiteral("vessaClaim_btn"), QRectF(1012, 614, 96, 42), QStringLiteral("CLAIM"), this);
+    vessaClaim_btn->setFrame(2);
+    vessaAutoClaim_toggleBtn = makeToggle(QStringLiteral("vessaAutoClaim_toggleBtn"), QRectF(1116, 614, 146, 42),
+                                          QStringLiteral("AUTO CLAIM"), this);
+
+    vessaDouble_btn = makeButton(QStringLiteral("vessaDouble_btn"), QRectF(818, 664, 100, 44), QStringLiteral("DOUBLE"), this);
+    vessaClear_btn = makeButton(QStringLiteral("vessaClear_btn"), QRectF(924, 664, 100, 44), QStringLiteral("CLEAR"), this);
+    vessaRepeat_btn = makeButton(QStringLiteral("vessaRepeat_btn"), QRectF(1030, 664, 100, 44), QStringLiteral("REPEAT"), this);
+    vessaBet_btn = makeButton(QStringLiteral("vessaBet_btn"), QRectF(1136, 664, 126, 44), QStringLiteral("BET"), this);
+    vessaBet_btn->setLabelFont(Theme::font(22, QFont::Black));
+    vessaBet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
+
+    // Overlays: the win window over the board, the coin shower over everything.
+    vessaWin_popUp = new WinPopupItem(QSizeF(420, 230), this);
+    vessaWin_popUp->setObjectName(QStringLiteral("vessaWin_popUp"));
+    vessaWin_popUp->setPos(BoardPanel.center());
+    vessaWin_popUp->setZValue(60);
+    coin_animation = new CoinShowerItem(QRectF(0, 0, Theme::StageWidth, Theme::StageHeight), this);
+    coin_animation->setObjectName(QStringLiteral("coin_animation"));
+    coin_animation->setZValue(70);
+
+    vessaInfoPage = new LayerItem(QStringLiteral("vessaInfoPage"), this);
+    card12AdvanceDrawPage = new LayerItem(QStringLiteral("card12AdvanceDrawPage"), this);
+    card12_SettingsPage = new LayerItem(QStringLiteral("card12_SettingsPage"), this);
+    for (LayerItem *page : {vessaInfoPage, card12AdvanceDrawPage, card12_SettingsPage}) {
+        page->setZValue(80);
+        page->hide();
+    }
+}
+
+QList<BetCellItem *> Card12ScreenItem::cardCells() const
+{
+    return {spade_11, heart_11, club_11, diamond_11, spade_12, heart_12,
+            club_12,  diamond_12, spade_13, heart_13, club_13, diamond_13};
+}
+
+QList<BetCellItem *> Card12ScreenItem::suitCells() const
+{
+    return {suite_heart, suite_spade, suite_diamond, suite_club};
+}
+
+QList<BetCellItem *> Card12ScreenItem::streetCells() const
+{
+    return {street_11, street_12, street_13};
+}
+
+QList<ChipItem *> Card12ScreenItem::chips() const
+{
+    return {vessaChip_0, vessaChip_1, vessaChip_2, vessaChip_3, vessaChip_4, vessaChip_5, vessaChip_6};
+}
+
+QList<ButtonItem *> Card12ScreenItem::randomPicks() const
+{
+    return {vessaRand_2, vessaRand_4, vessaRand_8, vessaRand_10};
+}
+
+int Card12ScreenItem::wheelSegment(int cardIndex)
+{
+    const auto it = std::find(WheelCards.begin(), WheelCards.end(), cardIndex);
+    return it == WheelCards.end() ? -1 : int(it - WheelCards.begin());
+}
+
+QRectF Card12ScreenItem::boundingRect() const
+{
+    return QRectF(0, 0, Theme::StageWidth, Theme::StageHeight);
+}
+
+namespace {
+void paintPanel(QPainter *p, const QRectF &r, const QString &title = QString())
+{
+    p->setPen(QPen(QColor(Theme::Line), 1.2));
+    p->setBrush(Theme::verticalGradient(r, QColor(0xff16213a), QColor(0xff0e1628)));
+    p->drawRoundedRect(r, 14, 14);
+    if (!title.isEmpty()) {
+        p->setPen(QColor(Theme::TextMuted));
+        p->setFont(Theme::font(12, QFont::Black));
+        p->drawText(QRectF(r.left(), r.top() + 6, r.width(), 18), Qt::AlignCenter, title);
+    }
+}
+
+void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    p->setPen(QColor(Theme::TextMuted));
+    p->setFont(Theme::font(11, QFont::Black));
+    p->drawText(r, align, text);
+}
+} // namespace
+
+void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+
+    // Top bar: the game's mark and the draw's particulars.
+    for (int i = 0; i < 3; ++i) {
+        p->save();
+        p->translate(44 + i * 14, 36);
+        p->rotate(-14 + i * 14);
+        const CardSuit suits[] = {CardSuit::Spade, CardSuit::Heart, CardSuit::Club};
+        CardFace::paintMiniCard(p, QRectF(-13, -19, 26, 38), 11 + i, suits[i]);
+        p->restore();
+    }
+    p->setPen(QColor(Theme::Gold));
+    p->setFont(Theme::font(21, QFont::Black));
+    p->drawText(QRectF(90, 14, 184, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TWELVE CARDS"));
+    paintLabel(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
+    paintLabel(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
+    paintLabel(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
+    p->setPen(QPen(QColor(Theme::Line), 1));
+    for (qreal x : {276.0, 460.0, 604.0})
+        p->drawLine(QPointF(x, 16), QPointF(x, 54));
+
+    // Behind the wheel: a soft pool of light.
+    QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
+    pool.setColorAt(0, QColor(0xff243a6b));
+    pool.setColorAt(1, QColor(0x000b1120));
+    p->setPen(Qt::NoPen);
+    p->setBrush(pool);
+    p->drawEllipse(WheelCentre, WheelRadius * 1.45, WheelRadius * 1.45);
+
+    // The board's felt.
+    p->setPen(QPen(QColor(Theme::GoldDeep), 2));
+    QRadialGradient felt(BoardPanel.center(), BoardPanel.width() * 0.7);
+    felt.setColorAt(0, QColor(0xff1d5a45));
+    felt.setColorAt(1, QColor(0xff0b2a20));
+    p->setBrush(felt);
+    p->drawRoundedRect(BoardPanel, 18, 18);
+    p->setPen(QPen(QColor(242, 179, 61, 70), 1));
+    p->setBrush(Qt::NoBrush);
+    p->drawRoundedRect(BoardPanel.adjusted(6, 6, -6, -6), 13, 13);
+    const QRectF corner(BoardLeft, HeaderTop, StreetWidth, HeaderHeight);
+    p->setPen(QColor(242, 179, 61, 200));
+    p->setFont(Theme::font(12, QFont::Black));
+    p->drawText(corner, Qt::AlignCenter, QStringLiteral("PLACE\nYOUR BETS"));
+
+    // Right column.
+    paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
+    paintPanel(p, AmountPanel);
+    paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
+    const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
+    for (int i = 0; i < 3; ++i) {
+        const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 46, AmountPanel.width() - 16, 44);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0xff0a1120));
+        p->drawRoundedRect(row, 8, 8);
+        paintLabel(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
+    }
+
+    // The tray.
+    p->setPen(QPen(QColor(Theme::Line), 1.2));
+    p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
+    p->drawRoundedRect(Tray, 16, 16);
+    paintLabel(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
+    p->setPen(QPen(QColor(Theme::Line), 1));
+    p->drawLine(QPointF(588, 612), QPointF(588, 704));
+    p->drawLine(QPointF(808, 612), QPointF(808, 704));
+}

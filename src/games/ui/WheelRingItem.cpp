@@ -1,0 +1,100 @@
+#include "games/ui/WheelRingItem.h"
+
+#include "ui/kit/Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+WheelRingItem::WheelRingItem(qreal outerRadius, qreal innerRadius, const QList<WheelFace> &faces, QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_outer(outerRadius)
+    , m_inner(innerRadius)
+    , m_faces(faces)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+    setCacheMode(ItemCoordinateCache);
+    setScale(1.0 / m_cacheScale);
+}
+
+void WheelRingItem::setFaces(const QList<WheelFace> &faces)
+{
+    m_faces = faces;
+    update();
+}
+
+void WheelRingItem::setCacheScale(qreal scale)
+{
+    prepareGeometryChange();
+    m_cacheScale = qBound<qreal>(1.0, scale, 4.0);
+    setScale(1.0 / m_cacheScale);
+}
+
+QRectF WheelRingItem::boundingRect() const
+{
+    const qreal b = (m_outer + 1) * m_cacheScale;
+    return QRectF(-b, -b, 2 * b, 2 * b);
+}
+
+void WheelRingItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const int n = segmentCount();
+    if (n == 0)
+        return;
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::TextAntialiasing);
+    p->scale(m_cacheScale, m_cacheScale);
+    const qreal step = segmentAngle();
+    const QRectF outerBox(-m_outer, -m_outer, 2 * m_outer, 2 * m_outer);
+    const QRectF innerBox(-m_inner, -m_inner, 2 * m_inner, 2 * m_inner);
+
+    for (int i = 0; i < n; ++i) {
+        const WheelFace &face = m_faces[i];
+        // Qt's arcs run counter-clockwise from 3 o'clock; the segment is centred i × step clockwise from 12.
+        const qreal startQt = 90 - (i * step) - step / 2;
+        QPainterPath wedge;
+        wedge.arcMoveTo(outerBox, startQt);
+        wedge.arcTo(outerBox, startQt, step);
+        wedge.arcTo(innerBox, startQt + step, -step);
+        wedge.closeSubpath();
+        QRadialGradient shade(QPointF(0, 0), m_outer);
+        shade.setColorAt(m_inner / m_outer, face.fill.darker(135));
+        shade.setColorAt(0.8, face.fill);
+        shade.setColorAt(1.0, face.fill.darker(115));
+        p->setPen(Qt::NoPen);
+        p->setBrush(shade);
+        p->drawPath(wedge);
+    }
+
+    // Gold separators between the segments.
+    p->setPen(QPen(QColor(Theme::Gold), qMax<qreal>(1.5, m_outer * 0.012)));
+    for (int i = 0; i < n; ++i) {
+        const qreal a = qDegreesToRadians(i * step - step / 2);
+        p->drawLine(QPointF(std::sin(a) * m_inner, -std::cos(a) * m_inner),
+                    QPointF(std::sin(a) * m_outer, -std::cos(a) * m_outer));
+    }
+    p->setBrush(Qt::NoBrush);
+    p->drawEllipse(innerBox);
+
+    // Faces, upright when their segment stands at the top.
+    const qreal band = m_outer - m_inner;
+    const qreal mid = m_inner + band * 0.52;
+    const qreal arc = 2 * M_PI * mid / n;
+    for (int i = 0; i < n; ++i) {
+        const WheelFace &face = m_faces[i];
+        p->save();
+        p->rotate(i * step);
+        if (face.kind == WheelFace::Kind::Card) {
+            const qreal h = qMin(band * 0.72, arc * 1.25);
+            const qreal w = qMin(h * 0.72, arc * 0.8);
+            CardFace::paintMiniCard(p, QRectF(-w / 2, -mid - h / 2, w, h), face.rank, face.suit);
+        } else {
+            const qreal h = qMin(band * 0.6, arc * 0.9);
+            p->setPen(face.ink);
+            p->setFont(Theme::font(h * 0.8, QFont::Black));
+            p->drawText(QRectF(-arc / 2, -mid - h / 2, arc, h), Qt::AlignCenter, face.text);
+        }
+        p->restore();
+    }
+}

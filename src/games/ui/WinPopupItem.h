@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QGraphicsObject>
+
+class BonusBadgeItem;
+class TextItem;
+class Timer;
+
+// The win window after a winning draw: "YOU WIN", the amount in `win_txt` and, for a bonus draw, the multiplier
+// badge. popUp() shows it with a short grow-in on the terminal's clock; dismiss() hides it and empties the amount.
+// It takes no mouse input: the board beneath stays as it is.
+class WinPopupItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    enum { Type = UserType + 111 };
+
+    // The box is centred on the item's origin, so the grow-in scales about the middle.
+    explicit WinPopupItem(const QSizeF &size, QGraphicsItem *parent = nullptr);
+
+    TextItem *winText() const { return m_winText; }
+    BonusBadgeItem *bonusBadge() const { return m_bonus; }
+    void setWin(const QString &amount);
+    void setBonus(int multiplier);
+    void setHeadline(const QString &headline);
+
+    void popUp();
+    void dismiss();
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    void growStep();
+
+    QRectF m_box;
+    QString m_headline;
+    TextItem *m_winText;
+    BonusBadgeItem *m_bonus = nullptr;
+    Timer *m_grow;
+    int m_growFrame = 0;
+};
