@@ -1,3 +1,4 @@
+#include "games/card12/screen/Card12Screen.h"
 #include "games/placeholder/PlaceholderGame.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     TerminalApp terminal(TerminalConfig::resolve(QApplication::arguments()));
-    PlaceholderGame card12(terminal, Screen::CARD12_SCREEN, QStringLiteral("TWELVE CARDS"));
+    Card12Screen card12(terminal);
     PlaceholderGame card16(terminal, Screen::CARD16_SCREEN, QStringLiteral("SIXTEEN CARDS"));
     PlaceholderGame doubleCh(terminal, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DOUBLE CHANCE"));
     PlaceholderGame singleCh(terminal, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SINGLE CHANCE"));

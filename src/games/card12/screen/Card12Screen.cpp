@@ -363,11 +363,11 @@ void Card12Screen::card12_lasthistory()
     QList<int> bonuses;
     for (double b : card12_history.bonuses)
         bonuses << qRound(b);
-    const QList<HistoryStrip::Slot> slots =
+    const QList<HistoryStrip::Slot> strip_slots =
         Card12Table::historyStrip().fill(results, card12_history.times, bonuses);
     HistoryStripItem *strip = m_view->card12_historyStrip;
     for (int i = 0; i < strip->slotCount(); ++i) {
-        const HistoryStrip::Slot slot = slots.value(i);
+        const HistoryStrip::Slot slot = strip_slots.value(i);
         if (!slot.visible) {
             strip->clearSlot(i);
             continue;

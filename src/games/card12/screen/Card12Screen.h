@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/card12/Card12Board.h"
+#include "games/card12/ui/Card12ScreenItem.h"
 #include "games/core/DrawCycle.h"
 #include "terminal/GameModule.h"
 #include "terminal/server/DrawBetReply.h"
@@ -11,7 +12,7 @@
 
 #include <optional>
 
-class Card12ScreenItem;
+
 class FrameTicker;
 class TerminalApp;
 class WheelSpin;
