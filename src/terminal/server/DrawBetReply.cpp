@@ -55,7 +55,7 @@ std::optional<DrawBetReply> DrawBetReply::fromJson(const QJsonObject &object, Ga
         reply.drawNumber = reader.needInteger(QStringLiteral("gameplay"));
         reply.bonus = reader.numberOr(QStringLiteral("gamebonus"), 1.0);
         reply.winAmount = reader.needMoney(QStringLiteral("win_amount"));
-        reply.nextDraw = reader.needText(keys.nextDraw);
+        reply.nextDraw = reader.needString(keys.nextDraw);
         reply.nextDrawTime = game == GameId::CARD12 ? DateText::clockWithMarker(reply.nextDraw)
                                                     : DateText::clock(reply.nextDraw);
         reply.history = DrawHistory::read(reader, game, keys.history);

@@ -48,7 +48,7 @@ std::optional<StartGameReply> StartGameReply::fromJson(const QJsonObject &object
         reply.userCredit = reader.needMoney(QStringLiteral("usercredit"));
         reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
         reply.history = DrawHistory::read(reader, game, keys.history);
-        reply.nextDraw = reader.needText(keys.nextDraw);
+        reply.nextDraw = reader.needString(keys.nextDraw);
         reply.nextDrawTime = game == GameId::CARD12 ? DateText::clockWithMarker(reply.nextDraw)
                                                     : DateText::clock(reply.nextDraw);
         reply.drawNumber = reader.needInteger(QStringLiteral("gameplay"));
