@@ -1,6 +1,7 @@
 #include "terminal/server/ServerClient.h"
 
 #include "terminal/server/DateText.h"
+#include "terminal/server/OneShotBody.h"
 #include "utils/time/TimeSource.h"
 
 #include <QJsonDocument>
@@ -112,7 +113,13 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     }
 #endif
 
-    QNetworkReply *reply = m_network->post(netRequest, request.body());
+    // Each call reaches the server once: the body is handed over unbuffered and cannot be rewound for a re-post.
+    const QByteArray body = request.body();
+    netRequest.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    netRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *upload = new OneShotBody(body);
+    QNetworkReply *reply = m_network->post(netRequest, upload);
+    upload->setParent(reply);
     auto *timeout = new Timer(reply);
     timeout->setSingleShot(true);
     connect(timeout, &Timer::timeout, reply, &QNetworkReply::abort);
@@ -131,9 +138,9 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
                 else
                     outcome = failureOf(reply->error());
 
-                if (hasContext && !guard)
-                    return;
                 if (gate != 0 && m_isCurrent && !m_isCurrent(gate))
+                    return;
+                if (hasContext && !guard)
                     return;
                 if (done)
                     done(outcome, body);
