@@ -1,12 +1,17 @@
 #include "terminal/server/ServerClient.h"
 #include "utils/time/TimeSource.h"
 
+#include "terminal/server/TestCertificates.h"
+
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -57,8 +62,11 @@ public:
         QByteArray contentType;
     };
 
-    Recorder()
+    // With a certificate and key the recorder answers over TLS only.
+    explicit Recorder(const char *certificate = nullptr, const char *key = nullptr)
     {
+        if (certificate)
+            m_server.sslSetup(QSslCertificate(QByteArray(certificate)), QSslKey(QByteArray(key), QSsl::Rsa));
         m_server.route(QStringLiteral("/game/<arg>"), QHttpServerRequest::Method::Post,
                        [this](const QString &name, const QHttpServerRequest &request) {
                            seen.append({name, request.url().query(QUrl::FullyEncoded).toUtf8(), request.body(),
@@ -160,6 +168,8 @@ private Q_SLOTS:
     void timeOutIsANetworkError();
     void droppedConnectionIsANetworkErrorAndNotResent();
     void tlsFailureIsASecurityError();
+    void certificateAndHostAreChecked_data();
+    void certificateAndHostAreChecked();
     void gateDropsAReplyOfALeftScreen();
     void deadContextDropsTheReply();
     void destroyedClientLeavesNoReplyBehind();
@@ -417,6 +427,44 @@ void ServerClientTest::tlsFailureIsASecurityError()
     QCOMPARE(*outcome, ReplyOutcome::SecurityError);
     // Nothing of the form went out in clear text.
     QVERIFY(!server.received.contains("game_id"));
+}
+
+void ServerClientTest::certificateAndHostAreChecked_data()
+{
+    QTest::addColumn<bool>("otherHost");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("untrusted certificate") << false << false << int(ReplyOutcome::SecurityError);
+    QTest::newRow("trusted certificate of this host") << false << true << int(ReplyOutcome::Reply);
+    QTest::newRow("trusted certificate of another host") << true << true << int(ReplyOutcome::SecurityError);
+}
+
+void ServerClientTest::certificateAndHostAreChecked()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS backend on this machine");
+    QFETCH(bool, otherHost);
+    QFETCH(bool, trusted);
+    QFETCH(int, outcome);
+    const char *certificate = otherHost ? OtherCertificate : LocalCertificate;
+    Recorder recorder(certificate, otherHost ? OtherKey : LocalKey);
+    QVERIFY(recorder.port != 0);
+
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    if (trusted) {
+        QSslConfiguration withTestCa = saved;
+        withTestCa.addCaCertificate(QSslCertificate(QByteArray(certificate)));
+        QSslConfiguration::setDefaultConfiguration(withTestCa);
+    }
+    ServerClient client;
+    client.setServer(QStringLiteral("https://") + recorder.address());
+    client.setToken(QStringLiteral("secret"));
+    std::optional<ReplyOutcome> result;
+    client.bannedUser(GameId::CARD12, 0, nullptr, [&result](const ServerResult<BannedUserReply> &r) { result = r.outcome; });
+    QTRY_VERIFY(result.has_value());
+    QSslConfiguration::setDefaultConfiguration(saved);
+    QCOMPARE(int(*result), outcome);
+    QCOMPARE(recorder.seen.size(), outcome == int(ReplyOutcome::Reply) ? 1 : 0);
 }
 
 void ServerClientTest::gateDropsAReplyOfALeftScreen()
