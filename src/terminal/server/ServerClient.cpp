@@ -39,15 +39,13 @@ std::optional<QJsonObject> objectOf(const QByteArray &body)
     return document.object();
 }
 
-template <class R>
-std::optional<R> parse(const QJsonObject &object, GameId game)
+template <class R> std::optional<R> parse(const QJsonObject &object, GameId game)
 {
     if constexpr (requires { R::fromJson(object, game); })
         return R::fromJson(object, game);
     else
         return R::fromJson(object);
 }
-
 
 } // namespace
 
@@ -171,8 +169,8 @@ void ServerClient::gameLogin(const GameLoginRequest &request, int gate, QObject 
 
 void ServerClient::loginMessage(int gate, QObject *context, Done<LoginMessageReply> done)
 {
-    call<LoginMessageReply>(ServerRequest(QStringLiteral("loginmessage"), ServerRequest::Query::Random),
-                            GameId::CARD12, gate, context, std::move(done));
+    call<LoginMessageReply>(ServerRequest(QStringLiteral("loginmessage"), ServerRequest::Query::Random), GameId::CARD12,
+                            gate, context, std::move(done));
 }
 
 void ServerClient::startGame(qint64 uid, GameId game, TimePeriod period, int gate, QObject *context,
@@ -185,8 +183,8 @@ void ServerClient::startGame(qint64 uid, GameId game, TimePeriod period, int gat
     call<StartGameReply>(request, game, gate, context, std::move(done));
 }
 
-void ServerClient::passwordChange(const QString &newPassword, const QString &oldPassword, int gate,
-                                  QObject *context, Done<PasswordChangeReply> done)
+void ServerClient::passwordChange(const QString &newPassword, const QString &oldPassword, int gate, QObject *context,
+                                  Done<PasswordChangeReply> done)
 {
     ServerRequest request(QStringLiteral("passwordchange"));
     request.add(QStringLiteral("password"), newPassword).add(QStringLiteral("oldpassword"), oldPassword);
@@ -204,7 +202,9 @@ void ServerClient::drawBet(qint64 uid, GameId game, TimePeriod period, int gate,
                            Done<DrawBetReply> done)
 {
     ServerRequest request(QStringLiteral("drawbet"));
-    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), Dev);
     if (game == GameId::DOUBLE_CHANCE)
         request.add(QStringLiteral("timeperiod"), timePeriodText(period));
     call<DrawBetReply>(request, game, gate, context, std::move(done));
@@ -230,7 +230,9 @@ void ServerClient::claimAllBet(qint64 uid, GameId game, TimePeriod period, int g
                                Done<ClaimAllBetReply> done)
 {
     ServerRequest request(QStringLiteral("claimallbet"));
-    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), Dev);
     if (game == GameId::DOUBLE_CHANCE)
         request.add(QStringLiteral("timeperiod"), timePeriodText(period));
     call<ClaimAllBetReply>(request, game, gate, context, std::move(done));
@@ -287,7 +289,9 @@ void ServerClient::account(GameId game, const QString &fromDay, const QString &t
 void ServerClient::advanceDraw(qint64 uid, GameId game, int gate, QObject *context, Done<AdvanceDrawReply> done)
 {
     ServerRequest request(QStringLiteral("advancedraw"));
-    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), Dev);
     call<AdvanceDrawReply>(request, game, gate, context, std::move(done));
 }
 

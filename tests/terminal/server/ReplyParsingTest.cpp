@@ -23,13 +23,11 @@
 Q_DECLARE_METATYPE(GameId)
 
 namespace QTest {
-template <>
-inline char *toString(const std::optional<int> &value)
+template <> inline char *toString(const std::optional<int> &value)
 {
     return value ? QTest::toString(*value) : qstrdup("no result");
 }
-template <>
-inline char *toString(const Money &value)
+template <> inline char *toString(const Money &value)
 {
     return qstrdup(qPrintable(value.toText()));
 }
@@ -217,21 +215,20 @@ void ReplyParsingTest::signIn_data()
                                "welcome_message":"Hi","useragent":"x","userstocke":1,"blockedgames":[])";
     QTest::newRow("version as text") << QByteArray(R"({"status":true,"gameversion":"1.8",)" + rest + "}") << true
                                      << true;
-    QTest::newRow("version as JSON number") << QByteArray(R"({"status":true,"gameversion":1.8,)" + rest + "}")
-                                            << true << true;
-    QTest::newRow("JSON number 1.80 is 1.8") << QByteArray(R"({"status":true,"gameversion":1.80,)" + rest + "}")
-                                             << true << true;
+    QTest::newRow("version as JSON number")
+        << QByteArray(R"({"status":true,"gameversion":1.8,)" + rest + "}") << true << true;
+    QTest::newRow("JSON number 1.80 is 1.8")
+        << QByteArray(R"({"status":true,"gameversion":1.80,)" + rest + "}") << true << true;
     QTest::newRow("text 1.80 differs") << QByteArray(R"({"status":true,"gameversion":"1.80",)" + rest + "}") << true
                                        << false;
-    QTest::newRow("newer version") << QByteArray(R"({"status":true,"gameversion":1.9,)" + rest + "}") << true
-                                   << false;
-    QTest::newRow("version of the wrong kind") << QByteArray(R"({"status":true,"gameversion":true,)" + rest + "}")
-                                               << false << false;
-    QTest::newRow("no token") << QByteArray(R"({"status":true,"gameversion":"1.8","userid":1,"usercredit":0})")
-                              << false << false;
+    QTest::newRow("newer version") << QByteArray(R"({"status":true,"gameversion":1.9,)" + rest + "}") << true << false;
+    QTest::newRow("version of the wrong kind")
+        << QByteArray(R"({"status":true,"gameversion":true,)" + rest + "}") << false << false;
+    QTest::newRow("no token") << QByteArray(R"({"status":true,"gameversion":"1.8","userid":1,"usercredit":0})") << false
+                              << false;
     QTest::newRow("credit not a number")
-        << QByteArray(R"({"status":true,"gameversion":"1.8","userid":1,"usercredit":"lots","api_token":"t"})")
-        << false << false;
+        << QByteArray(R"({"status":true,"gameversion":"1.8","userid":1,"usercredit":"lots","api_token":"t"})") << false
+        << false;
     QTest::newRow("refused") << QByteArray(R"({"status":false,"message":"Wrong password"})") << true << false;
 }
 
@@ -424,8 +421,7 @@ void ReplyParsingTest::timeFix_data()
     QTest::addColumn<bool>("readable");
     QTest::addColumn<int>("seconds");
     QTest::newRow("number, status not read") << GameId::CARD12 << QByteArray(R"({"seconds":75})") << true << 75;
-    QTest::newRow("numeric text") << GameId::CARD16 << QByteArray(R"({"status":false,"seconds":" 65 "})") << true
-                                  << 65;
+    QTest::newRow("numeric text") << GameId::CARD16 << QByteArray(R"({"status":false,"seconds":" 65 "})") << true << 65;
     QTest::newRow("missing") << GameId::SINGLE_CHANCE << QByteArray(R"({"status":true})") << false << 0;
     QTest::newRow("not numeric") << GameId::CARD12 << QByteArray(R"({"seconds":"soon"})") << false << 0;
     QTest::newRow("double chance with its draw number")
@@ -503,10 +499,10 @@ void ReplyParsingTest::drawResultSpecialValues_data()
                                 << true;
     QTest::newRow("false Fail") << QByteArray(R"({"status":false,"msg":"Fail"})") << true << int(ReplyStatus::False)
                                 << true;
-    QTest::newRow("other status with fail") << QByteArray(R"({"status":"no","msg":"Fail"})") << true
-                                            << int(ReplyStatus::Other) << true;
-    QTest::newRow("false with another text") << QByteArray(R"({"status":false,"msg":"later"})") << true
-                                             << int(ReplyStatus::False) << false;
+    QTest::newRow("other status with fail")
+        << QByteArray(R"({"status":"no","msg":"Fail"})") << true << int(ReplyStatus::Other) << true;
+    QTest::newRow("false with another text")
+        << QByteArray(R"({"status":false,"msg":"later"})") << true << int(ReplyStatus::False) << false;
     QTest::newRow("FAIL is not fail") << QByteArray(R"({"status":false,"msg":"FAIL"})") << true
                                       << int(ReplyStatus::False) << false;
     QTest::newRow("true without its keys") << QByteArray(R"({"status":true})") << false << 0 << false;
@@ -535,21 +531,18 @@ void ReplyParsingTest::drawResultRange_data()
     QTest::newRow("win number 12 for twelve cards") << GameId::CARD12 << "win_number" << QJsonValue(12) << false;
     QTest::newRow("win number 16 for sixteen cards") << GameId::CARD16 << "win_number" << QJsonValue("16") << false;
     QTest::newRow("win number 100") << GameId::DOUBLE_CHANCE << "win_number" << QJsonValue(100) << false;
-    QTest::newRow("win number 10 for ten digits") << GameId::SINGLE_CHANCE << "win_number" << QJsonValue(10)
-                                                  << false;
-    QTest::newRow("win number empty: nothing to spin to") << GameId::CARD12 << "win_number" << QJsonValue("")
-                                                          << false;
-    QTest::newRow("win amount missing") << GameId::CARD12 << "win_amount" << QJsonValue(QJsonValue::Undefined)
-                                        << false;
+    QTest::newRow("win number 10 for ten digits") << GameId::SINGLE_CHANCE << "win_number" << QJsonValue(10) << false;
+    QTest::newRow("win number empty: nothing to spin to") << GameId::CARD12 << "win_number" << QJsonValue("") << false;
+    QTest::newRow("win amount missing") << GameId::CARD12 << "win_amount" << QJsonValue(QJsonValue::Undefined) << false;
     QTest::newRow("next draw missing") << GameId::CARD16 << "next_draw" << QJsonValue(QJsonValue::Undefined) << false;
-    QTest::newRow("entry key is not the result key") << GameId::CARD12 << "tovakjokernext_draw"
-                                                     << QJsonValue(QJsonValue::Undefined) << false;
-    QTest::newRow("bonus missing means none") << GameId::CARD12 << "gamebonus" << QJsonValue(QJsonValue::Undefined)
-                                              << true;
+    QTest::newRow("entry key is not the result key")
+        << GameId::CARD12 << "tovakjokernext_draw" << QJsonValue(QJsonValue::Undefined) << false;
+    QTest::newRow("bonus missing means none")
+        << GameId::CARD12 << "gamebonus" << QJsonValue(QJsonValue::Undefined) << true;
     QTest::newRow("bonus not a number") << GameId::CARD12 << "gamebonus" << QJsonValue("two") << false;
     QTest::newRow("credit as text with blanks") << GameId::CARD12 << "usercredit" << QJsonValue(" 12.5 ") << true;
-    QTest::newRow("message strip missing") << GameId::CARD12 << "game_message" << QJsonValue(QJsonValue::Undefined)
-                                           << true;
+    QTest::newRow("message strip missing")
+        << GameId::CARD12 << "game_message" << QJsonValue(QJsonValue::Undefined) << true;
 }
 
 void ReplyParsingTest::drawResultRange()
@@ -577,19 +570,19 @@ void ReplyParsingTest::purchase_data()
     QTest::addColumn<int>("refusal");
     QTest::addColumn<double>("credit"); // -1: none
     using R = PlayBetReply::Refusal;
-    QTest::newRow("accepted") << GameId::CARD16 << QByteArray(R"({"status":true,"unique_id":"T-77","msg":""})")
-                              << true << int(R::None) << -1.0;
-    QTest::newRow("accepted, numeric ticket id") << GameId::CARD12 << QByteArray(R"({"status":true,"unique_id":9001})")
-                                                 << true << int(R::None) << -1.0;
+    QTest::newRow("accepted") << GameId::CARD16 << QByteArray(R"({"status":true,"unique_id":"T-77","msg":""})") << true
+                              << int(R::None) << -1.0;
+    QTest::newRow("accepted, numeric ticket id")
+        << GameId::CARD12 << QByteArray(R"({"status":true,"unique_id":9001})") << true << int(R::None) << -1.0;
     QTest::newRow("accepted advance purchase with credit")
         << GameId::CARD12 << QByteArray(R"({"status":true,"unique_id":"A1","credit":"70"})") << true << int(R::None)
         << 70.0;
-    QTest::newRow("accepted without ticket id") << GameId::CARD12 << QByteArray(R"({"status":true})") << false << 0
-                                                << -1.0;
-    QTest::newRow("Expired needs no credit") << GameId::CARD12 << QByteArray(R"({"status":false,"msg":"Expired"})")
-                                             << true << int(R::Expired) << -1.0;
-    QTest::newRow("win_exists") << GameId::DOUBLE_CHANCE << QByteArray(R"({"status":false,"msg":"win_exists"})")
-                                << true << int(R::WinExists) << -1.0;
+    QTest::newRow("accepted without ticket id")
+        << GameId::CARD12 << QByteArray(R"({"status":true})") << false << 0 << -1.0;
+    QTest::newRow("Expired needs no credit")
+        << GameId::CARD12 << QByteArray(R"({"status":false,"msg":"Expired"})") << true << int(R::Expired) << -1.0;
+    QTest::newRow("win_exists") << GameId::DOUBLE_CHANCE << QByteArray(R"({"status":false,"msg":"win_exists"})") << true
+                                << int(R::WinExists) << -1.0;
     QTest::newRow("card refusal takes credit")
         << GameId::CARD12 << QByteArray(R"({"status":false,"msg":"Limit","credit":"55.5"})") << true << int(R::Other)
         << 55.5;
@@ -604,8 +597,8 @@ void ReplyParsingTest::purchase_data()
     QTest::newRow("chance other refusal needs no balance")
         << GameId::DOUBLE_CHANCE << QByteArray(R"({"status":false,"msg":"Closed"})") << true << int(R::Other) << -1.0;
     QTest::newRow("card balance error is just another text")
-        << GameId::CARD12 << QByteArray(R"({"status":false,"msg":"balance error","credit":8})") << true
-        << int(R::Other) << 8.0;
+        << GameId::CARD12 << QByteArray(R"({"status":false,"msg":"balance error","credit":8})") << true << int(R::Other)
+        << 8.0;
     QTest::newRow("status text true is not accepted")
         << GameId::CARD12 << QByteArray(R"({"status":"true","unique_id":"T"})") << true << int(R::None) << -1.0;
 }
@@ -646,8 +639,8 @@ void ReplyParsingTest::singleChancePurchaseTicket()
     QCOMPARE(purchase->betTime, QStringLiteral("2024-01-05 10:02:13 AM"));
 
     // The stakes also come as the text of a JSON array.
-    purchase = PlayBetReply::fromJson(json(R"({"status":true,"unique_id":"S9","playdetails":"[1,2,3,4,5,6,7,8,9,10,11]"})"),
-                                      GameId::SINGLE_CHANCE);
+    purchase = PlayBetReply::fromJson(
+        json(R"({"status":true,"unique_id":"S9","playdetails":"[1,2,3,4,5,6,7,8,9,10,11]"})"), GameId::SINGLE_CHANCE);
     QVERIFY(purchase);
     QCOMPARE(purchase->playDetails.size(), 10);
     QCOMPARE(purchase->playDetails.at(9), Money::fromPoints(10));
@@ -657,8 +650,8 @@ void ReplyParsingTest::singleChancePurchaseTicket()
 
 void ReplyParsingTest::claimOfEachGame()
 {
-    auto claim = ClaimBetReply::fromJson(json(R"({"status":true,"total_won":"110","credit":1090,"msg":""})"),
-                                         GameId::CARD12);
+    auto claim =
+        ClaimBetReply::fromJson(json(R"({"status":true,"total_won":"110","credit":1090,"msg":""})"), GameId::CARD12);
     QVERIFY(claim);
     QCOMPARE(claim->credit, Money::fromPoints(1090));
     QCOMPARE(claim->totalWon, Money::fromPoints(110));
@@ -699,13 +692,13 @@ void ReplyParsingTest::claimNeedsCredit_data()
 {
     QTest::addColumn<GameId>("game");
     QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("twelve-card reads credit, not usercredit") << GameId::CARD12
-                                                              << QByteArray(R"({"status":true,"usercredit":5})");
+    QTest::newRow("twelve-card reads credit, not usercredit")
+        << GameId::CARD12 << QByteArray(R"({"status":true,"usercredit":5})");
     QTest::newRow("sixteen-card reads usercredit") << GameId::CARD16 << QByteArray(R"({"status":true,"credit":5})");
-    QTest::newRow("double chance needs its draw number") << GameId::DOUBLE_CHANCE
-                                                         << QByteArray(R"({"status":true,"usercredit":5})");
-    QTest::newRow("single chance credit of the wrong kind") << GameId::SINGLE_CHANCE
-                                                            << QByteArray(R"({"status":true,"credit":[5]})");
+    QTest::newRow("double chance needs its draw number")
+        << GameId::DOUBLE_CHANCE << QByteArray(R"({"status":true,"usercredit":5})");
+    QTest::newRow("single chance credit of the wrong kind")
+        << GameId::SINGLE_CHANCE << QByteArray(R"({"status":true,"credit":[5]})");
 }
 
 void ReplyParsingTest::claimNeedsCredit()
@@ -845,15 +838,18 @@ void ReplyParsingTest::historyPageFaults_data()
 {
     QTest::addColumn<QByteArray>("reply");
     const QByteArray paging = R"("current_page":1,"total_pages":1,"total_summary_act":1)";
-    QTest::newRow("result 12 of twelve cards") << QByteArray(R"({"status":true,"game_id":["T"],"result":[12],)" + paging + "}");
+    QTest::newRow("result 12 of twelve cards")
+        << QByteArray(R"({"status":true,"game_id":["T"],"result":[12],)" + paging + "}");
     QTest::newRow("ticket id of the wrong kind") << QByteArray(R"({"status":true,"game_id":[{}],)" + paging + "}");
     QTest::newRow("ticket ids missing") << QByteArray(R"({"status":true,)" + paging + "}");
-    QTest::newRow("page number missing")
-        << QByteArray(R"({"status":true,"game_id":[],"total_pages":1,"total_summary_act":1})");
+    QTest::newRow("page number missing") << QByteArray(
+        R"({"status":true,"game_id":[],"total_pages":1,"total_summary_act":1})");
     QTest::newRow("total pages not numeric")
         << QByteArray(R"({"status":true,"game_id":[],"current_page":1,"total_pages":"many","total_summary_act":1})");
-    QTest::newRow("a column that is no list") << QByteArray(R"({"status":true,"game_id":["T"],"play":"10",)" + paging + "}");
-    QTest::newRow("an amount of the wrong kind") << QByteArray(R"({"status":true,"game_id":["T"],"win":[[1]],)" + paging + "}");
+    QTest::newRow("a column that is no list")
+        << QByteArray(R"({"status":true,"game_id":["T"],"play":"10",)" + paging + "}");
+    QTest::newRow("an amount of the wrong kind")
+        << QByteArray(R"({"status":true,"game_id":["T"],"win":[[1]],)" + paging + "}");
 }
 
 void ReplyParsingTest::historyPageFaults()

@@ -143,8 +143,7 @@ private:
 
 using Call = std::function<void(ServerClient &, std::function<void(ReplyOutcome)>)>;
 
-template <class R>
-ServerClient::Done<R> record(std::function<void(ReplyOutcome)> sink)
+template <class R> ServerClient::Done<R> record(std::function<void(ReplyOutcome)> sink)
 {
     return [sink](const ServerResult<R> &result) { sink(result.outcome); };
 }
@@ -165,6 +164,7 @@ private Q_SLOTS:
     void repliesThatCannotBeRead_data();
     void repliesThatCannotBeRead();
     void parsedRecordIsDelivered();
+    void noServerIsANetworkError();
     void timeOutIsANetworkError();
     void droppedConnectionIsANetworkErrorAndNotResent();
     void tlsFailureIsASecurityError();
@@ -192,10 +192,14 @@ void ServerClientTest::everyRequestOnTheWire_data()
     QTest::newRow("gamelogin") << Call([](ServerClient &c, auto sink) {
         c.gameLogin({QStringLiteral("bob"), QStringLiteral("pw"), QStringLiteral("S-1")}, 0, nullptr,
                     record<GameLoginReply>(sink));
-    }) << "gamelogin" << "random" << "username=bob|password=pw|store_id=S-1|dev=2";
+    }) << "gamelogin"
+                               << "random"
+                               << "username=bob|password=pw|store_id=S-1|dev=2";
     QTest::newRow("loginmessage") << Call([](ServerClient &c, auto sink) {
         c.loginMessage(0, nullptr, record<LoginMessageReply>(sink));
-    }) << "loginmessage" << "random" << "";
+    }) << "loginmessage"
+                                  << "random"
+                                  << "";
     QTest::newRow("startgame single chance sends 5") << Call([](ServerClient &c, auto sink) {
         c.startGame(17, GameId::SINGLE_CHANCE, TimePeriod::Long, 2, nullptr, record<StartGameReply>(sink));
     }) << "startgame" << token << "uid=17|game_id=5";
@@ -214,17 +218,19 @@ void ServerClientTest::everyRequestOnTheWire_data()
     QTest::newRow("drawbet twelve-card") << Call([](ServerClient &c, auto sink) {
         c.drawBet(17, GameId::CARD12, TimePeriod::Long, 3, nullptr, record<DrawBetReply>(sink));
     }) << "drawbet" << token << "uid=17|game_id=14|dev=2";
-    QTest::newRow("playbet") << Call([](ServerClient &c, auto sink) {
-        PlayBetRequest purchase;
-        purchase.uid = 17;
-        purchase.game = GameId::CARD16;
-        purchase.stakes = {Money::fromPoints(2)};
-        purchase.currentBalance = Money::fromHundredths(9750);
-        purchase.totalBet = Money::fromPoints(2);
-        c.playBet(purchase, 4, nullptr, record<PlayBetReply>(sink));
-    }) << "playbet" << token
-       << "uid=17|game_id=15|dev=2|print_stat=1|bet_values=[2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]|house=false|"
-          "current_balance=97.5|total_bet=2";
+    QTest::newRow("playbet")
+        << Call([](ServerClient &c, auto sink) {
+               PlayBetRequest purchase;
+               purchase.uid = 17;
+               purchase.game = GameId::CARD16;
+               purchase.stakes = {Money::fromPoints(2)};
+               purchase.currentBalance = Money::fromHundredths(9750);
+               purchase.totalBet = Money::fromPoints(2);
+               c.playBet(purchase, 4, nullptr, record<PlayBetReply>(sink));
+           })
+        << "playbet" << token
+        << "uid=17|game_id=15|dev=2|print_stat=1|bet_values=[2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]|house=false|"
+           "current_balance=97.5|total_bet=2";
     QTest::newRow("claimbet") << Call([](ServerClient &c, auto sink) {
         c.claimBet(17, GameId::CARD16, QStringLiteral("T 1"), 4, nullptr, record<ClaimBetReply>(sink));
     }) << "claimbet" << token << "uid=17|game_id=15|unique_id=T 1|dev=2";
@@ -248,7 +254,9 @@ void ServerClientTest::everyRequestOnTheWire_data()
         history.fromDate = QStringLiteral("05/01/2024");
         history.toDate = QStringLiteral("06/01/2024");
         c.gameSummary(history, 3, nullptr, record<GameSummaryReply>(sink));
-    }) << "gamesummary" << "page=3&" + token << "game_id=14|dt1=2024-01-05|dt2=2024-01-06|all=1|unclaimed=1";
+    }) << "gamesummary"
+                                        << "page=3&" + token
+                                        << "game_id=14|dt1=2024-01-05|dt2=2024-01-06|all=1|unclaimed=1";
     QTest::newRow("account") << Call([](ServerClient &c, auto sink) {
         c.account(GameId::CARD16, QStringLiteral("05/01/2024"), QStringLiteral("06/01/2024"), 0, nullptr,
                   record<AccountReply>(sink));
@@ -298,7 +306,8 @@ void ServerClientTest::specialCharactersReachTheServerUnchanged()
     const QString tricky = QStringLiteral("a&b=c+d%e fü");
     const QString literal = QStringLiteral("%20 € 日本");
     bool done = false;
-    client.passwordChange(tricky, literal, 0, nullptr, [&done](const ServerResult<PasswordChangeReply> &) { done = true; });
+    client.passwordChange(tricky, literal, 0, nullptr,
+                          [&done](const ServerResult<PasswordChangeReply> &) { done = true; });
     QTRY_VERIFY(done);
     QCOMPARE(recorder.seen.size(), 1);
     QCOMPARE(recorder.seen.first().body,
@@ -379,6 +388,25 @@ void ServerClientTest::parsedRecordIsDelivered()
     QCOMPARE(result->reply->credit, Money::fromHundredths(109050));
 }
 
+void ServerClientTest::noServerIsANetworkError()
+{
+    QList<ReplyOutcome> outcomes;
+    const auto sink = [&outcomes](const ServerResult<BannedUserReply> &r) { outcomes.append(r.outcome); };
+    ServerClient unset; // no address set at all
+    unset.bannedUser(GameId::CARD12, 0, nullptr, sink);
+
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close(); // nobody listens there any more
+    ServerClient refused;
+    refused.setServer(QStringLiteral("127.0.0.1:%1").arg(port));
+    refused.bannedUser(GameId::CARD12, 0, nullptr, sink);
+
+    QTRY_COMPARE(outcomes.size(), 2);
+    QCOMPARE(outcomes, (QList<ReplyOutcome>{ReplyOutcome::NetworkError, ReplyOutcome::NetworkError}));
+}
+
 void ServerClientTest::timeOutIsANetworkError()
 {
     RawServer server(RawServer::Mode::Silent);
@@ -422,7 +450,8 @@ void ServerClientTest::tlsFailureIsASecurityError()
     ServerClient client;
     client.setServer(server.address(QStringLiteral("https")));
     std::optional<ReplyOutcome> outcome;
-    client.bannedUser(GameId::CARD12, 0, nullptr, [&outcome](const ServerResult<BannedUserReply> &r) { outcome = r.outcome; });
+    client.bannedUser(GameId::CARD12, 0, nullptr,
+                      [&outcome](const ServerResult<BannedUserReply> &r) { outcome = r.outcome; });
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(*outcome, ReplyOutcome::SecurityError);
     // Nothing of the form went out in clear text.
@@ -460,7 +489,8 @@ void ServerClientTest::certificateAndHostAreChecked()
     client.setServer(QStringLiteral("https://") + recorder.address());
     client.setToken(QStringLiteral("secret"));
     std::optional<ReplyOutcome> result;
-    client.bannedUser(GameId::CARD12, 0, nullptr, [&result](const ServerResult<BannedUserReply> &r) { result = r.outcome; });
+    client.bannedUser(GameId::CARD12, 0, nullptr,
+                      [&result](const ServerResult<BannedUserReply> &r) { result = r.outcome; });
     QTRY_VERIFY(result.has_value());
     QSslConfiguration::setDefaultConfiguration(saved);
     QCOMPARE(int(*result), outcome);
@@ -511,12 +541,12 @@ void ServerClientTest::deadContextDropsTheReply()
     });
     auto context = std::make_unique<QObject>();
     bool delivered = false;
-    client.bannedUser(GameId::CARD16, 4, context.get(), [&delivered](const ServerResult<BannedUserReply> &) {
-        delivered = true;
-    });
+    client.bannedUser(GameId::CARD16, 4, context.get(),
+                      [&delivered](const ServerResult<BannedUserReply> &) { delivered = true; });
     context.reset();
     bool sentinel = false;
-    client.bannedUser(GameId::CARD16, 0, nullptr, [&sentinel](const ServerResult<BannedUserReply> &) { sentinel = true; });
+    client.bannedUser(GameId::CARD16, 0, nullptr,
+                      [&sentinel](const ServerResult<BannedUserReply> &) { sentinel = true; });
     QTRY_VERIFY(sentinel);
     QTRY_COMPARE(recorder.seen.size(), 2);
     QTRY_COMPARE(asked, 1);

@@ -1,10 +1,10 @@
+#include "terminal/server/ServerRequest.h"
 #include "terminal/server/DateText.h"
 #include "terminal/server/GameLoginRequest.h"
 #include "terminal/server/GameSummaryRequest.h"
 #include "terminal/server/PlayBetRequest.h"
 #include "terminal/server/ReplyReader.h"
 #include "terminal/server/ServerClient.h"
-#include "terminal/server/ServerRequest.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -61,7 +61,9 @@ void ServerRequestTest::formEncodingKeepsEveryCharacter()
                                      {QStringLiteral("empty"), QString()},
                                      {QStringLiteral("lit"), QStringLiteral("%20€ ß 日本")}};
     const QByteArray body = ServerRequest::encodeForm(form);
-    QCOMPARE(body, QByteArray("a%26b%3Dc=a%26b%3Dc%2Bd%25e%20f%C3%BC&empty=&lit=%2520%E2%82%AC%20%C3%9F%20%E6%97%A5%E6%9C%AC"));
+    QCOMPARE(
+        body,
+        QByteArray("a%26b%3Dc=a%26b%3Dc%2Bd%25e%20f%C3%BC&empty=&lit=%2520%E2%82%AC%20%C3%9F%20%E6%97%A5%E6%9C%AC"));
     // Nothing is left that a form decoder would change: no '+', no bare '%', no separators inside a value.
     for (const QByteArray &pair : body.split('&')) {
         const QList<QByteArray> parts = pair.split('=');
@@ -106,10 +108,18 @@ void ServerRequestTest::dateFields_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("slash");
     QTest::addColumn<QString>("dash");
-    QTest::newRow("a day") << "05/01/2024" << "2024/01/05" << "2024-01-05";
-    QTest::newRow("no validation, only moves") << "31/02/1999" << "1999/02/31" << "1999-02-31";
-    QTest::newRow("short text gives what is there") << "05/01" << "/01/05" << "-01-05";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("a day") << "05/01/2024"
+                           << "2024/01/05"
+                           << "2024-01-05";
+    QTest::newRow("no validation, only moves") << "31/02/1999"
+                                               << "1999/02/31"
+                                               << "1999-02-31";
+    QTest::newRow("short text gives what is there") << "05/01"
+                                                    << "/01/05"
+                                                    << "-01-05";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void ServerRequestTest::dateFields()
@@ -130,13 +140,41 @@ void ServerRequestTest::dateTimeCuts_data()
     QTest::addColumn<QString>("historyTime");
     QTest::addColumn<QString>("advance");
     QTest::addColumn<QString>("report");
-    QTest::newRow("full") << "2024-01-05 09:04:00 PM" << "09:04" << "09:04 PM" << "2024-01-05" << "09:04:00 PM"
-                          << "09:04 PM" << "05/01/2024 09:04:00 ";
-    QTest::newRow("no marker") << "2024-01-05 09:04:00" << "09:04" << "09:04 " << "2024-01-05" << "09:04:00"
-                               << "09:04" << "05/01/2024 09:04:00";
-    QTest::newRow("date only") << "2024-01-05" << "" << " " << "2024-01-05" << "" << "" << "05/01/2024";
-    QTest::newRow("shorter than a date") << "2024-0" << "" << " " << "2024-0" << "" << "" << "/0/2024";
-    QTest::newRow("empty") << "" << "" << " " << "" << "" << "" << "";
+    QTest::newRow("full") << "2024-01-05 09:04:00 PM"
+                          << "09:04"
+                          << "09:04 PM"
+                          << "2024-01-05"
+                          << "09:04:00 PM"
+                          << "09:04 PM"
+                          << "05/01/2024 09:04:00 ";
+    QTest::newRow("no marker") << "2024-01-05 09:04:00"
+                               << "09:04"
+                               << "09:04 "
+                               << "2024-01-05"
+                               << "09:04:00"
+                               << "09:04"
+                               << "05/01/2024 09:04:00";
+    QTest::newRow("date only") << "2024-01-05"
+                               << ""
+                               << " "
+                               << "2024-01-05"
+                               << ""
+                               << ""
+                               << "05/01/2024";
+    QTest::newRow("shorter than a date") << "2024-0"
+                                         << ""
+                                         << " "
+                                         << "2024-0"
+                                         << ""
+                                         << ""
+                                         << "/0/2024";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << " "
+                           << ""
+                           << ""
+                           << ""
+                           << "";
 }
 
 void ServerRequestTest::dateTimeCuts()
@@ -289,11 +327,14 @@ void ServerRequestTest::serverAddresses_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("download");
-    QTest::newRow("host and port") << "127.0.0.1:8080" << "http://127.0.0.1:8080/game/account?api_token=a%2Bb%26c"
+    QTest::newRow("host and port") << "127.0.0.1:8080"
+                                   << "http://127.0.0.1:8080/game/account?api_token=a%2Bb%26c"
                                    << "http://127.0.0.1:8080/games/trelwick.apk";
-    QTest::newRow("http with port") << "http://game.example:81" << "http://game.example:81/game/account?api_token=a%2Bb%26c"
+    QTest::newRow("http with port") << "http://game.example:81"
+                                    << "http://game.example:81/game/account?api_token=a%2Bb%26c"
                                     << "http://game.example:81/games/trelwick.apk";
-    QTest::newRow("https, trailing slash") << "https://game.example/" << "https://game.example/game/account?api_token=a%2Bb%26c"
+    QTest::newRow("https, trailing slash") << "https://game.example/"
+                                           << "https://game.example/game/account?api_token=a%2Bb%26c"
                                            << "https://game.example/games/trelwick.apk";
 }
 
