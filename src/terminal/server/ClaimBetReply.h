@@ -21,7 +21,7 @@ struct ClaimBetReply
     QString drawTime;
     QString betTime;
     std::optional<qint64> drawNumber; // double chance: `gameplay`, kept for the next purchase's `game_play`
-    QString drawStatus; // twelve-card refusal: "Active" or "Cancel"
+    QString drawStatus;               // twelve-card refusal: "Active" or "Cancel"
 
     bool alreadyClaimed() const { return status == ReplyStatus::False && msg == QLatin1String("Already Claimed"); }
 

@@ -53,6 +53,6 @@ QString DateText::reportDate(const QString &serverDate)
 {
     if (serverDate.isEmpty())
         return {};
-    return joinParts(QLatin1Char('/'), serverDate.mid(8, 2), serverDate.mid(5, 2), serverDate.mid(0, 4))
-           + serverDate.mid(10, 10);
+    return joinParts(QLatin1Char('/'), serverDate.mid(8, 2), serverDate.mid(5, 2), serverDate.mid(0, 4)) +
+           serverDate.mid(10, 10);
 }

@@ -17,12 +17,18 @@ ResultKeys resultKeys(GameId game)
     switch (game) {
     case GameId::CARD12:
         return {QStringLiteral("tovakjokernext_draw"),
-                {QStringLiteral("tovakjokerhistory"), QStringLiteral("tovakjokerhistory_time"),
-                 QStringLiteral("tovakjokerhistory_bonus"), {}, {}}};
+                {QStringLiteral("tovakjokerhistory"),
+                 QStringLiteral("tovakjokerhistory_time"),
+                 QStringLiteral("tovakjokerhistory_bonus"),
+                 {},
+                 {}}};
     case GameId::CARD16:
         return {QStringLiteral("next_draw"),
-                {QStringLiteral("card16history"), QStringLiteral("card16history_time"),
-                 QStringLiteral("card16history_bonus"), {}, {}}};
+                {QStringLiteral("card16history"),
+                 QStringLiteral("card16history_time"),
+                 QStringLiteral("card16history_bonus"),
+                 {},
+                 {}}};
     case GameId::DOUBLE_CHANCE:
         return {QStringLiteral("dczelnextdraw"),
                 {QStringLiteral("dczelhistory"), QStringLiteral("dczel_history_time"),
@@ -30,8 +36,11 @@ ResultKeys resultKeys(GameId game)
                  QStringLiteral("dczel_history_bahar")}};
     case GameId::SINGLE_CHANCE:
         return {QStringLiteral("next_draw"),
-                {QStringLiteral("singlezelhistory"), QStringLiteral("singlezelhistory_time"),
-                 QStringLiteral("singlezelhistory_bonus"), {}, {}}};
+                {QStringLiteral("singlezelhistory"),
+                 QStringLiteral("singlezelhistory_time"),
+                 QStringLiteral("singlezelhistory_bonus"),
+                 {},
+                 {}}};
     }
     return {};
 }
@@ -55,9 +64,9 @@ std::optional<DrawBetReply> DrawBetReply::fromJson(const QJsonObject &object, Ga
         reply.drawNumber = reader.needInteger(QStringLiteral("gameplay"));
         reply.bonus = reader.numberOr(QStringLiteral("gamebonus"), 1.0);
         reply.winAmount = reader.needMoney(QStringLiteral("win_amount"));
-        reply.nextDraw = reader.needText(keys.nextDraw);
-        reply.nextDrawTime = game == GameId::CARD12 ? DateText::clockWithMarker(reply.nextDraw)
-                                                    : DateText::clock(reply.nextDraw);
+        reply.nextDraw = reader.needString(keys.nextDraw);
+        reply.nextDrawTime =
+            game == GameId::CARD12 ? DateText::clockWithMarker(reply.nextDraw) : DateText::clock(reply.nextDraw);
         reply.history = DrawHistory::read(reader, game, keys.history);
         if (game == GameId::CARD12)
             reply.gameMessage = reader.textOr(QStringLiteral("game_message"));

@@ -37,7 +37,9 @@ bool PlayBetRequest::fullHouse() const
 ServerRequest PlayBetRequest::toRequest() const
 {
     ServerRequest request(QStringLiteral("playbet"));
-    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), "2");
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), "2");
     if (game == GameId::DOUBLE_CHANCE)
         request.add(QStringLiteral("timeperiod"), timePeriodText(period));
     request.add(QStringLiteral("print_stat"), autoClaim ? 2 : 1);

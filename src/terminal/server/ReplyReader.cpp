@@ -73,6 +73,14 @@ QString ReplyReader::needText(const QString &key)
     return {};
 }
 
+QString ReplyReader::needString(const QString &key)
+{
+    const QJsonValue value = present(key);
+    if (!value.isString())
+        fail();
+    return value.toString();
+}
+
 QString ReplyReader::textOr(const QString &key, const QString &fallback)
 {
     const QJsonValue value = present(key);

@@ -31,6 +31,8 @@ public:
     qint64 integerOr(const QString &key, qint64 fallback);
     double numberOr(const QString &key, double fallback);
     QString needText(const QString &key);
+    // A text that is cut by position: only a JSON string will do.
+    QString needString(const QString &key);
     QString textOr(const QString &key, const QString &fallback = {});
     // A draw result used as an index below `count`. The empty text is "no result" (nullopt); a number out of range
     // is unreadable.

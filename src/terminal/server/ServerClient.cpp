@@ -1,6 +1,7 @@
 #include "terminal/server/ServerClient.h"
 
 #include "terminal/server/DateText.h"
+#include "terminal/server/OneShotBody.h"
 #include "utils/time/TimeSource.h"
 
 #include <QJsonDocument>
@@ -38,15 +39,13 @@ std::optional<QJsonObject> objectOf(const QByteArray &body)
     return document.object();
 }
 
-template <class R>
-std::optional<R> parse(const QJsonObject &object, GameId game)
+template <class R> std::optional<R> parse(const QJsonObject &object, GameId game)
 {
     if constexpr (requires { R::fromJson(object, game); })
         return R::fromJson(object, game);
     else
         return R::fromJson(object);
 }
-
 
 } // namespace
 
@@ -112,7 +111,13 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     }
 #endif
 
-    QNetworkReply *reply = m_network->post(netRequest, request.body());
+    // Each call reaches the server once: the body is handed over unbuffered and cannot be rewound for a re-post.
+    const QByteArray body = request.body();
+    netRequest.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    netRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *upload = new OneShotBody(body);
+    QNetworkReply *reply = m_network->post(netRequest, upload);
+    upload->setParent(reply);
     auto *timeout = new Timer(reply);
     timeout->setSingleShot(true);
     connect(timeout, &Timer::timeout, reply, &QNetworkReply::abort);
@@ -131,9 +136,9 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
                 else
                     outcome = failureOf(reply->error());
 
-                if (hasContext && !guard)
-                    return;
                 if (gate != 0 && m_isCurrent && !m_isCurrent(gate))
+                    return;
+                if (hasContext && !guard)
                     return;
                 if (done)
                     done(outcome, body);
@@ -164,8 +169,8 @@ void ServerClient::gameLogin(const GameLoginRequest &request, int gate, QObject 
 
 void ServerClient::loginMessage(int gate, QObject *context, Done<LoginMessageReply> done)
 {
-    call<LoginMessageReply>(ServerRequest(QStringLiteral("loginmessage"), ServerRequest::Query::Random),
-                            GameId::CARD12, gate, context, std::move(done));
+    call<LoginMessageReply>(ServerRequest(QStringLiteral("loginmessage"), ServerRequest::Query::Random), GameId::CARD12,
+                            gate, context, std::move(done));
 }
 
 void ServerClient::startGame(qint64 uid, GameId game, TimePeriod period, int gate, QObject *context,
@@ -178,8 +183,8 @@ void ServerClient::startGame(qint64 uid, GameId game, TimePeriod period, int gat
     call<StartGameReply>(request, game, gate, context, std::move(done));
 }
 
-void ServerClient::passwordChange(const QString &newPassword, const QString &oldPassword, int gate,
-                                  QObject *context, Done<PasswordChangeReply> done)
+void ServerClient::passwordChange(const QString &newPassword, const QString &oldPassword, int gate, QObject *context,
+                                  Done<PasswordChangeReply> done)
 {
     ServerRequest request(QStringLiteral("passwordchange"));
     request.add(QStringLiteral("password"), newPassword).add(QStringLiteral("oldpassword"), oldPassword);
@@ -197,7 +202,9 @@ void ServerClient::drawBet(qint64 uid, GameId game, TimePeriod period, int gate,
                            Done<DrawBetReply> done)
 {
     ServerRequest request(QStringLiteral("drawbet"));
-    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), Dev);
     if (game == GameId::DOUBLE_CHANCE)
         request.add(QStringLiteral("timeperiod"), timePeriodText(period));
     call<DrawBetReply>(request, game, gate, context, std::move(done));
@@ -223,7 +230,9 @@ void ServerClient::claimAllBet(qint64 uid, GameId game, TimePeriod period, int g
                                Done<ClaimAllBetReply> done)
 {
     ServerRequest request(QStringLiteral("claimallbet"));
-    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), Dev);
     if (game == GameId::DOUBLE_CHANCE)
         request.add(QStringLiteral("timeperiod"), timePeriodText(period));
     call<ClaimAllBetReply>(request, game, gate, context, std::move(done));
@@ -280,7 +289,9 @@ void ServerClient::account(GameId game, const QString &fromDay, const QString &t
 void ServerClient::advanceDraw(qint64 uid, GameId game, int gate, QObject *context, Done<AdvanceDrawReply> done)
 {
     ServerRequest request(QStringLiteral("advancedraw"));
-    request.add(QStringLiteral("uid"), uid).add(QStringLiteral("game_id"), gameIdCode(game)).add(QStringLiteral("dev"), Dev);
+    request.add(QStringLiteral("uid"), uid)
+        .add(QStringLiteral("game_id"), gameIdCode(game))
+        .add(QStringLiteral("dev"), Dev);
     call<AdvanceDrawReply>(request, game, gate, context, std::move(done));
 }
 

@@ -46,8 +46,7 @@ class ServerClient : public QObject
     Q_OBJECT
 public:
     static constexpr int DefaultTimeoutMs = 30000;
-    template <class R>
-    using Done = std::function<void(const ServerResult<R> &)>;
+    template <class R> using Done = std::function<void(const ServerResult<R> &)>;
 
     explicit ServerClient(QObject *parent = nullptr);
     ~ServerClient() override;
@@ -71,8 +70,7 @@ public:
     // Sign-in and the terminal shell.
     void gameLogin(const GameLoginRequest &request, int gate, QObject *context, Done<GameLoginReply> done);
     void loginMessage(int gate, QObject *context, Done<LoginMessageReply> done);
-    void startGame(qint64 uid, GameId game, TimePeriod period, int gate, QObject *context,
-                   Done<StartGameReply> done);
+    void startGame(qint64 uid, GameId game, TimePeriod period, int gate, QObject *context, Done<StartGameReply> done);
     void passwordChange(const QString &newPassword, const QString &oldPassword, int gate, QObject *context,
                         Done<PasswordChangeReply> done);
 
@@ -101,8 +99,7 @@ public:
 private:
     using RawDone = std::function<void(ReplyOutcome outcome, const QByteArray &body)>;
     void post(const ServerRequest &request, int gate, QObject *context, RawDone done);
-    template <class R>
-    void call(const ServerRequest &request, GameId game, int gate, QObject *context, Done<R> done);
+    template <class R> void call(const ServerRequest &request, GameId game, int gate, QObject *context, Done<R> done);
 
     QNetworkAccessManager *m_network = nullptr;
     QUrl m_base;

@@ -13,8 +13,7 @@ enum class ReplyOutcome
     SecurityError,
 };
 
-template <class R>
-struct ServerResult
+template <class R> struct ServerResult
 {
     ReplyOutcome outcome = ReplyOutcome::NetworkError;
     std::optional<R> reply; // set exactly when outcome is Reply

@@ -16,22 +16,35 @@ EntryKeys entryKeys(GameId game)
 {
     switch (game) {
     case GameId::CARD12:
-        return {QStringLiteral("tovakjokerwinposition"), QStringLiteral("tovakjokernextdraw"),
-                {QStringLiteral("tovakjokerhistory"), QStringLiteral("tovakjokertime_history"),
-                 QStringLiteral("tovakjokerbonus_history"), {}, {}}};
+        return {QStringLiteral("tovakjokerwinposition"),
+                QStringLiteral("tovakjokernextdraw"),
+                {QStringLiteral("tovakjokerhistory"),
+                 QStringLiteral("tovakjokertime_history"),
+                 QStringLiteral("tovakjokerbonus_history"),
+                 {},
+                 {}}};
     case GameId::CARD16:
-        return {QStringLiteral("card16winposition"), QStringLiteral("card16nextdraw"),
-                {QStringLiteral("card16history"), QStringLiteral("card16_history_time"),
-                 QStringLiteral("card16bonus_history"), {}, {}}};
+        return {QStringLiteral("card16winposition"),
+                QStringLiteral("card16nextdraw"),
+                {QStringLiteral("card16history"),
+                 QStringLiteral("card16_history_time"),
+                 QStringLiteral("card16bonus_history"),
+                 {},
+                 {}}};
     case GameId::DOUBLE_CHANCE:
-        return {QStringLiteral("dczelwinposition"), QStringLiteral("dczelnextdraw"),
+        return {QStringLiteral("dczelwinposition"),
+                QStringLiteral("dczelnextdraw"),
                 {QStringLiteral("dczel_history"), QStringLiteral("dczelhistory_time"),
                  QStringLiteral("dczelhistory_bonus"), QStringLiteral("dczelhistory_andar"),
                  QStringLiteral("dczelhistory_bahar")}};
     case GameId::SINGLE_CHANCE:
-        return {QStringLiteral("singlezelwinposition"), QStringLiteral("singlezelnextdraw"),
-                {QStringLiteral("singlezelhistory"), QStringLiteral("singlezel_history_time"),
-                 QStringLiteral("singlezelbonus_history"), {}, {}}};
+        return {QStringLiteral("singlezelwinposition"),
+                QStringLiteral("singlezelnextdraw"),
+                {QStringLiteral("singlezelhistory"),
+                 QStringLiteral("singlezel_history_time"),
+                 QStringLiteral("singlezelbonus_history"),
+                 {},
+                 {}}};
     }
     return {};
 }
@@ -48,9 +61,9 @@ std::optional<StartGameReply> StartGameReply::fromJson(const QJsonObject &object
         reply.userCredit = reader.needMoney(QStringLiteral("usercredit"));
         reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
         reply.history = DrawHistory::read(reader, game, keys.history);
-        reply.nextDraw = reader.needText(keys.nextDraw);
-        reply.nextDrawTime = game == GameId::CARD12 ? DateText::clockWithMarker(reply.nextDraw)
-                                                    : DateText::clock(reply.nextDraw);
+        reply.nextDraw = reader.needString(keys.nextDraw);
+        reply.nextDrawTime =
+            game == GameId::CARD12 ? DateText::clockWithMarker(reply.nextDraw) : DateText::clock(reply.nextDraw);
         reply.drawNumber = reader.needInteger(QStringLiteral("gameplay"));
         const qint64 gameTime = reader.needInteger(QStringLiteral("gametime"));
         // Seconds run of a 120-second draw; anything outside a day is no clock reading.

@@ -23,8 +23,8 @@ struct StartGameReply
     // digit; nullopt when the server sends the empty text (no result yet).
     std::optional<int> lastResult;
     DrawHistory history;
-    QString nextDraw;     // the next draw's date-time text as sent
-    QString nextDrawTime; // its clock cut: hh:mm, in the twelve-card game followed by a blank and AM/PM
+    QString nextDraw;      // the next draw's date-time text as sent
+    QString nextDrawTime;  // its clock cut: hh:mm, in the twelve-card game followed by a blank and AM/PM
     qint64 drawNumber = 0; // `gameplay`
     int gameTime = 0;      // seconds already run of the current draw
     QString gameMessage;   // twelve-card only

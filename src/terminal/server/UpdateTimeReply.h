@@ -9,7 +9,7 @@
 // The time fix. Its status is not read: the seconds run are the whole answer.
 struct UpdateTimeReply
 {
-    int seconds = 0;                 // seconds already run of the current draw
+    int seconds = 0;                  // seconds already run of the current draw
     std::optional<qint64> drawNumber; // double chance only (`game_play`), read in its long period
 
     static std::optional<UpdateTimeReply> fromJson(const QJsonObject &object, GameId game);
