@@ -101,8 +101,9 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     QNetworkRequest netRequest(requestUrl(request));
     netRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     netRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // The time-out runs on the terminal's clock below, not on the network layer's own.
-    netRequest.setTransferTimeout(0);
+    // A network time-out is wall time, whatever speed the game clock runs at: a sped-up demo or test must not
+    // give a slow server less time. The network layer aborts the transfer, which ends as a network error.
+    netRequest.setTransferTimeout(m_timeoutMs);
 #if QT_CONFIG(ssl)
     if (netRequest.url().scheme() == QLatin1String("https")) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -118,16 +119,11 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     auto *upload = new OneShotBody(body);
     QNetworkReply *reply = m_network->post(netRequest, upload);
     upload->setParent(reply);
-    auto *timeout = new Timer(reply);
-    timeout->setSingleShot(true);
-    connect(timeout, &Timer::timeout, reply, &QNetworkReply::abort);
-    timeout->start(m_timeoutMs);
 
     const bool hasContext = context != nullptr;
     const QPointer<QObject> guard(context);
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, timeout, gate, hasContext, guard, done = std::move(done)]() {
-                timeout->stop();
+            [this, reply, gate, hasContext, guard, done = std::move(done)]() {
                 reply->deleteLater();
                 QByteArray body;
                 ReplyOutcome outcome = ReplyOutcome::Reply;

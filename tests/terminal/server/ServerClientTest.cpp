@@ -412,16 +412,14 @@ void ServerClientTest::timeOutIsANetworkError()
     RawServer server(RawServer::Mode::Silent);
     ServerClient client;
     client.setServer(server.address());
-    client.setTimeoutMs(5000);
+    client.setTimeoutMs(400);
     std::optional<ReplyOutcome> outcome;
     client.updateTime(GameId::CARD12, 0, nullptr,
                       [&outcome](const ServerResult<UpdateTimeReply> &r) { outcome = r.outcome; });
     QTRY_COMPARE(server.requests, 1);
-    TimeSource::instance().advance(4999);
-    QCoreApplication::processEvents();
-    QVERIFY(!outcome);
-    TimeSource::instance().advance(1);
-    QTRY_VERIFY(outcome.has_value());
+    // The game clock standing still does not hold the time-out back: it is wall time.
+    QVERIFY(TimeSource::instance().isManual());
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 5000);
     QCOMPARE(*outcome, ReplyOutcome::NetworkError);
     QCOMPARE(server.requests, 1);
 }
