@@ -1,0 +1,101 @@
+#include "utils/barcodes/EAN.h"
+
+#include "utils/barcodes/BarcodeChars.h"
+#include "utils/barcodes/BarcodeType.h"
+
+namespace {
+
+constexpr int Ean8Counted = 7;
+constexpr int Ean13Counted = 12;
+constexpr int DigitModules = 7;
+
+// Set A (odd parity, left half); set C is its complement and set B the reverse of set C.
+constexpr quint8 SetA[10] = {0b0001101, 0b0011001, 0b0010011, 0b0111101, 0b0100011,
+                             0b0110001, 0b0101111, 0b0111011, 0b0110111, 0b0001011};
+// Which of digits 2 to 7 of an EAN-13 take set B, by the leading digit; bit 5 is digit 2.
+constexpr quint8 SetBMask[10] = {0b000000, 0b001011, 0b001101, 0b001110, 0b010011,
+                                 0b011001, 0b011100, 0b010101, 0b010110, 0b011010};
+
+int countedLength(const QString &key)
+{
+    return key == BarcodeType::EAN8 ? Ean8Counted : Ean13Counted;
+}
+
+int digitOrZero(QChar c)
+{
+    return BarcodeChars::isDigit(c) ? BarcodeChars::digitValue(c) : 0;
+}
+
+int checkDigit(QStringView digits)
+{
+    int sum = 0;
+    int weight = 3;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        sum += digitOrZero(digits[i]) * weight;
+        weight = weight == 3 ? 1 : 3;
+    }
+    return (10 - sum % 10) % 10;
+}
+
+quint8 pattern(int digit, char set)
+{
+    const quint8 a = SetA[digit];
+    if (set == 'A')
+        return a;
+    const quint8 c = quint8(~a & 0x7f);
+    if (set == 'C')
+        return c;
+    quint8 b = 0;
+    for (int i = 0; i < DigitModules; ++i)
+        b = quint8(b | (((c >> i) & 1) << (DigitModules - 1 - i)));
+    return b;
+}
+
+void append(QString &out, int digit, char set)
+{
+    const quint8 bits = pattern(digit, set);
+    for (int b = DigitModules - 1; b >= 0; --b)
+        out.append((bits >> b) & 1 ? u'1' : u'0');
+}
+
+} // namespace
+
+QString EAN::compute(const QString &text, const QString &key)
+{
+    const QStringView counted = QStringView(text).left(countedLength(key));
+    return counted.toString() + QChar(u'0' + checkDigit(counted));
+}
+
+QString EAN::getDigit(const QString &text, const QString &key)
+{
+    const int n = countedLength(key);
+    if (text.size() < n)
+        return {};
+    int digits[Ean13Counted + 1];
+    for (int i = 0; i < n; ++i) {
+        if (!BarcodeChars::isDigit(text.at(i)))
+            return {};
+        digits[i] = BarcodeChars::digitValue(text.at(i));
+    }
+    digits[n] = checkDigit(QStringView(text).left(n));
+
+    QString out;
+    out.reserve(n == Ean8Counted ? 67 : 95);
+    out.append(u"101");
+    if (n == Ean8Counted) {
+        for (int i = 0; i < 4; ++i)
+            append(out, digits[i], 'A');
+        out.append(u"01010");
+        for (int i = 4; i < 8; ++i)
+            append(out, digits[i], 'C');
+    } else {
+        const quint8 mask = SetBMask[digits[0]];
+        for (int i = 1; i < 7; ++i)
+            append(out, digits[i], (mask >> (6 - i)) & 1 ? 'B' : 'A');
+        out.append(u"01010");
+        for (int i = 7; i < 13; ++i)
+            append(out, digits[i], 'C');
+    }
+    out.append(u"101");
+    return out;
+}
