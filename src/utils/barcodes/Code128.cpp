@@ -1,6 +1,7 @@
 #include "utils/barcodes/Code128.h"
 
 #include "utils/barcodes/BarcodeChars.h"
+#include "utils/barcodes/ModuleWriter.h"
 
 #include <QVarLengthArray>
 
@@ -106,16 +107,11 @@ QString Code128::getDigit(const QString &text)
     Values values;
     if (!encodeValues(text, values))
         return {};
-    QString modules(values.size() * SymbolModules + StopModules, u'0');
-    QChar *out = modules.data();
-    for (int v : values) {
-        const quint16 bits = Patterns[v];
-        for (int b = SymbolModules - 1; b >= 0; --b)
-            *out++ = (bits >> b) & 1 ? u'1' : u'0';
-    }
-    for (int b = StopModules - 1; b >= 0; --b)
-        *out++ = (StopPattern >> b) & 1 ? u'1' : u'0';
-    return modules;
+    ModuleWriter out(values.size() * SymbolModules + StopModules);
+    for (int v : values)
+        out.bits(Patterns[v], SymbolModules);
+    out.bits(StopPattern, StopModules);
+    return out.finish();
 }
 
 QList<int> Code128::symbolValues(const QString &text)

@@ -1,6 +1,9 @@
 #include "utils/barcodes/Code39.h"
 
 #include "utils/barcodes/BarcodeChars.h"
+#include "utils/barcodes/ModuleWriter.h"
+
+#include <QVarLengthArray>
 
 #include <array>
 
@@ -38,36 +41,41 @@ constexpr std::array<quint16, AlphabetSize> makePatterns()
 
 constexpr std::array<quint16, AlphabetSize> Patterns = makePatterns();
 
-int indexOf(char16_t c)
+// Alphabet index by character code, -1 outside the set; "*" is left out because it may only frame the data.
+constexpr std::array<qint8, 128> makeIndex()
 {
-    for (int i = 0; i < StarIndex; ++i) {
-        if (Alphabet[i] == c)
-            return i;
-    }
-    return -1;
+    std::array<qint8, 128> index{};
+    for (auto &i : index)
+        i = -1;
+    for (int i = 0; i < StarIndex; ++i)
+        index[Alphabet[i]] = qint8(i);
+    for (char16_t c = u'a'; c <= u'z'; ++c)
+        index[c] = index[c - u'a' + u'A'];
+    return index;
 }
 
-void appendPattern(QString &out, int index)
-{
-    for (int b = PatternModules - 1; b >= 0; --b)
-        out.append((Patterns[index] >> b) & 1 ? u'1' : u'0');
-}
+constexpr std::array<qint8, 128> Index = makeIndex();
 
 } // namespace
 
 QString Code39::getDigit(const QString &text)
 {
-    QString out;
-    out.reserve((text.size() + 2) * (PatternModules + 1));
-    appendPattern(out, StarIndex);
+    QVarLengthArray<qint8, 64> indices;
+    indices.reserve(text.size());
     for (QChar ch : text) {
-        const int index = indexOf(BarcodeChars::toUpperAscii(ch.unicode()));
+        const char16_t c = ch.unicode();
+        const int index = c < 128 ? Index[c] : -1;
         if (index < 0)
             return {};
-        out.append(u'0');
-        appendPattern(out, index);
+        indices.append(qint8(index));
     }
-    out.append(u'0');
-    appendPattern(out, StarIndex);
-    return out;
+    ModuleWriter out((text.size() + 2) * (PatternModules + 1) - 1);
+    out.bits(Patterns[StarIndex], PatternModules);
+    for (qint8 index : indices) {
+        out.run(false, 1);
+        out.bits(Patterns[index], PatternModules);
+    }
+    out.run(false, 1);
+    out.bits(Patterns[StarIndex], PatternModules);
+    return out.finish();
 }

@@ -2,6 +2,7 @@
 
 #include "utils/barcodes/BarcodeChars.h"
 #include "utils/barcodes/BarcodeType.h"
+#include "utils/barcodes/ModuleWriter.h"
 
 namespace {
 
@@ -37,26 +38,33 @@ int checkDigit(QStringView digits)
     return (10 - sum % 10) % 10;
 }
 
-quint8 pattern(int digit, char set)
+constexpr quint8 reversed7(quint8 bits)
 {
-    const quint8 a = SetA[digit];
-    if (set == 'A')
-        return a;
-    const quint8 c = quint8(~a & 0x7f);
-    if (set == 'C')
-        return c;
-    quint8 b = 0;
+    quint8 out = 0;
     for (int i = 0; i < DigitModules; ++i)
-        b = quint8(b | (((c >> i) & 1) << (DigitModules - 1 - i)));
-    return b;
+        out = quint8(out | (((bits >> i) & 1) << (DigitModules - 1 - i)));
+    return out;
 }
 
-void append(QString &out, int digit, char set)
+struct DigitSets
 {
-    const quint8 bits = pattern(digit, set);
-    for (int b = DigitModules - 1; b >= 0; --b)
-        out.append((bits >> b) & 1 ? u'1' : u'0');
+    quint8 a[10];
+    quint8 b[10];
+    quint8 c[10];
+};
+
+constexpr DigitSets makeSets()
+{
+    DigitSets sets{};
+    for (int d = 0; d < 10; ++d) {
+        sets.a[d] = SetA[d];
+        sets.c[d] = quint8(~SetA[d] & 0x7f);
+        sets.b[d] = reversed7(sets.c[d]);
+    }
+    return sets;
 }
+
+constexpr DigitSets Sets = makeSets();
 
 } // namespace
 
@@ -79,23 +87,22 @@ QString EAN::getDigit(const QString &text, const QString &key)
     }
     digits[n] = checkDigit(QStringView(text).left(n));
 
-    QString out;
-    out.reserve(n == Ean8Counted ? 67 : 95);
-    out.append(u"101");
+    ModuleWriter out(n == Ean8Counted ? 67 : 95);
+    out.pattern("101");
     if (n == Ean8Counted) {
         for (int i = 0; i < 4; ++i)
-            append(out, digits[i], 'A');
-        out.append(u"01010");
+            out.bits(Sets.a[digits[i]], DigitModules);
+        out.pattern("01010");
         for (int i = 4; i < 8; ++i)
-            append(out, digits[i], 'C');
+            out.bits(Sets.c[digits[i]], DigitModules);
     } else {
         const quint8 mask = SetBMask[digits[0]];
         for (int i = 1; i < 7; ++i)
-            append(out, digits[i], (mask >> (6 - i)) & 1 ? 'B' : 'A');
-        out.append(u"01010");
+            out.bits((mask >> (6 - i)) & 1 ? Sets.b[digits[i]] : Sets.a[digits[i]], DigitModules);
+        out.pattern("01010");
         for (int i = 7; i < 13; ++i)
-            append(out, digits[i], 'C');
+            out.bits(Sets.c[digits[i]], DigitModules);
     }
-    out.append(u"101");
-    return out;
+    out.pattern("101");
+    return out.finish();
 }
