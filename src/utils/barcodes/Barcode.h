@@ -28,7 +28,10 @@ class Barcode : public QGraphicsObject
     Q_PROPERTY(QString barcodeTextHRI READ barcodeTextHRI)
 
 public:
-    enum { Type = UserType + 201 };
+    enum
+    {
+        Type = UserType + 201
+    };
     static constexpr int QuietZoneModules = 10;
 
     explicit Barcode(const QString &barcodeText = QStringLiteral("1234567890"),

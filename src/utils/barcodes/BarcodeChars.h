@@ -24,8 +24,7 @@ inline char16_t toUpperAscii(char16_t c)
 
 // The sum of value x weight over the first `count` values read from the right, weights cycling 1, 2, ...,
 // maxWeight, reduced modulo `modulus` as it goes so that no text is long enough to overflow it.
-template <typename Values>
-int weightedSumFromRight(const Values &values, qsizetype count, int maxWeight, int modulus)
+template <typename Values> int weightedSumFromRight(const Values &values, qsizetype count, int maxWeight, int modulus)
 {
     int sum = 0;
     int weight = 1;

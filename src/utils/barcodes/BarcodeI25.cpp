@@ -6,8 +6,7 @@
 namespace {
 
 // Five elements per digit, first element in the highest bit; a set bit is wide.
-constexpr quint8 Wide[10] = {0b00110, 0b10001, 0b01001, 0b11000, 0b00101,
-                             0b10100, 0b01100, 0b00011, 0b10010, 0b01010};
+constexpr quint8 Wide[10] = {0b00110, 0b10001, 0b01001, 0b11000, 0b00101, 0b10100, 0b01100, 0b00011, 0b10010, 0b01010};
 
 bool allDigits(const QString &text)
 {

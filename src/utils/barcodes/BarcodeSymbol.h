@@ -8,8 +8,8 @@
 // human-readable text that goes with it.
 struct BarcodeSymbol
 {
-    QString modules;           // linear symbologies: "1" dark, "0" light; "" when nothing can be drawn
-    ModuleMatrix matrix;       // Data Matrix, light border included
+    QString modules;     // linear symbologies: "1" dark, "0" light; "" when nothing can be drawn
+    ModuleMatrix matrix; // Data Matrix, light border included
     bool isMatrix = false;
     QString textHRI;
 

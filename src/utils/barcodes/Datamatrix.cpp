@@ -27,11 +27,16 @@ struct SizeEntry
 constexpr SizeEntry entry(int regionRows, int regionCols, int dataRegionRows, int dataRegionCols, int data, int ecc,
                           int blocks)
 {
-    return {regionRows * (dataRegionRows + 2), regionCols * (dataRegionCols + 2),
-            regionRows * dataRegionRows,       regionCols * dataRegionCols,
-            data,                              ecc,
-            dataRegionRows,                    dataRegionCols,
-            regionRows,                        regionCols,
+    return {regionRows * (dataRegionRows + 2),
+            regionCols * (dataRegionCols + 2),
+            regionRows * dataRegionRows,
+            regionCols * dataRegionCols,
+            data,
+            ecc,
+            dataRegionRows,
+            dataRegionCols,
+            regionRows,
+            regionCols,
             blocks};
 }
 
@@ -207,8 +212,7 @@ void addReedSolomonCW(Codewords &codewords, const SizeEntry &size)
 class Placement
 {
 public:
-    Placement(int rows, int cols, const Codewords &codewords)
-        : m_rows(rows), m_cols(cols), m_codewords(codewords)
+    Placement(int rows, int cols, const Codewords &codewords) : m_rows(rows), m_cols(cols), m_codewords(codewords)
     {
         m_cells.resize(rows * cols);
         std::fill(m_cells.begin(), m_cells.end(), quint8(0));
@@ -297,8 +301,14 @@ private:
 
     void patternShapeStandard(int r, int c)
     {
-        placeShape({{{r - 2, c - 2}, {r - 2, c - 1}, {r - 1, c - 2}, {r - 1, c - 1}, {r - 1, c}, {r, c - 2},
-                     {r, c - 1}, {r, c}}});
+        placeShape({{{r - 2, c - 2},
+                     {r - 2, c - 1},
+                     {r - 1, c - 2},
+                     {r - 1, c - 1},
+                     {r - 1, c},
+                     {r, c - 2},
+                     {r, c - 1},
+                     {r, c}}});
     }
 
     void patternShapeSpecial1()

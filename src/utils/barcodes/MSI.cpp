@@ -67,7 +67,8 @@ QString MSI::compute(const QString &text, const QVariant &options)
         return options.toBool() ? text + QString::number(mod10(text)) : text;
     if (options.typeId() == QMetaType::QVariantMap) {
         const QVariantMap checks = options.toMap();
-        return appendCheck(appendCheck(text, checks.value(QStringLiteral("crc1"))), checks.value(QStringLiteral("crc2")));
+        return appendCheck(appendCheck(text, checks.value(QStringLiteral("crc1"))),
+                           checks.value(QStringLiteral("crc2")));
     }
     return text;
 }

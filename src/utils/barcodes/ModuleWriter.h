@@ -9,8 +9,7 @@ class ModuleWriter
 {
 public:
     explicit ModuleWriter(qsizetype length)
-        : m_text(length, Qt::Uninitialized), m_out(reinterpret_cast<char16_t *>(m_text.data())),
-          m_end(m_out + length)
+        : m_text(length, Qt::Uninitialized), m_out(reinterpret_cast<char16_t *>(m_text.data())), m_end(m_out + length)
     {
     }
 

@@ -112,7 +112,8 @@ void BarcodeDecodeTest::linearSymbolsDecode_data()
     QTest::newRow("39") << QString(BarcodeType::CODE39) << "CODE39" << F::Code39 << "CODE39";
     QTest::newRow("39 full set") << QString(BarcodeType::CODE39) << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"
                                  << F::Code39 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
-    QTest::newRow("39 lower case reads as capitals") << QString(BarcodeType::CODE39) << "ticket 42" << F::Code39 << "TICKET 42";
+    QTest::newRow("39 lower case reads as capitals")
+        << QString(BarcodeType::CODE39) << "ticket 42" << F::Code39 << "TICKET 42";
     QTest::newRow("93") << QString(BarcodeType::CODE93) << "TEST93" << F::Code93 << "TEST93";
     QTest::newRow("93 full set") << QString(BarcodeType::CODE93) << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"
                                  << F::Code93 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
@@ -120,7 +121,8 @@ void BarcodeDecodeTest::linearSymbolsDecode_data()
                                            << F::Code93 << "THE QUICK BROWN FOX 0123456789 +-/$%.";
     QTest::newRow("codabar") << QString(BarcodeType::CODABAR) << "0123456789-$:/.+" << F::Codabar << "0123456789-$:/.+";
     QTest::newRow("ean13") << QString(BarcodeType::EAN13) << "590123412345" << F::EAN13 << "5901234123457";
-    QTest::newRow("ean13 wrong check corrected") << QString(BarcodeType::EAN13) << "4006381333932" << F::EAN13 << "4006381333931";
+    QTest::newRow("ean13 wrong check corrected")
+        << QString(BarcodeType::EAN13) << "4006381333932" << F::EAN13 << "4006381333931";
     for (int lead = 0; lead <= 9; ++lead) {
         const QString text = QString::number(lead) + QStringLiteral("12345678901");
         QTest::addRow("ean13 leading %d", lead) << QString(BarcodeType::EAN13) << text << F::EAN13
@@ -144,7 +146,8 @@ void BarcodeDecodeTest::linearSymbolsDecode()
     QVERIFY(!symbol.modules.isEmpty());
     QString result = zxingDecode(SymbolImage::fromModules(symbol.modules), format);
     // Codabar readers differ on whether they report the start and stop characters.
-    if (format == ZXing::BarcodeFormat::Codabar && result.size() >= 2 && result.startsWith(u'A') && result.endsWith(u'A'))
+    if (format == ZXing::BarcodeFormat::Codabar && result.size() >= 2 && result.startsWith(u'A') &&
+        result.endsWith(u'A'))
         result = result.mid(1, result.size() - 2);
     QCOMPARE(result, decoded);
 }

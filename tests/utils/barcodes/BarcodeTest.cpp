@@ -115,24 +115,60 @@ void BarcodeTest::humanReadableText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hri");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("std25 adds its check") << "std25" << "12345" << "123457" << true;
-    QTest::newRow("int25 adds zero and check") << "int25" << "123456" << "01234565" << true;
-    QTest::newRow("int25 letter") << "int25" << "12A" << "" << false;
-    QTest::newRow("code11 the text") << "code11" << "123-45" << "123-45" << true;
-    QTest::newRow("code39 keeps lower case") << "code39" << "abc" << "abc" << true;
-    QTest::newRow("code39 refused keeps the text") << "code39" << "a*b" << "a*b" << false;
-    QTest::newRow("code93 the text") << "code93" << "TEST93" << "TEST93" << true;
-    QTest::newRow("code128 the text") << "code128" << "ABC123456789" << "ABC123456789" << true;
-    QTest::newRow("code128 refused keeps the text") << "code128" << "tab\there" << "tab\there" << false;
-    QTest::newRow("codabar the text") << "codabar" << "40156" << "40156" << true;
-    QTest::newRow("datamatrix the text") << "datamatrix" << "A" << "A" << true;
-    QTest::newRow("datamatrix empty") << "datamatrix" << "" << "" << false;
-    QTest::newRow("ean13 corrected check") << "ean13" << "5901234123450" << "5901234123457" << true;
-    QTest::newRow("ean8 cut and checked") << "ean8" << "96385079" << "96385074" << true;
-    QTest::newRow("ean8 too short still has a text") << "ean8" << "963" << "9638" << false;
-    QTest::newRow("msi with its check") << "msi" << "1234567" << "12345674" << true;
-    QTest::newRow("unknown type") << "qrcode" << "1234" << "" << false;
-    QTest::newRow("keys are lower case") << "CODE128" << "1234" << "" << false;
+    QTest::newRow("std25 adds its check") << "std25"
+                                          << "12345"
+                                          << "123457" << true;
+    QTest::newRow("int25 adds zero and check") << "int25"
+                                               << "123456"
+                                               << "01234565" << true;
+    QTest::newRow("int25 letter") << "int25"
+                                  << "12A"
+                                  << "" << false;
+    QTest::newRow("code11 the text") << "code11"
+                                     << "123-45"
+                                     << "123-45" << true;
+    QTest::newRow("code39 keeps lower case") << "code39"
+                                             << "abc"
+                                             << "abc" << true;
+    QTest::newRow("code39 refused keeps the text") << "code39"
+                                                   << "a*b"
+                                                   << "a*b" << false;
+    QTest::newRow("code93 the text") << "code93"
+                                     << "TEST93"
+                                     << "TEST93" << true;
+    QTest::newRow("code128 the text") << "code128"
+                                      << "ABC123456789"
+                                      << "ABC123456789" << true;
+    QTest::newRow("code128 refused keeps the text") << "code128"
+                                                    << "tab\there"
+                                                    << "tab\there" << false;
+    QTest::newRow("codabar the text") << "codabar"
+                                      << "40156"
+                                      << "40156" << true;
+    QTest::newRow("datamatrix the text") << "datamatrix"
+                                         << "A"
+                                         << "A" << true;
+    QTest::newRow("datamatrix empty") << "datamatrix"
+                                      << ""
+                                      << "" << false;
+    QTest::newRow("ean13 corrected check") << "ean13"
+                                           << "5901234123450"
+                                           << "5901234123457" << true;
+    QTest::newRow("ean8 cut and checked") << "ean8"
+                                          << "96385079"
+                                          << "96385074" << true;
+    QTest::newRow("ean8 too short still has a text") << "ean8"
+                                                     << "963"
+                                                     << "9638" << false;
+    QTest::newRow("msi with its check") << "msi"
+                                        << "1234567"
+                                        << "12345674" << true;
+    QTest::newRow("unknown type") << "qrcode"
+                                  << "1234"
+                                  << "" << false;
+    QTest::newRow("keys are lower case") << "CODE128"
+                                         << "1234"
+                                         << "" << false;
 }
 
 void BarcodeTest::humanReadableText()
@@ -234,11 +270,15 @@ void BarcodeTest::nothingIsDrawnForUnencodableInput_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("text");
-    QTest::newRow("codabar letter") << "codabar" << "12A";
-    QTest::newRow("ean too short") << "ean13" << "123";
+    QTest::newRow("codabar letter") << "codabar"
+                                    << "12A";
+    QTest::newRow("ean too short") << "ean13"
+                                   << "123";
     QTest::newRow("datamatrix above 255") << "datamatrix" << QString::fromUtf8("\u20ac");
-    QTest::newRow("msi letter") << "msi" << "12x";
-    QTest::newRow("empty type") << "" << "123";
+    QTest::newRow("msi letter") << "msi"
+                                << "12x";
+    QTest::newRow("empty type") << ""
+                                << "123";
 }
 
 void BarcodeTest::nothingIsDrawnForUnencodableInput()

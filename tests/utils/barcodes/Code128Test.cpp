@@ -30,11 +30,15 @@ void Code128Test::symbolValues_data()
         << "ABC123456789" << QList<int>{104, 33, 34, 35, 99, 12, 34, 56, 78, 100, 25, 46};
     QTest::newRow("one digit starts in set B") << "5" << QList<int>{104, 21, 22};
     QTest::newRow("five digits inside the text stay in B")
-        << "A12345B" << QList<int>{104, 33, 17, 18, 19, 20, 21, 34, (104 + 33 + 2 * 17 + 3 * 18 + 4 * 19 + 5 * 20 + 6 * 21 + 7 * 34) % 103};
+        << "A12345B"
+        << QList<int>{
+               104, 33, 17, 18, 19, 20, 21, 34, (104 + 33 + 2 * 17 + 3 * 18 + 4 * 19 + 5 * 20 + 6 * 21 + 7 * 34) % 103};
     QTest::newRow("six digits inside the text switch to C")
-        << "A123456B" << QList<int>{104, 33, 99, 12, 34, 56, 100, 34,
-                                    (104 + 33 + 2 * 99 + 3 * 12 + 4 * 34 + 5 * 56 + 6 * 100 + 7 * 34) % 103};
-    QTest::newRow("two digits then a letter start in B") << "12A" << QList<int>{104, 17, 18, 33, (104 + 17 + 36 + 99) % 103};
+        << "A123456B" << QList<int>{104, 33, 99,
+                                    12,  34, 56,
+                                    100, 34, (104 + 33 + 2 * 99 + 3 * 12 + 4 * 34 + 5 * 56 + 6 * 100 + 7 * 34) % 103};
+    QTest::newRow("two digits then a letter start in B")
+        << "12A" << QList<int>{104, 17, 18, 33, (104 + 17 + 36 + 99) % 103};
     QTest::newRow("space and tilde are the ends of set B") << " ~" << QList<int>{104, 0, 94, (104 + 0 + 188) % 103};
 }
 

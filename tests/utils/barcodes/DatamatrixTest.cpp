@@ -82,9 +82,9 @@ void DatamatrixTest::smallestSquareSize_data()
     QTest::addColumn<int>("codewords");
     QTest::addColumn<int>("size");
     const QList<std::pair<int, int>> capacities = {
-        {3, 10},    {5, 12},    {8, 14},    {12, 16},   {18, 18},   {22, 20},   {30, 22},   {36, 24},
-        {44, 26},   {62, 32},   {86, 36},   {114, 40},  {144, 44},  {174, 48},  {204, 52},  {280, 64},
-        {368, 72},  {456, 80},  {576, 88},  {696, 96},  {816, 104}, {1050, 120}, {1304, 132}, {1558, 144}};
+        {3, 10},   {5, 12},   {8, 14},   {12, 16},  {18, 18},   {22, 20},    {30, 22},    {36, 24},
+        {44, 26},  {62, 32},  {86, 36},  {114, 40}, {144, 44},  {174, 48},   {204, 52},   {280, 64},
+        {368, 72}, {456, 80}, {576, 88}, {696, 96}, {816, 104}, {1050, 120}, {1304, 132}, {1558, 144}};
     int previous = 0;
     for (const auto &[capacity, size] : capacities) {
         QTest::addRow("%d codewords fill %d", capacity, size) << capacity << size;
@@ -104,8 +104,8 @@ void DatamatrixTest::smallestSquareSize()
 
 void DatamatrixTest::rectangularSizes()
 {
-    const QList<std::tuple<int, int, int>> sizes = {{5, 8, 18},  {10, 8, 32},  {16, 12, 26},
-                                                     {22, 12, 36}, {32, 16, 36}, {49, 16, 48}};
+    const QList<std::tuple<int, int, int>> sizes = {{5, 8, 18},   {10, 8, 32},  {16, 12, 26},
+                                                    {22, 12, 36}, {32, 16, 36}, {49, 16, 48}};
     for (const auto &[capacity, rows, cols] : sizes) {
         const ModuleMatrix matrix = Datamatrix::getDigit(lettersFor(capacity), true);
         QCOMPARE(matrix.rows(), rows + 2);
@@ -170,9 +170,9 @@ void DatamatrixTest::finderAndClockPatterns()
             QCOMPARE(m.at(bottom, left), 1);
             QCOMPARE(m.at(bottom, right), 1);
             for (int k = 0; k < regionSize; ++k) {
-                QCOMPARE(m.at(bottom, left + k), 1);              // solid bottom
-                QCOMPARE(m.at(top + k, left), 1);                 // solid left
-                QCOMPARE(m.at(top, left + k), k % 2 == 0 ? 1 : 0); // clock along the top
+                QCOMPARE(m.at(bottom, left + k), 1);                // solid bottom
+                QCOMPARE(m.at(top + k, left), 1);                   // solid left
+                QCOMPARE(m.at(top, left + k), k % 2 == 0 ? 1 : 0);  // clock along the top
                 QCOMPARE(m.at(top + k, right), k % 2 == 0 ? 0 : 1); // clock down the right
             }
         }
@@ -194,7 +194,8 @@ void DatamatrixTest::fixedCornerOfTheSizesThatNeedIt()
     QFETCH(int, codewords);
     QFETCH(int, size);
     // Whatever the data, the bottom-right 2 x 2 of the data area is dark, light / light, dark.
-    for (const QString &text : {lettersFor(codewords), QString(codewords * 2, QChar(u'0')), QString(codewords, QChar(u'~'))}) {
+    for (const QString &text :
+         {lettersFor(codewords), QString(codewords * 2, QChar(u'0')), QString(codewords, QChar(u'~'))}) {
         const ModuleMatrix m = Datamatrix::getDigit(text, false);
         QCOMPARE(m.rows(), size + 2);
         const int last = size - 1; // the last data row and column, in matrix coordinates with the border

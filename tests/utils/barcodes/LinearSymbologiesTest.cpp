@@ -147,8 +147,14 @@ void LinearSymbologiesTest::code11Refuses()
 
 void LinearSymbologiesTest::codabar()
 {
-    QCOMPARE(Codabar::getDigit(QString()), QStringLiteral("1011001001" "0" "1011001001"));
-    QCOMPARE(Codabar::getDigit(QStringLiteral("1")), QStringLiteral("1011001001" "0" "101011001" "0" "1011001001"));
+    QCOMPARE(Codabar::getDigit(QString()), QStringLiteral("1011001001"
+                                                          "0"
+                                                          "1011001001"));
+    QCOMPARE(Codabar::getDigit(QStringLiteral("1")), QStringLiteral("1011001001"
+                                                                    "0"
+                                                                    "101011001"
+                                                                    "0"
+                                                                    "1011001001"));
     for (const char *letter : {"A", "B", "C", "D", "a"})
         QCOMPARE(Codabar::getDigit(QStringLiteral("12") + QLatin1String(letter)), QString());
     QCOMPARE(Codabar::getDigit(QStringLiteral("0123456789-$:/.+")).size(), 12 * 9 + 4 * 10 + 16 + 21);
@@ -159,12 +165,25 @@ void LinearSymbologiesTest::eanCompute_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("computed");
-    QTest::newRow("EAN-13") << "590123412345" << "ean13" << "5901234123457";
-    QTest::newRow("EAN-8") << "9638507" << "ean8" << "96385074";
-    QTest::newRow("wrong check digit replaced") << "5901234123450" << "ean13" << "5901234123457";
-    QTest::newRow("unknown key means EAN-13") << "590123412345" << "upc" << "5901234123457";
-    QTest::newRow("non-digit counts as zero") << "96385X7" << "ean8" << "96385X7" + QString::number((10 - (9 * 3 + 6 + 3 * 3 + 8 + 5 * 3 + 0 + 7 * 3) % 10) % 10);
-    QTest::newRow("short text") << "123" << "ean8" << "1236";
+    QTest::newRow("EAN-13") << "590123412345"
+                            << "ean13"
+                            << "5901234123457";
+    QTest::newRow("EAN-8") << "9638507"
+                           << "ean8"
+                           << "96385074";
+    QTest::newRow("wrong check digit replaced") << "5901234123450"
+                                                << "ean13"
+                                                << "5901234123457";
+    QTest::newRow("unknown key means EAN-13") << "590123412345"
+                                              << "upc"
+                                              << "5901234123457";
+    QTest::newRow("non-digit counts as zero")
+        << "96385X7"
+        << "ean8"
+        << "96385X7" + QString::number((10 - (9 * 3 + 6 + 3 * 3 + 8 + 5 * 3 + 0 + 7 * 3) % 10) % 10);
+    QTest::newRow("short text") << "123"
+                                << "ean8"
+                                << "1236";
 }
 
 void LinearSymbologiesTest::eanCompute()
@@ -184,9 +203,11 @@ void LinearSymbologiesTest::eanModules()
     QCOMPARE(EAN::getDigit(QStringLiteral("5901234123450"), QStringLiteral("ean13")), ean13);
     QCOMPARE(EAN::getDigit(QStringLiteral("9638507"), QStringLiteral("ean8")).size(), 67);
     // Leading digit 0 puts every left digit in set A: digit 1 of set A is 0011001.
-    QCOMPARE(EAN::getDigit(QStringLiteral("011111111111"), QStringLiteral("ean13")).mid(3, 7), QStringLiteral("0011001"));
+    QCOMPARE(EAN::getDigit(QStringLiteral("011111111111"), QStringLiteral("ean13")).mid(3, 7),
+             QStringLiteral("0011001"));
     // Leading digit 1 (AABABB): the third left digit is in set B, 0110011 for a 1.
-    QCOMPARE(EAN::getDigit(QStringLiteral("111111111111"), QStringLiteral("ean13")).mid(3 + 14, 7), QStringLiteral("0110011"));
+    QCOMPARE(EAN::getDigit(QStringLiteral("111111111111"), QStringLiteral("ean13")).mid(3 + 14, 7),
+             QStringLiteral("0110011"));
     QCOMPARE(EAN::getDigit(QStringLiteral("12345678901"), QStringLiteral("ean13")), QString());
     QCOMPARE(EAN::getDigit(QStringLiteral("1234567890X2"), QStringLiteral("ean13")), QString());
     QCOMPARE(EAN::getDigit(QString(), QStringLiteral("ean8")), QString());
@@ -198,13 +219,20 @@ void LinearSymbologiesTest::i25Compute_data()
     QTest::addColumn<bool>("checks");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("computed");
-    QTest::newRow("int25 odd with check") << "1234567" << true << "int25" << "12345670";
-    QTest::newRow("int25 even gets a leading zero") << "123456" << true << "int25" << "01234565";
-    QTest::newRow("std25 with check") << "12345" << true << "std25" << "123457";
-    QTest::newRow("int25 empty") << "" << true << "int25" << "00";
-    QTest::newRow("std25 empty") << "" << true << "std25" << "0";
-    QTest::newRow("no check pads odd for either key") << "123" << false << "std25" << "0123";
-    QTest::newRow("letter") << "12A4" << true << "int25" << "";
+    QTest::newRow("int25 odd with check") << "1234567" << true << "int25"
+                                          << "12345670";
+    QTest::newRow("int25 even gets a leading zero") << "123456" << true << "int25"
+                                                    << "01234565";
+    QTest::newRow("std25 with check") << "12345" << true << "std25"
+                                      << "123457";
+    QTest::newRow("int25 empty") << "" << true << "int25"
+                                 << "00";
+    QTest::newRow("std25 empty") << "" << true << "std25"
+                                 << "0";
+    QTest::newRow("no check pads odd for either key") << "123" << false << "std25"
+                                                      << "0123";
+    QTest::newRow("letter") << "12A4" << true << "int25"
+                            << "";
 }
 
 void LinearSymbologiesTest::i25Compute()
@@ -221,11 +249,13 @@ void LinearSymbologiesTest::i25Modules()
     QCOMPARE(BarcodeI25::getDigit(QStringLiteral("1234567"), true, QStringLiteral("int25")).size(), 64);
     QCOMPARE(BarcodeI25::getDigit(QStringLiteral("12345"), true, QStringLiteral("std25")).size(), 100);
     // Digit 0 is narrow-narrow-wide-wide-narrow: bars of 1, 1, 3, 3, 1 modules, each followed by a space.
-    QCOMPARE(BarcodeI25::getDigit(QString(), true, QStringLiteral("std25")),
-             QStringLiteral("11011010" "10101110111010" "11010110"));
+    QCOMPARE(BarcodeI25::getDigit(QString(), true, QStringLiteral("std25")), QStringLiteral("11011010"
+                                                                                            "10101110111010"
+                                                                                            "11010110"));
     // A pair 0,0 in int25: bars and spaces both N N W W N.
-    QCOMPARE(BarcodeI25::getDigit(QString(), true, QStringLiteral("int25")),
-             QStringLiteral("1010" "10101100110010" "1101"));
+    QCOMPARE(BarcodeI25::getDigit(QString(), true, QStringLiteral("int25")), QStringLiteral("1010"
+                                                                                            "10101100110010"
+                                                                                            "1101"));
     QCOMPARE(BarcodeI25::getDigit(QStringLiteral("12A"), true, QStringLiteral("int25")), QString());
     QCOMPARE(BarcodeI25::getDigit(QStringLiteral("12A"), true, QStringLiteral("std25")), QString());
     QCOMPARE(BarcodeI25::getDigit(QStringLiteral("1234"), true, QStringLiteral("i25")), QString());
@@ -245,7 +275,8 @@ void LinearSymbologiesTest::msiCompute_data()
     QTest::newRow("80523 mod10") << "80523" << QVariant(true) << "805234";
     QTest::newRow("mod11 of ten appends 10") << "6" << QVariant(msiChecks("mod11")) << "610";
     QTest::newRow("mod10 then mod10") << "12" << QVariant(msiChecks("mod10", "mod10")) << "1255";
-    QTest::newRow("mod11 then mod10") << "6" << QVariant(msiChecks("mod11", "mod10")) << "610" + QString::number(MSI::mod10("610"));
+    QTest::newRow("mod11 then mod10") << "6" << QVariant(msiChecks("mod11", "mod10"))
+                                      << "610" + QString::number(MSI::mod10("610"));
     QTest::newRow("second check alone") << "12" << QVariant(msiChecks(QString(), "mod11")) << "124";
     QTest::newRow("unknown method") << "12" << QVariant(msiChecks("mod12")) << "12";
     QTest::newRow("false") << "12" << QVariant(false) << "12";
@@ -266,8 +297,12 @@ void LinearSymbologiesTest::msiCompute()
 void LinearSymbologiesTest::msiModules()
 {
     QCOMPARE(MSI::getDigit(QStringLiteral("1234567"), true).size(), 103);
-    QCOMPARE(MSI::getDigit(QString(), true), QStringLiteral("110" "100100100100" "1001"));
-    QCOMPARE(MSI::getDigit(QStringLiteral("9"), false), QStringLiteral("110" "110100100110" "1001"));
+    QCOMPARE(MSI::getDigit(QString(), true), QStringLiteral("110"
+                                                            "100100100100"
+                                                            "1001"));
+    QCOMPARE(MSI::getDigit(QStringLiteral("9"), false), QStringLiteral("110"
+                                                                       "110100100110"
+                                                                       "1001"));
     QCOMPARE(MSI::getDigit(QStringLiteral("9x"), true), QString());
     // A long text needs no big numbers for its check.
     const QString longText = QString(10000, QChar(u'9'));

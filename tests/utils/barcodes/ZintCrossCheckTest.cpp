@@ -20,8 +20,8 @@ struct ZintDeleter
 
 struct ZintOutput
 {
-    QString modules;      // the first row, for linear symbols
-    QList<QString> rows;  // every row
+    QString modules;     // the first row, for linear symbols
+    QList<QString> rows; // every row
 };
 
 // zint's own encoding of the same data: an independent implementation of each symbology's tables.
@@ -31,7 +31,8 @@ ZintOutput zintEncode(int symbology, const QString &data, int option2 = 0)
     symbol->symbology = symbology;
     symbol->option_2 = option2;
     const QByteArray bytes = data.toLatin1();
-    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size())) >= ZINT_ERROR)
+    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size())) >=
+        ZINT_ERROR)
         return {};
     ZintOutput out;
     for (int r = 0; r < symbol->rows; ++r) {
@@ -104,7 +105,8 @@ void ZintCrossCheckTest::linearModulesMatch_data()
     // zint's Code 11 takes the number of check digits: 1 for C only, 0 for C and K.
     for (const char *text : {"123-45", "0", "-", "123456789", "0123456789", "12345678901", "9-8-7-6-5-4-3-2-1-0"}) {
         const QString t = QString::fromLatin1(text);
-        QTest::addRow("code11 %s", text) << QString(BarcodeType::CODE11) << t << BARCODE_CODE11 << t << (t.size() >= 10 ? 0 : 1);
+        QTest::addRow("code11 %s", text) << QString(BarcodeType::CODE11) << t << BARCODE_CODE11 << t
+                                         << (t.size() >= 10 ? 0 : 1);
     }
     // Standard 2 of 5 with its check digit (zint's option 1 adds it).
     for (const char *text : {"12345", "0", "1234567890", "9999"})
@@ -121,8 +123,9 @@ void ZintCrossCheckTest::linearModulesMatch_data()
                                          << QString::fromLatin1(text) << 0;
     // zint wants the start and stop characters written out.
     for (const char *text : {"0123456789", "-$:/.+", "40156"})
-        QTest::addRow("codabar %s", text) << QString(BarcodeType::CODABAR) << QString::fromLatin1(text) << BARCODE_CODABAR
-                                          << QStringLiteral("A") + QString::fromLatin1(text) + u'A' << 0;
+        QTest::addRow("codabar %s", text)
+            << QString(BarcodeType::CODABAR) << QString::fromLatin1(text) << BARCODE_CODABAR
+            << QStringLiteral("A") + QString::fromLatin1(text) + u'A' << 0;
     for (const char *text : {"590123412345", "012345678905", "400638133393", "978020137962"})
         QTest::addRow("ean13 %s", text) << QString(BarcodeType::EAN13) << QString::fromLatin1(text) << BARCODE_EANX
                                         << QString::fromLatin1(text) << 0;
@@ -160,9 +163,11 @@ void ZintCrossCheckTest::msiOptionsMatch_data()
     // zint's MSI options: 1 modulo 10, 2 modulo 10 twice, 3 modulo 11, 4 modulo 11 then modulo 10.
     for (const char *text : {"1234567", "12", "6", "80523", "9999999999"}) {
         QTest::addRow("%s mod10", text) << QString::fromLatin1(text) << QVariant(true) << 1;
-        QTest::addRow("%s mod10 mod10", text) << QString::fromLatin1(text) << QVariant(msiChecks("mod10", "mod10")) << 2;
+        QTest::addRow("%s mod10 mod10", text)
+            << QString::fromLatin1(text) << QVariant(msiChecks("mod10", "mod10")) << 2;
         QTest::addRow("%s mod11", text) << QString::fromLatin1(text) << QVariant(msiChecks("mod11")) << 3;
-        QTest::addRow("%s mod11 mod10", text) << QString::fromLatin1(text) << QVariant(msiChecks("mod11", "mod10")) << 4;
+        QTest::addRow("%s mod11 mod10", text)
+            << QString::fromLatin1(text) << QVariant(msiChecks("mod11", "mod10")) << 4;
         QTest::addRow("%s none", text) << QString::fromLatin1(text) << QVariant(false) << 0;
     }
 }
@@ -180,7 +185,8 @@ void ZintCrossCheckTest::code128DigitsMatch()
     // All-digit texts of even length are set C from start to end in both encoders; other texts may legally be
     // encoded differently, and are checked by decoding instead.
     for (const char *text : {"12", "1234", "123456789012", "00000000000000000000", "98765432109876543210"})
-        QCOMPARE(Code128::getDigit(QString::fromLatin1(text)), zintEncode(BARCODE_CODE128, QString::fromLatin1(text)).modules);
+        QCOMPARE(Code128::getDigit(QString::fromLatin1(text)),
+                 zintEncode(BARCODE_CODE128, QString::fromLatin1(text)).modules);
 }
 
 void ZintCrossCheckTest::datamatrixMatches_data()
