@@ -77,6 +77,7 @@ private Q_SLOTS:
     void paintsInTheBarcodeColour();
     void paintedTicketIdDecodes();
     void paintedDatamatrixDecodes();
+    void sceneRenderingShowsTheScaledSymbol();
 };
 
 void BarcodeTest::constructionDrawsTheDefaults()
@@ -341,6 +342,28 @@ void BarcodeTest::paintedDatamatrixDecodes()
     const QSizeF size = barcode.drawingSize();
     const QImage image = paintOnWhite(barcode, QRectF(QPointF(16, 16), size), (size + QSizeF(32, 32)).toSize());
     QCOMPARE(decode(image, ZXing::BarcodeFormat::DataMatrix), text);
+}
+
+void BarcodeTest::sceneRenderingShowsTheScaledSymbol()
+{
+    QGraphicsScene scene(0, 0, 200, 200);
+    auto *barcode = new Barcode(QStringLiteral("123456789012"), BarcodeType::CODE128);
+    scene.addItem(barcode);
+    barcode->setPos(10, 130);
+    barcode->setAddQuietZone(true);
+    barcode->setDisplayHeight(25);
+
+    // Three pixels per scene unit, as a coarse printer would.
+    QImage image(600, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 600, 600), QRectF(0, 0, 200, 200));
+    painter.end();
+    // Start C begins with a 2-module bar at x 10 + 10 quiet modules; the bars end 25 units down.
+    QCOMPARE(image.pixel(3 * 20 + 1, 3 * 140), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(3 * 20 + 1, 3 * 156), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(3 * 19 + 1, 3 * 140), qRgb(255, 255, 255));
+    QCOMPARE(decode(image, ZXing::BarcodeFormat::Code128), QStringLiteral("123456789012"));
 }
 
 QTEST_MAIN(BarcodeTest)
