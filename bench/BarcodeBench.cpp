@@ -54,8 +54,13 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nsPerEncode[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred)
+                continue;
+            // With --benchmark_repetitions the median stands for the row.
+            if (run.run_type == Run::RT_Iteration)
+                nsPerEncode.try_emplace(run.run_name.str(), run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median")
+                nsPerEncode[run.run_name.str()] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
