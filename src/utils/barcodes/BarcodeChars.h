@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QChar>
+
+// Character tests shared by the encoders. They look at ASCII only on purpose: QChar::isDigit() and
+// QString::toUpper() accept or produce characters (Arabic-Indic digits, "SS" for a sharp s) that no symbology
+// here can carry, and a symbol must never silently encode something other than what was written.
+namespace BarcodeChars {
+
+inline bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+inline int digitValue(QChar c)
+{
+    return c.unicode() - u'0';
+}
+
+inline char16_t toUpperAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
+}
+
+// The sum of value x weight over the first `count` values read from the right, weights cycling 1, 2, ...,
+// maxWeight, reduced modulo `modulus` as it goes so that no text is long enough to overflow it.
+template <typename Values> int weightedSumFromRight(const Values &values, qsizetype count, int maxWeight, int modulus)
+{
+    int sum = 0;
+    int weight = 1;
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        sum = (sum + values[i] * weight) % modulus;
+        weight = weight == maxWeight ? 1 : weight + 1;
+    }
+    return sum;
+}
+
+} // namespace BarcodeChars

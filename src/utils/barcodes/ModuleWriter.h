@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// Writes a module string of a length known in advance straight into its buffer: one allocation and no
+// per-module capacity checks, which is what keeps encoding a ticket id cheap. Writes past the announced length
+// are dropped, and finish() gives only what was written, so a miscounted length can never overrun the buffer.
+class ModuleWriter
+{
+public:
+    explicit ModuleWriter(qsizetype length)
+        : m_text(length, Qt::Uninitialized), m_out(reinterpret_cast<char16_t *>(m_text.data())), m_end(m_out + length)
+    {
+    }
+
+    // The low `count` bits of `pattern`, most significant first.
+    void bits(quint32 pattern, int count)
+    {
+        for (int b = count - 1; b >= 0; --b)
+            put((pattern >> b) & 1);
+    }
+
+    void run(bool dark, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            put(dark);
+    }
+
+    // A literal pattern of '1' and '0' characters.
+    void pattern(const char *modules)
+    {
+        for (; *modules; ++modules)
+            put(*modules == '1');
+    }
+
+    QString finish()
+    {
+        const qsizetype written = m_out - reinterpret_cast<char16_t *>(m_text.data());
+        m_text.truncate(written);
+        return std::move(m_text);
+    }
+
+private:
+    void put(bool dark)
+    {
+        if (m_out != m_end)
+            *m_out++ = dark ? u'1' : u'0';
+    }
+
+    QString m_text;
+    char16_t *m_out;
+    char16_t *m_end;
+};
