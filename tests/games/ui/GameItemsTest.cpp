@@ -2,6 +2,7 @@
 #include "games/ui/BonusBadgeItem.h"
 #include "games/ui/ChipGlowItem.h"
 #include "games/ui/ChipItem.h"
+#include "games/ui/CoinShowerItem.h"
 #include "games/ui/CountdownItem.h"
 #include "games/ui/FrameTicker.h"
 #include "games/ui/HistoryStripItem.h"
@@ -290,6 +291,25 @@ private Q_SLOTS:
         QCOMPARE(popup.scale(), 1.0);
         QCOMPARE(popup.winText()->text(), QString());
         QCOMPARE(popup.bonusBadge()->frame(), 1);
+    }
+
+    void coinShowerIsEmptyAtRestAndAfterItsRun()
+    {
+        QGraphicsScene scene(0, 0, 400, 300);
+        auto *shower = new CoinShowerItem(QRectF(0, 0, 400, 300));
+        scene.addItem(shower);
+        const QImage blank = render(scene, scene.sceneRect());
+        QSignalSpy finished(shower, &ClipItem::finished);
+
+        shower->playShower();
+        TimeSource::instance().advance(1000);
+        QVERIFY(render(scene, scene.sceneRect()) != blank);
+
+        // Left shown after its run, it shows nothing: no coin hangs in the air.
+        TimeSource::instance().advance(10000);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(shower->frame(), CoinShowerItem::FrameCount);
+        QCOMPARE(render(scene, scene.sceneRect()), blank);
     }
 
     void bonusBeyondTheFramesIsClamped()
