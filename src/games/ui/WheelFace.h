@@ -5,11 +5,11 @@
 #include <QColor>
 #include <QString>
 
-// What one wheel segment carries: a small card (the card games) or a text such as a digit (the others), on the
-// segment's own colour.
+// What one wheel segment carries: a small card or a suit symbol (the card games) or a text such as a digit (the
+// others), on the segment's own colour.
 struct WheelFace
 {
-    enum class Kind { Card, Text };
+    enum class Kind { Card, Suit, Text };
 
     Kind kind = Kind::Text;
     int rank = 0;
@@ -23,6 +23,14 @@ struct WheelFace
         WheelFace f;
         f.kind = Kind::Card;
         f.rank = rank;
+        f.suit = suit;
+        f.fill = fill;
+        return f;
+    }
+    static WheelFace suitOf(CardSuit suit, QColor fill)
+    {
+        WheelFace f;
+        f.kind = Kind::Suit;
         f.suit = suit;
         f.fill = fill;
         return f;

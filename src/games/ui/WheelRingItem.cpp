@@ -89,6 +89,13 @@ void WheelRingItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget
             const qreal h = qMin(band * 0.72, arc * 1.25);
             const qreal w = qMin(h * 0.72, arc * 0.8);
             CardFace::paintMiniCard(p, QRectF(-w / 2, -mid - h / 2, w, h), face.rank, face.suit);
+        } else if (face.kind == WheelFace::Kind::Suit) {
+            // On a light disc, so a black suit reads on a dark segment.
+            const qreal s = qMin(band * 0.6, arc * 0.7);
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor(0xfff4efe3));
+            p->drawEllipse(QPointF(0, -mid), s * 0.62, s * 0.62);
+            CardFace::paintSuit(p, QRectF(-s * 0.4, -mid - s * 0.4, s * 0.8, s * 0.8), face.suit);
         } else {
             const qreal h = qMin(band * 0.6, arc * 0.9);
             p->setPen(face.ink);

@@ -13,7 +13,7 @@ WinGlowItem::WinGlowItem(qreal radius, QGraphicsItem *parent)
     : ClipItem(QRectF(-radius, -radius, 2 * radius, 2 * radius), FrameCount,
                [radius](QPainter *p, const QRectF &, int frame) {
                    QRadialGradient halo(QPointF(0, 0), radius);
-                   halo.setColorAt(0.55, QColor(255, 214, 90, 150));
+                   halo.setColorAt(0.6, QColor(255, 214, 90, 190));
                    halo.setColorAt(1.0, QColor(255, 190, 40, 0));
                    p->setPen(Qt::NoPen);
                    p->setBrush(halo);
@@ -22,7 +22,7 @@ WinGlowItem::WinGlowItem(qreal radius, QGraphicsItem *parent)
                    p->save();
                    p->rotate((frame - 1) * (360.0 / Rays) / FrameCount);
                    QRadialGradient ray(QPointF(0, 0), radius);
-                   ray.setColorAt(0.5, QColor(255, 240, 170, 170));
+                   ray.setColorAt(0.55, QColor(255, 244, 180, 230));
                    ray.setColorAt(1.0, QColor(255, 220, 120, 0));
                    p->setBrush(ray);
                    const qreal half = 360.0 / Rays / 4;

@@ -135,6 +135,26 @@ int main(int argc, char **argv)
     screen->vessaOuterWheel->setWheelRotation(517);
     screen->vessaInfo_txt->setText(QStringLiteral("No More Bets."));
     TimeSource::instance().advance(200);
+    // Betting closed: the board and its buttons do not respond, the buttons are grey.
+    for (ButtonItem *b : {screen->vessaDouble_btn, screen->vessaClear_btn, screen->vessaBet_btn, screen->vessaInfoBtn,
+                          screen->vessasettingsBtn, screen->vessaAdvanceBtn})
+        b->setFrame(1);
+    for (BetCellItem *cell : screen->cardCells() + screen->suitCells() + screen->streetCells())
+        cell->setEnabled(false);
+    for (ChipItem *chip : screen->chips())
+        chip->setEnabled(false);
+    for (ButtonItem *b : screen->randomPicks())
+        b->setEnabled(false);
     save(scene, dir + QStringLiteral("/card12-spin.png"));
+
+    // The same on a full-HD window: the stage scales the design up, the wheel's cache must stay sharp.
+    scene.removeItem(screen);
+    Stage stage;
+    stage.stageScene()->addItem(screen);
+    stage.resize(1920, 1080);
+    stage.show();
+    QCoreApplication::processEvents();
+    stage.grab().save(dir + QStringLiteral("/card12-fullhd.png"));
+    qInfo("%s", qPrintable(dir + QStringLiteral("/card12-fullhd.png")));
     return 0;
 }

@@ -226,7 +226,7 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     vessaOuterWheel->setObjectName(QStringLiteral("vessaOuterWheel"));
     vessaOuterWheel->setPos(WheelCentre);
 
-    glow_rotation_mc = new WinGlowItem(WheelRadius * 1.3, vessaOuterWheel);
+    glow_rotation_mc = new WinGlowItem(WheelRadius * 1.45, vessaOuterWheel);
     glow_rotation_mc->setObjectName(QStringLiteral("glow_rotation_mc"));
     glow_rotation_mc->setFlag(ItemStacksBehindParent);
     glow_rotation_mc->hide();

@@ -1,0 +1,326 @@
+#include "games/ui/BetCellItem.h"
+#include "games/ui/BonusBadgeItem.h"
+#include "games/ui/ChipGlowItem.h"
+#include "games/ui/ChipItem.h"
+#include "games/ui/CoinShowerItem.h"
+#include "games/ui/CountdownItem.h"
+#include "games/ui/FrameTicker.h"
+#include "games/ui/HistoryStripItem.h"
+#include "games/ui/WheelItem.h"
+#include "games/ui/WheelRingItem.h"
+#include "games/ui/WinPopupItem.h"
+#include "ui/kit/ClipItem.h"
+#include "ui/kit/ItemLookup.h"
+#include "ui/kit/Stage.h"
+#include "ui/kit/TextItem.h"
+#include "utils/time/TimeSource.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+QImage render(QGraphicsScene &scene, const QRectF &rect)
+{
+    QImage image(rect.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    scene.render(&p, QRectF(QPointF(0, 0), rect.size()), rect);
+    return image;
+}
+
+bool isGreen(QRgb c)
+{
+    return qGreen(c) > 120 && qGreen(c) > 2 * qRed(c) && qGreen(c) > 2 * qBlue(c);
+}
+
+// A wheel whose only green segment is `marked`; the others are dark blue. No faces are drawn on the segments.
+WheelItem::Options markedWheel(int segments, int marked, qreal radius)
+{
+    WheelItem::Options o;
+    o.radius = radius;
+    for (int i = 0; i < segments; ++i)
+        o.outerFaces << WheelFace::label(QString(), QColor(i == marked ? 0xff00e000 : 0xff101a60));
+    return o;
+}
+} // namespace
+
+class GameItemsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { TimeSource::instance().setManual(true); }
+    void cleanup() { TimeSource::instance().setManual(false); }
+
+    void clicksThroughTheScaledStageReachCellAndChip()
+    {
+        Stage stage;
+        stage.resize(960, 540); // three quarters of the design size: every click is mapped through the scale
+        auto *cell = new BetCellItem(QRectF(100, 100, 90, 120), BetCellItem::Face::card(12, CardSuit::Heart));
+        auto *chip = new ChipItem(QRectF(400, 500, 70, 70), 10);
+        auto *glow = new ChipGlowItem(70);
+        stage.stageScene()->addItem(cell);
+        stage.stageScene()->addItem(chip);
+        stage.stageScene()->addItem(glow);
+        glow->setZValue(5);
+        glow->placeOn(chip); // the glow lies over the chip and must let its clicks through
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+
+        QSignalSpy cellClicks(cell, &ButtonItem::clicked);
+        QSignalSpy cellRights(cell, &ButtonItem::rightPressed);
+        QSignalSpy chipClicks(chip, &ButtonItem::clicked);
+        const auto at = [&](QPointF scenePoint) { return stage.mapFromScene(scenePoint); };
+
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at(QPointF(145, 160)));
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at(QPointF(435, 535)));
+        QCOMPARE(cellClicks.count(), 1);
+        QCOMPARE(chipClicks.count(), 1);
+        QCOMPARE(cellRights.count(), 0);
+
+        // A right press takes back, it is not a click.
+        QTest::mouseClick(stage.viewport(), Qt::RightButton, {}, at(QPointF(110, 210)));
+        QCOMPARE(cellRights.count(), 1);
+        QCOMPARE(cellClicks.count(), 1);
+
+        // Next to the cell is not the cell.
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at(QPointF(200, 160)));
+        QCOMPARE(cellClicks.count(), 1);
+
+        // Betting closed: the cell does not respond, whatever the button.
+        cell->setEnabled(false);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at(QPointF(145, 160)));
+        QTest::mouseClick(stage.viewport(), Qt::RightButton, {}, at(QPointF(145, 160)));
+        QCOMPARE(cellClicks.count(), 1);
+        QCOMPARE(cellRights.count(), 1);
+    }
+
+    void betCellShowsItsAmountOnlyInTheBetLook()
+    {
+        QGraphicsScene scene(0, 0, 100, 130);
+        auto *cell = new BetCellItem(QRectF(0, 0, 100, 130), BetCellItem::Face::card(11, CardSuit::Spade));
+        scene.addItem(cell);
+        TextItem *value = findItem<TextItem>(cell, QStringLiteral("value_txt"));
+        QVERIFY(value);
+        const QImage empty = render(scene, scene.sceneRect());
+
+        cell->showBet(QStringLiteral("250"));
+        QCOMPARE(cell->frame(), 2);
+        QCOMPARE(value->text(), QStringLiteral("250"));
+        QVERIFY(render(scene, scene.sceneRect()) != empty);
+
+        cell->showEmpty();
+        QCOMPARE(cell->frame(), 1);
+        QCOMPARE(value->text(), QString());
+        QCOMPARE(render(scene, scene.sceneRect()), empty);
+    }
+
+    void wheelRotationTurnsTheSegmentsUnderTheFixedPointer()
+    {
+        constexpr qreal R = 150;
+        QGraphicsScene scene(-200, -200, 400, 400);
+        auto *wheel = new WheelItem(markedWheel(12, 3, R));
+        scene.addItem(wheel);
+        const QRectF rect = scene.sceneRect();
+        // Sample points half way out on the segment band: under the pointer (top) and at 3 o'clock.
+        const QPoint top(200, int(200 - R * 0.62));
+        const QPoint right(int(200 + R * 0.62), 200);
+
+        wheel->setWheelRotation(0);
+        QImage image = render(scene, rect);
+        QVERIFY(!isGreen(image.pixel(top)));
+
+        // The rest angle of segment 3 brings it under the pointer.
+        wheel->setWheelRotation(wheel->restAngle(3));
+        QCOMPARE(wheel->restAngle(3), -90.0);
+        image = render(scene, rect);
+        QVERIFY(isGreen(image.pixel(top)));
+        QVERIFY(!isGreen(image.pixel(right)));
+
+        // A quarter turn further (clockwise) carries it to 3 o'clock; the pointer stays where it is.
+        const QImage atRest = image;
+        wheel->setWheelRotation(wheel->restAngle(3) + 90);
+        image = render(scene, rect);
+        QVERIFY(!isGreen(image.pixel(top)));
+        QVERIFY(isGreen(image.pixel(right)));
+
+        // Spins count past a turn: 810 degrees past the rest draws what the rest plus 90 draws.
+        wheel->setWheelRotation(wheel->restAngle(3) + 810);
+        QCOMPARE(wheel->wheelRotation(), -90.0 + 810);
+        QCOMPARE(render(scene, rect), image);
+        wheel->setWheelRotation(wheel->restAngle(3) + 720);
+        QCOMPARE(render(scene, rect), atRest);
+
+        // Nonsense is refused rather than drawn.
+        wheel->setWheelRotation(std::nan(""));
+        QCOMPARE(wheel->wheelRotation(), -90.0 + 720);
+
+        // The rings are cached: turning one does not repaint it.
+        QCOMPARE(wheel->outerRing()->cacheMode(), QGraphicsItem::ItemCoordinateCache);
+    }
+
+    void innerRingTurnsOnItsOwn()
+    {
+        constexpr qreal R = 150;
+        WheelItem::Options o = markedWheel(10, -1, R);
+        o.outerBand = 0.3;
+        for (int i = 0; i < 10; ++i)
+            o.innerFaces << WheelFace::label(QString(), QColor(i == 0 ? 0xff00e000 : 0xff101a60));
+        QGraphicsScene scene(-200, -200, 400, 400);
+        auto *wheel = new WheelItem(o);
+        scene.addItem(wheel);
+        QVERIFY(wheel->innerRing());
+        const QRectF rect = scene.sceneRect();
+        // Half way out on the inner band: (hub 0.3 R .. 0.7 R).
+        const QPoint top(200, int(200 - R * 0.5));
+        const QPoint bottom(200, int(200 + R * 0.5));
+
+        QVERIFY(isGreen(render(scene, rect).pixel(top)));
+        wheel->setWheelRotation(180); // the outer ring only
+        QVERIFY(isGreen(render(scene, rect).pixel(top)));
+        wheel->setInnerRotation(-180);
+        const QImage turned = render(scene, rect);
+        QVERIFY(!isGreen(turned.pixel(top)));
+        QVERIFY(isGreen(turned.pixel(bottom)));
+    }
+
+    void historyStripSlots()
+    {
+        HistoryStripItem strip(HistoryStripItem::Options{});
+        QCOMPARE(strip.slotCount(), 6);
+        QCOMPARE(findItem<TextItem>(&strip, QStringLiteral("historyResult_5")), strip.nameText(5));
+        QCOMPARE(findItem<TextItem>(&strip, QStringLiteral("historyTime_0")), strip.timeText(0));
+        QCOMPARE(findItem<ClipItem>(&strip, QStringLiteral("suite_3")), strip.suitIcon(3));
+        QCOMPARE(findItem<ClipItem>(&strip, QStringLiteral("bonus_2")), strip.bonusIcon(2));
+
+        strip.setSlot(1, QStringLiteral("QH"), QColor(0xffff0000), QStringLiteral("10:38 PM"), QStringLiteral("heart"), 3);
+        QVERIFY(strip.isSlotVisible(1));
+        QCOMPARE(strip.nameText(1)->text(), QStringLiteral("QH"));
+        QCOMPARE(strip.nameText(1)->color(), QColor(0xffff0000));
+        QCOMPARE(strip.timeText(1)->text(), QStringLiteral("10:38 PM"));
+        QCOMPARE(strip.suitIcon(1)->currentLabel(), QStringLiteral("heart"));
+        QVERIFY(strip.suitIcon(1)->isVisible());
+        QCOMPARE(strip.bonusIcon(1)->frame(), 3);
+
+        // Every suit has its labelled frame.
+        for (const QString &suit : {QStringLiteral("spade"), QStringLiteral("heart"), QStringLiteral("club"),
+                                    QStringLiteral("diamond")}) {
+            strip.setSlot(0, QStringLiteral("x"), Qt::black, QString(), suit, 1);
+            QCOMPARE(strip.suitIcon(0)->currentLabel(), suit);
+        }
+        // A suit the strip does not know shows no icon rather than a wrong one.
+        strip.setSlot(0, QStringLiteral("x"), Qt::black, QString(), QStringLiteral("joker"), 1);
+        QVERIFY(!strip.suitIcon(0)->isVisible());
+
+        strip.clearSlot(1);
+        QVERIFY(!strip.isSlotVisible(1));
+        QVERIFY(!strip.nameText(1)->isVisible());
+        QCOMPARE(strip.nameText(1)->text(), QString());
+        QCOMPARE(strip.suitIcon(1)->frame(), 1);
+        QCOMPARE(strip.bonusIcon(1)->frame(), 1);
+
+        // Slot numbers come from server arrays: the ones past the strip are ignored.
+        strip.setSlot(6, QStringLiteral("KD"), Qt::red, QString(), QStringLiteral("diamond"), 1);
+        strip.setSlot(-1, QStringLiteral("KD"), Qt::red, QString(), QStringLiteral("diamond"), 1);
+        strip.clearSlot(99);
+        QCOMPARE(strip.nameText(6), nullptr);
+    }
+
+    void countdownDigits_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("first tick of a draw") << 119 << QStringLiteral("119") << false;
+        QTest::newRow("last second in the normal colour") << 10 << QStringLiteral("10") << false;
+        QTest::newRow("warning from nine") << 9 << QStringLiteral("09") << true;
+        QTest::newRow("the draw") << 0 << QStringLiteral("00") << true;
+        QTest::newRow("a late tick stays at zero") << -3 << QStringLiteral("00") << true;
+    }
+
+    void countdownDigits()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QFETCH(bool, warning);
+        CountdownItem countdown(QRectF(0, 0, 140, 140));
+        countdown.setSeconds(seconds);
+        QCOMPARE(countdown.text(), text);
+        QCOMPARE(countdown.color(), warning ? QColor(0xfffa2a05) : QColor(0xff00ff00));
+
+        countdown.setColors(QColor(0xff2ac0d8), QColor(0xffff0000));
+        countdown.setSeconds(seconds);
+        QCOMPARE(countdown.color(), warning ? QColor(0xffff0000) : QColor(0xff2ac0d8));
+    }
+
+    void frameTickerRunsOnTheTerminalClock()
+    {
+        FrameTicker ticker;
+        QSignalSpy frames(&ticker, &FrameTicker::frame);
+        ticker.start();
+        ticker.start(); // a second start must not double the spin's speed
+        TimeSource::instance().advance(10 * FrameTicker::FrameMs);
+        QCOMPARE(frames.count(), 10);
+        ticker.stop();
+        TimeSource::instance().advance(10 * FrameTicker::FrameMs);
+        QCOMPARE(frames.count(), 10);
+    }
+
+    void winPopupGrowsInAndDismissesClean()
+    {
+        WinPopupItem popup(QSizeF(400, 220));
+        QVERIFY(!popup.isVisible());
+        popup.setWin(QStringLiteral("40"));
+        popup.setBonus(3);
+        popup.popUp();
+        QVERIFY(popup.isVisible());
+        QVERIFY(popup.scale() < 1);
+        TimeSource::instance().advance(1000);
+        QCOMPARE(popup.scale(), 1.0);
+        QCOMPARE(findItem<TextItem>(&popup, QStringLiteral("win_txt"))->text(), QStringLiteral("40"));
+        QCOMPARE(popup.bonusBadge()->frame(), 3);
+
+        // Dismissed mid-way, it stays down: the grow-in must not bring it back.
+        popup.popUp();
+        popup.dismiss();
+        TimeSource::instance().advance(1000);
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(popup.scale(), 1.0);
+        QCOMPARE(popup.winText()->text(), QString());
+        QCOMPARE(popup.bonusBadge()->frame(), 1);
+    }
+
+    void coinShowerIsEmptyAtRestAndAfterItsRun()
+    {
+        QGraphicsScene scene(0, 0, 400, 300);
+        auto *shower = new CoinShowerItem(QRectF(0, 0, 400, 300));
+        scene.addItem(shower);
+        const QImage blank = render(scene, scene.sceneRect());
+        QSignalSpy finished(shower, &ClipItem::finished);
+
+        shower->playShower();
+        TimeSource::instance().advance(1000);
+        QVERIFY(render(scene, scene.sceneRect()) != blank);
+
+        // Left shown after its run, it shows nothing: no coin hangs in the air.
+        TimeSource::instance().advance(10000);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(shower->frame(), CoinShowerItem::FrameCount);
+        QCOMPARE(render(scene, scene.sceneRect()), blank);
+    }
+
+    void bonusBeyondTheFramesIsClamped()
+    {
+        BonusBadgeItem badge(QRectF(0, 0, 40, 40));
+        badge.gotoFrame(0);
+        QCOMPARE(badge.multiplier(), 1);
+        badge.gotoFrame(5000);
+        QCOMPARE(badge.multiplier(), BonusBadgeItem::MaxMultiplier);
+    }
+};
+
+QTEST_MAIN(GameItemsTest)
+#include "GameItemsTest.moc"
