@@ -180,6 +180,7 @@ LobbyScreen::LobbyScreen(QGraphicsItem *parent)
 
     user_nameText = new TextItem(QRectF(96, 24, 400, 30), this);
     user_nameText->setObjectName(QStringLiteral("user_nameText"));
+    user_nameText->setShrinkToFit(true);
     user_nameText->setFont(Theme::font(22, QFont::Bold));
     user_balanceText = new TextItem(QRectF(96, 54, 400, 28), this);
     user_balanceText->setObjectName(QStringLiteral("user_balanceText"));
@@ -191,6 +192,7 @@ LobbyScreen::LobbyScreen(QGraphicsItem *parent)
 
     error_txt = new TextItem(QRectF(40, 148, 1200, 30), this);
     error_txt->setObjectName(QStringLiteral("error_txt"));
+    error_txt->setShrinkToFit(true);
     error_txt->setColor(QColor(0xffff8a80));
     error_txt->setFont(Theme::font(18, QFont::DemiBold));
     error_txt->setAlignment(Qt::AlignCenter);
@@ -241,6 +243,7 @@ LobbyScreen::LobbyScreen(QGraphicsItem *parent)
         e->setPasswordMode(true);
     passwordmessage = new TextItem(QRectF(pwd.left() + 20, pwd.top() + 266, pwd.width() - 40, 34), changePwd_bg);
     passwordmessage->setObjectName(QStringLiteral("passwordmessage"));
+    passwordmessage->setShrinkToFit(true);
     passwordmessage->setAlignment(Qt::AlignCenter);
     passwordmessage->setColor(QColor(Theme::Gold));
     changepassword_btn = new ButtonItem(QRectF(pwd.left() + 50, pwd.top() + 314, 190, 56), QStringLiteral("CHANGE"), changePwd_bg);

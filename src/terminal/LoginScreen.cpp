@@ -95,6 +95,7 @@ LoginScreen::LoginScreen(QGraphicsItem *parent)
 
     error_txt = new TextItem(QRectF(Form.left() + 20, Form.top() + 372, Form.width() - 40, 40), form);
     error_txt->setObjectName(QStringLiteral("error_txt"));
+    error_txt->setShrinkToFit(true);
     error_txt->setColor(QColor(0xffff8a80));
     error_txt->setFont(Theme::font(18, QFont::DemiBold));
     error_txt->setAlignment(Qt::AlignCenter);

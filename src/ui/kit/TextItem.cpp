@@ -2,6 +2,7 @@
 
 #include "ui/kit/Theme.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 TextItem::TextItem(const QRectF &box, QGraphicsItem *parent)
@@ -46,6 +47,12 @@ void TextItem::setWordWrap(bool wrap)
     update();
 }
 
+void TextItem::setShrinkToFit(bool shrink)
+{
+    m_shrinkToFit = shrink;
+    update();
+}
+
 void TextItem::setBox(const QRectF &box)
 {
     prepareGeometryChange();
@@ -56,7 +63,13 @@ void TextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 {
     if (m_text.isEmpty())
         return;
-    painter->setFont(m_font);
+    QFont font = m_font;
+    if (m_shrinkToFit && !m_wordWrap) {
+        const qreal width = QFontMetricsF(font).horizontalAdvance(m_text);
+        if (width > m_box.width() && width > 0)
+            font.setPixelSize(qMax(8, int(font.pixelSize() * m_box.width() / width)));
+    }
+    painter->setFont(font);
     painter->setPen(m_color);
     // drawText with a plain QString never parses markup; Qt::TextSingleLine keeps stray newlines from a server
     // text out of one-line fields.

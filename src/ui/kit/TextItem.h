@@ -22,6 +22,9 @@ public:
     QFont font() const { return m_font; }
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
+    // A one-line text wider than its box is drawn in a smaller font rather than cut off (a server text or a
+    // ticket id can be longer than the layout expects).
+    void setShrinkToFit(bool shrink);
     void setBox(const QRectF &box);
 
     int type() const override { return Type; }
@@ -35,4 +38,5 @@ private:
     QFont m_font;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;
+    bool m_shrinkToFit = false;
 };

@@ -270,6 +270,7 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
 
     vessaInfo_txt = makeText(QStringLiteral("vessaInfo_txt"), QRectF(28, 552, 440, 34), 22, QColor(Theme::Gold), this,
                              Qt::AlignCenter, QFont::Black);
+    vessaInfo_txt->setShrinkToFit(true);
 
     // The board: suits across the top, ranks down the side, the twelve cards between.
     const QList<BetCellItem **> cards = {&spade_11, &heart_11, &club_11, &diamond_11, &spade_12, &heart_12,
