@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
@@ -225,6 +226,48 @@ bool TerminalFixture::enterGame(Screen game)
     }
     click(icon);
     return QTest::qWaitFor([this, game] { return m_app->currentScreen() == game; });
+}
+
+QJsonObject TerminalFixture::entryReply(Screen game, int gameTime, qint64 drawNumber)
+{
+    QJsonObject reply{{"status", true}, {"usercredit", 812.5}, {"gameplay", drawNumber}, {"gametime", gameTime}};
+    const QString next = QStringLiteral("2027-01-01 02:32:00 PM");
+    switch (game) {
+    case Screen::CARD12_SCREEN:
+        reply.insert("tovakjokerwinposition", 4);
+        reply.insert("tovakjokerhistory", QJsonArray{4, 11, 0});
+        reply.insert("tovakjokertime_history", QJsonArray{"02:30 PM", "02:28 PM", "02:26 PM"});
+        reply.insert("tovakjokerbonus_history", QJsonArray{1, 2, 1});
+        reply.insert("tovakjokernextdraw", next);
+        reply.insert("game_message", "Twelve cards");
+        break;
+    case Screen::CARD16_SCREEN:
+        reply.insert("card16winposition", 15);
+        reply.insert("card16history", QJsonArray{15, 3});
+        reply.insert("card16_history_time", QJsonArray{"14:30", "14:28"});
+        reply.insert("card16bonus_history", QJsonArray{1, 1});
+        reply.insert("card16nextdraw", next);
+        break;
+    case Screen::DOUBLE_CHANCE_SCREEN:
+        reply.insert("dczelwinposition", 47);
+        reply.insert("dczelhistory_andar", QJsonArray{4, 1});
+        reply.insert("dczelhistory_bahar", QJsonArray{7, 2});
+        reply.insert("dczel_history", QJsonArray{47, 12});
+        reply.insert("dczelhistory_time", QJsonArray{"14:30", "14:28"});
+        reply.insert("dczelhistory_bonus", QJsonArray{1, 3});
+        reply.insert("dczelnextdraw", next);
+        break;
+    case Screen::SINGLE_CHANCE_SCREEN:
+        reply.insert("singlezelwinposition", 9);
+        reply.insert("singlezelhistory", QJsonArray{9, 0});
+        reply.insert("singlezel_history_time", QJsonArray{"14:30", "14:28"});
+        reply.insert("singlezelbonus_history", QJsonArray{1, 1});
+        reply.insert("singlezelnextdraw", next);
+        break;
+    default:
+        break;
+    }
+    return reply;
 }
 
 void TerminalFixture::advance(qint64 ms)

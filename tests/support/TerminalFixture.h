@@ -7,6 +7,7 @@
 #include "GameServer.h"
 
 #include <QGraphicsItem>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -76,6 +77,9 @@ public:
                 const QString &password = QString::fromLatin1(DemoPassword), bool remember = false);
     bool enterGame(Screen game);
     void advance(qint64 ms);
+
+    // An entry reply for a game as the server would send it, with every key the game takes.
+    static QJsonObject entryReply(Screen game, int gameTime, qint64 drawNumber);
 
     // A store of the terminal as it lies on disk.
     QString storeValue(const QString &store, const QString &key) const;
