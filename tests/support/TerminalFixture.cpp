@@ -1,6 +1,7 @@
 #include "support/TerminalFixture.h"
 
 #include "games/placeholder/PlaceholderGame.h"
+#include "terminal/ExitBoxItem.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -147,6 +149,16 @@ LoginScreen *TerminalFixture::login() const
 LobbyScreen *TerminalFixture::lobby() const
 {
     return m_app->lobbyScreen();
+}
+
+ExitBoxItem *TerminalFixture::exitBox() const
+{
+    const QList<QGraphicsItem *> items = m_app->stage()->stageScene()->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ExitBoxItem::Type)
+            return static_cast<ExitBoxItem *>(item);
+    }
+    return nullptr;
 }
 
 void TerminalFixture::click(QGraphicsItem *item, Qt::MouseButton button)

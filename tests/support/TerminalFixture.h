@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class ExitBoxItem;
 class LobbyScreen;
 class LoginScreen;
 class PlaceholderGame;
@@ -71,6 +72,8 @@ public:
     QGraphicsItem *currentScreen() const;
     LoginScreen *login() const;
     LobbyScreen *lobby() const;
+    // The confirmation box, which lies above every screen.
+    ExitBoxItem *exitBox() const;
 
     // The usual ways on. Each returns whether the screen it aims for came up.
     bool signIn(const QString &user = QString::fromLatin1(DemoUser),

@@ -11,7 +11,6 @@
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextItem.h"
 
-#include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,16 +20,6 @@ const QString QuitHeader = QStringLiteral("Confirmation");
 const QString QuitMessage = QStringLiteral("Are you sure you want quit this app?");
 const QString GameHeader = QStringLiteral("Exit to Lobby");
 const QString GameMessage = QStringLiteral("Are you sure you want to leave this game?");
-
-ExitBoxItem *exitBox(TerminalFixture &t)
-{
-    const QList<QGraphicsItem *> items = t.app().stage()->stageScene()->items();
-    for (QGraphicsItem *item : items) {
-        if (item->type() == ExitBoxItem::Type)
-            return static_cast<ExitBoxItem *>(item);
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -69,7 +58,7 @@ private Q_SLOTS:
         if (screen != Screen::LOGIN_SCREEN && screen != Screen::LOBBY_SCREEN)
             QVERIFY(t.enterGame(screen));
         QSignalSpy quit(&t.app(), &TerminalApp::quitRequested);
-        ExitBoxItem *box = exitBox(t);
+        ExitBoxItem *box = t.exitBox();
         QVERIFY(box);
         QVERIFY(!box->isVisible());
 
@@ -113,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(t.signIn());
         QVERIFY(t.enterGame(Screen::CARD16_SCREEN));
         QSignalSpy quit(&t.app(), &TerminalApp::quitRequested);
-        ExitBoxItem *box = exitBox(t);
+        ExitBoxItem *box = t.exitBox();
         t.key(Qt::Key_Escape);
         QVERIFY(box->isVisible());
         // While the box is up the screen beneath takes no press.
@@ -138,7 +127,7 @@ private Q_SLOTS:
         t.server().setNextReplies(QStringLiteral("startgame"), {Scripted::delay(300)});
         t.click(t.lobby()->card16GameIcon);
         t.key(Qt::Key_Escape);
-        ExitBoxItem *box = exitBox(t);
+        ExitBoxItem *box = t.exitBox();
         QVERIFY(box->isVisible());
         QTRY_COMPARE(t.app().currentScreen(), Screen::CARD16_SCREEN);
         QVERIFY(box->isVisible());
