@@ -211,7 +211,12 @@ bool TerminalFixture::signIn(const QString &user, const QString &password, bool 
     if ((screen->loginRememberBtn->frame() == 2) != remember)
         click(screen->loginRememberBtn);
     click(screen->LoginButton);
-    return QTest::qWaitFor([this] { return m_app->currentScreen() == Screen::LOBBY_SCREEN; });
+    // On until the lobby shows, or the form is ready again (refused, failed) or out of date.
+    const bool settled = QTest::qWaitFor([this] {
+        const LoginScreen *form = login();
+        return !form || form->LoginButton->isEnabled() || form->version_available->isVisible();
+    });
+    return settled && m_app->currentScreen() == Screen::LOBBY_SCREEN;
 }
 
 bool TerminalFixture::enterGame(Screen game)
