@@ -141,26 +141,38 @@ private Q_SLOTS:
         QVERIFY(!t.everythingOnDisk().contains(password.toUtf8()));
     }
 
-    void aClearTextPasswordMovesIntoTheKeychain()
+    void aClearTextPasswordLeavesTheFile_data()
+    {
+        QTest::addColumn<QString>("inKeychain"); // null: no entry
+        QTest::addColumn<QString>("filled");
+        const QString clear = QStringLiteral("old & clear");
+        QTest::newRow("only in the file: moved into the keychain") << QString() << clear;
+        QTest::newRow("beside a keychain entry: the entry wins") << QStringLiteral("kept safe") << "kept safe";
+    }
+    void aClearTextPasswordLeavesTheFile()
     {
         REQUIRE_SECRET_SERVICE();
+        QFETCH(QString, inKeychain);
+        QFETCH(QString, filled);
         TerminalFixture t(TerminalFixture::Start::Later);
-        const QString old = QStringLiteral("old & clear");
+        const QString clear = QStringLiteral("old & clear");
         t.writeStore(QStringLiteral("loginDatas"),
                      {{QStringLiteral("remember"), QStringLiteral("true")},
                       {QStringLiteral("username"), QStringLiteral("demo")},
-                      {QStringLiteral("password"), old}});
+                      {QStringLiteral("password"), clear}});
+        if (!inKeychain.isNull())
+            QVERIFY(t.putSecret(inKeychain));
         t.start();
-        QTRY_COMPARE(t.login()->password_txt->text(), old);
+        QTRY_COMPARE(t.login()->password_txt->text(), filled);
         QCOMPARE(t.login()->username_txt->text(), QStringLiteral("demo"));
         QCOMPARE(t.login()->loginRememberBtn->frame(), 2);
-        QTRY_COMPARE(t.storedSecret(), std::optional<QString>(old));
-        QCOMPARE(t.storeValue(QStringLiteral("loginDatas"), QStringLiteral("password")), QStringLiteral(" "));
-        QVERIFY(!t.everythingOnDisk().contains(old.toUtf8()));
+        QTRY_COMPARE(t.storedSecret(), std::optional<QString>(filled));
+        QTRY_COMPARE(t.storeValue(QStringLiteral("loginDatas"), QStringLiteral("password")), QStringLiteral(" "));
+        QVERIFY(!t.everythingOnDisk().contains(clear.toUtf8()));
 
         // From now on the keychain is the only place it comes from.
         t.restart();
-        QTRY_COMPARE(t.login()->password_txt->text(), old);
+        QTRY_COMPARE(t.login()->password_txt->text(), filled);
     }
 
     void aRememberedPasswordNeverReachesAFile()
