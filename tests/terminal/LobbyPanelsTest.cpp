@@ -105,6 +105,8 @@ private Q_SLOTS:
             << QStringLiteral(R"({"status":false,"msg":"Too <b>short</b>"})") << QStringLiteral("Too <b>short</b>")
             << true;
         QTest::newRow("network error") << QStringLiteral("drop") << QStringLiteral("Error!!!!") << true;
+        QTest::newRow("no answer within the time-out") << QStringLiteral("silent") << QStringLiteral("Error!!!!")
+                                                       << true;
         QTest::newRow("unreadable reply is dropped") << QStringLiteral("not json") << QString() << false;
     }
     void passwordChangeReplies()
@@ -114,14 +116,23 @@ private Q_SLOTS:
         QFETCH(bool, buttonEnabled);
         TerminalFixture t;
         QVERIFY(t.signIn());
-        t.server().setNextReplies(QStringLiteral("passwordchange"),
-                                  {script == QLatin1String("drop") ? Scripted::drop()
-                                                                   : Scripted::rawText(script.toUtf8())});
+        Scripted answer = Scripted::rawText(script.toUtf8());
+        if (script == QLatin1String("drop"))
+            answer = Scripted::drop();
+        else if (script == QLatin1String("silent"))
+            answer = Scripted::delay(600000);
+        t.server().setNextReplies(QStringLiteral("passwordchange"), {answer});
         fillPasswordPanel(t, QStringLiteral("demo1234"), QStringLiteral("n3w"), QStringLiteral("n3w"));
         LobbyScreen *lobby = t.lobby();
         t.click(lobby->changepassword_btn);
         QVERIFY(!lobby->changepassword_btn->isEnabled());
         QTRY_COMPARE(t.server().requestsTo(QStringLiteral("passwordchange")).size(), 1);
+        if (script == QLatin1String("silent")) {
+            t.advance(TerminalConfig::DefaultTimeoutMs - 1);
+            QTest::qWait(20);
+            QCOMPARE(lobby->passwordmessage->text(), QString());
+            t.advance(1);
+        }
         if (!message.isEmpty())
             QTRY_COMPARE(lobby->passwordmessage->text(), message);
         QTest::qWait(50);

@@ -1,5 +1,6 @@
 #include "support/TerminalFixture.h"
 
+#include "terminal/ExitBoxItem.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
@@ -7,6 +8,7 @@
 #include "utils/time/TimeSource.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 // The three stores across restarts of the terminal: the settings, the remembered sign-in with its password in
@@ -173,6 +175,24 @@ private Q_SLOTS:
         // From now on the keychain is the only place it comes from.
         t.restart();
         QTRY_COMPARE(t.login()->password_txt->text(), filled);
+    }
+
+    void aRememberedSignInOutlivesAQuitThroughTheExitBox()
+    {
+        REQUIRE_SECRET_SERVICE();
+        TerminalFixture t;
+        QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo1234"), true));
+        QSignalSpy quit(&t.app(), &TerminalApp::quitRequested);
+        t.key(Qt::Key_Escape);
+        t.click(t.exitBox()->Btn_Yes);
+        QCOMPARE(quit.size(), 1);
+        // Started again at once, without waiting for the keychain to settle.
+        t.restart();
+        QCOMPARE(t.login()->username_txt->text(), QStringLiteral("demo"));
+        QCOMPARE(t.login()->loginRememberBtn->frame(), 2);
+        QTRY_COMPARE(t.login()->password_txt->text(), QStringLiteral("demo1234"));
+        t.click(t.login()->LoginButton);
+        QTRY_COMPARE(t.app().currentScreen(), Screen::LOBBY_SCREEN);
     }
 
     void aRememberedPasswordNeverReachesAFile()

@@ -29,6 +29,13 @@ QByteArray successWithVersion(const QByteArray &versionJson)
              R"("welcome_message":"hi","useragent":"","userstocke":0,"blockedgames":[]})";
 }
 
+QStringList capturedLog;
+
+void captureMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    capturedLog << QString::fromUtf8(context.category ? context.category : "") + QLatin1Char(' ') + message;
+}
+
 } // namespace
 
 // Catches what the terminal hands to the system browser.
@@ -350,6 +357,38 @@ private Q_SLOTS:
         QCOMPARE(quit.size(), 0);
         t.advance(1);
         QCOMPARE(quit.size(), 1);
+    }
+
+    void noSecretReachesTheLog()
+    {
+        capturedLog.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+        QString token;
+        const QString password = QStringLiteral("pw-7f3a");
+        const QString fresh = QStringLiteral("pw-9c1e");
+        {
+            TerminalFixture t;
+            t.server().addAccount(QStringLiteral("ann"), password, 100);
+            QVERIFY(t.signIn(QStringLiteral("ann"), password, true));
+            token = t.app().api;
+            LobbyScreen *lobby = t.lobby();
+            t.click(lobby->changePwd);
+            t.typeInto(lobby->currentPwd, password);
+            t.typeInto(lobby->newpassword, fresh);
+            t.typeInto(lobby->confirmpassword, fresh);
+            t.click(lobby->changepassword_btn);
+            QTRY_COMPARE(lobby->passwordmessage->text(), QStringLiteral("PassWord Changed Successfully"));
+            t.click(lobby->passwordClose);
+            QVERIFY(t.enterGame(Screen::CARD12_SCREEN));
+            t.restart();
+            QVERIFY(t.signIn(QStringLiteral("ann"), fresh, true));
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(!token.isEmpty());
+        for (const QString &line : std::as_const(capturedLog)) {
+            for (const QString &secret : {password, fresh, token})
+                QVERIFY2(!line.contains(secret), qPrintable(line));
+        }
     }
 
     void httpsAddressRefusesAServerWithoutACertificate()
