@@ -59,8 +59,7 @@ bool runJob(QKeychain::Job &job)
 
 } // namespace
 
-TerminalFixture::TerminalFixture(Start when)
-    : m_server(std::make_unique<GameServer>())
+TerminalFixture::TerminalFixture(Start when) : m_server(std::make_unique<GameServer>())
 {
     static int instances = 0;
     m_keychainService = runPrefix() + QLatin1Char('-') + QString::number(++instances);
@@ -108,9 +107,9 @@ void TerminalFixture::startTerminal()
         m_configure(config);
     m_app = std::make_unique<TerminalApp>(config);
     const std::array<std::pair<Screen, const char *>, 4> games{{{Screen::CARD12_SCREEN, "TWELVE CARDS"},
-                                                                 {Screen::CARD16_SCREEN, "SIXTEEN CARDS"},
-                                                                 {Screen::DOUBLE_CHANCE_SCREEN, "DOUBLE CHANCE"},
-                                                                 {Screen::SINGLE_CHANCE_SCREEN, "SINGLE CHANCE"}}};
+                                                                {Screen::CARD16_SCREEN, "SIXTEEN CARDS"},
+                                                                {Screen::DOUBLE_CHANCE_SCREEN, "DOUBLE CHANCE"},
+                                                                {Screen::SINGLE_CHANCE_SCREEN, "SINGLE CHANCE"}}};
     for (std::size_t i = 0; i < games.size(); ++i) {
         m_games[i] = std::make_unique<PlaceholderGame>(*m_app, games[i].first, QString::fromLatin1(games[i].second));
         m_app->registerGame(m_games[i].get());

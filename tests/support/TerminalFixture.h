@@ -37,7 +37,11 @@ public:
     static constexpr auto DemoPassword = "demo1234";
     static constexpr qint64 DemoCreditCents = 1000000;
 
-    enum class Start { Now, Later };
+    enum class Start
+    {
+        Now,
+        Later
+    };
 
     // With Start::Later a test scripts the server first and then calls start().
     explicit TerminalFixture(Start when = Start::Now);
@@ -64,8 +68,7 @@ public:
     // Gives an entry the focus by a click and types into it, replacing what it held.
     void typeInto(QGraphicsItem *entry, const QString &text);
 
-    template <class T = QGraphicsObject>
-    T *find(const QString &name) const
+    template <class T = QGraphicsObject> T *find(const QString &name) const
     {
         return findItem<T>(currentScreen(), name);
     }
@@ -109,9 +112,9 @@ private:
     std::array<std::unique_ptr<PlaceholderGame>, 4> m_games;
 };
 
-#define REQUIRE_SECRET_SERVICE()                                                                                   \
-    do {                                                                                                           \
-        const QString missing = TerminalFixture::secretServiceMissing();                                           \
-        if (!missing.isEmpty())                                                                                    \
-            QSKIP(qPrintable(QStringLiteral("needs a Secret Service on the session bus: ") + missing));           \
+#define REQUIRE_SECRET_SERVICE()                                                                                       \
+    do {                                                                                                               \
+        const QString missing = TerminalFixture::secretServiceMissing();                                               \
+        if (!missing.isEmpty())                                                                                        \
+            QSKIP(qPrintable(QStringLiteral("needs a Secret Service on the session bus: ") + missing));                \
     } while (false)

@@ -6,10 +6,13 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QTest>
 
-// Stands in for the desktop's screen-saver service on the session bus.
-class ScreenSaverStub : public QObject
+// Stands in for the desktop's screen-saver service on the session bus. Other terminals under test may share the
+// bus while it owns the name; only the calls of this process count.
+class ScreenSaverStub : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
@@ -20,10 +23,18 @@ public:
 public Q_SLOTS:
     uint Inhibit(const QString &application, const QString &)
     {
-        inhibitedBy << application;
+        if (fromThisProcess())
+            inhibitedBy << application;
         return Cookie;
     }
-    void UnInhibit(uint cookie) { released << cookie; }
+    void UnInhibit(uint cookie)
+    {
+        if (fromThisProcess())
+            released << cookie;
+    }
+
+private:
+    bool fromThisProcess() const { return message().service() == connection().baseService(); }
 };
 
 // Keeping the display awake: the desktop's inhibit service is asked once per run and released at the end; without
@@ -46,8 +57,8 @@ private Q_SLOTS:
         if (bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.ScreenSaver")))
             QSKIP("a real screen-saver service owns the name on this bus");
         ScreenSaverStub stub;
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &stub,
-                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(
+            bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &stub, QDBusConnection::ExportAllSlots));
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
         {
             TerminalFixture t;

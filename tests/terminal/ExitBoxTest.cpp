@@ -40,8 +40,7 @@ private Q_SLOTS:
         QTest::newRow("close control on the sign-in screen") << login << QStringLiteral("loginCloseBtn") << true;
         QTest::newRow("Escape in the lobby") << lobby << QStringLiteral("Escape") << true;
         QTest::newRow("close control in the lobby") << lobby << QStringLiteral("lobbyCloseBtn") << true;
-        QTest::newRow("Escape on the twelve-card screen")
-            << Screen::CARD12_SCREEN << QStringLiteral("Escape") << false;
+        QTest::newRow("Escape on the twelve-card screen") << Screen::CARD12_SCREEN << QStringLiteral("Escape") << false;
         QTest::newRow("Back on the single chance screen")
             << Screen::SINGLE_CHANCE_SCREEN << QStringLiteral("Back") << false;
         QTest::newRow("close control of the double chance screen")

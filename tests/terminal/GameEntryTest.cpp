@@ -61,12 +61,12 @@ private Q_SLOTS:
         QTest::newRow("double chance short, odd draw") << doubleCh << false << 30 << 7LL << false << "28" << 90 << hm;
         QTest::newRow("double chance long, odd draw") << doubleCh << true << 30 << 7LL << false << "28" << 210 << hm;
         QTest::newRow("double chance long, even draw") << doubleCh << true << 30 << 8LL << false << "28" << 90 << hm;
-        QTest::newRow("single chance sends 5, last second") << singleCh << false << 119 << 9LL << false << "5" << 1
-                                                            << hm;
+        QTest::newRow("single chance sends 5, last second")
+            << singleCh << false << 119 << 9LL << false << "5" << 1 << hm;
         QTest::newRow("numbers as text") << card12 << false << 45 << 12LL << true << "14" << 75 << hmMarker;
         // Past the period the server is counted into the draw it is in: no run is ever empty.
-        QTest::newRow("gametime 120 starts a whole draw") << card12 << false << 120 << 9LL << false << "14" << 120
-                                                          << hmMarker;
+        QTest::newRow("gametime 120 starts a whole draw")
+            << card12 << false << 120 << 9LL << false << "14" << 120 << hmMarker;
         QTest::newRow("gametime past the period") << card16 << false << 130 << 9LL << false << "15" << 110 << hm;
         QTest::newRow("gametime below zero") << singleCh << false << -5 << 9LL << false << "5" << 5 << hm;
         QTest::newRow("double chance long, odd draw, past the period")
@@ -112,8 +112,7 @@ private Q_SLOTS:
         QCOMPARE(t.app().balancePoints.toText(), QStringLiteral("812.5"));
         QCOMPARE(t.app().game_count, int(drawNumber));
         QCOMPARE(t.app().nextDrawTime, nextDrawTime);
-        QCOMPARE(t.app().gameMessage,
-                 game == Screen::CARD12_SCREEN ? QStringLiteral("Twelve cards") : QString());
+        QCOMPARE(t.app().gameMessage, game == Screen::CARD12_SCREEN ? QStringLiteral("Twelve cards") : QString());
         DrawTimer *timer = t.game(game).drawTimer();
         QVERIFY(timer->isRunning());
         QCOMPARE(timer->runLength(), runLength);
@@ -143,13 +142,13 @@ private Q_SLOTS:
         QTest::newRow("another refusal, as plain text")
             << QString() << QByteArray(R"({"status":false,"message":"Closed for <b>maintenance</b>"})") << lobby
             << QStringLiteral("Closed for <b>maintenance</b>");
-        QTest::newRow("status neither true nor false") << QString() << QByteArray(R"({"status":"later"})") << lobby
-                                                       << QString();
+        QTest::newRow("status neither true nor false")
+            << QString() << QByteArray(R"({"status":"later"})") << lobby << QString();
         QTest::newRow("connection dropped") << QStringLiteral("drop") << QByteArray() << lobby << QString();
         QTest::newRow("user blocked signs out") << QStringLiteral("userblock") << QByteArray() << login << QString();
         QTest::newRow("not JSON signs out") << QString() << QByteArray("<html>") << login << QString();
-        QTest::newRow("a last result out of range signs out") << QString() << QByteArray("badresult") << login
-                                                              << QString();
+        QTest::newRow("a last result out of range signs out")
+            << QString() << QByteArray("badresult") << login << QString();
         QTest::newRow("missing next draw time signs out") << QString() << QByteArray("nonext") << login << QString();
     }
     void refusedOrUnreadableEntry()
@@ -230,9 +229,9 @@ private Q_SLOTS:
         TerminalFixture t;
         QVERIFY(t.signIn());
         // The sixteen-card reply comes late; the twelve-card one, pressed after it, at once.
-        t.server().setNextReplies(QStringLiteral("startgame"),
-                                  {Scripted::delay(300),
-                                   Scripted::reply(TerminalFixture::entryReply(Screen::CARD12_SCREEN, 30, 301))});
+        t.server().setNextReplies(
+            QStringLiteral("startgame"),
+            {Scripted::delay(300), Scripted::reply(TerminalFixture::entryReply(Screen::CARD12_SCREEN, 30, 301))});
         t.click(t.lobby()->card16GameIcon);
         QTRY_COMPARE(t.server().requestsTo(QStringLiteral("startgame")).size(), 1);
         t.click(t.lobby()->jokerGameIcon);
@@ -280,9 +279,8 @@ private Q_SLOTS:
         TerminalFixture t;
         QVERIFY(t.signIn());
         LobbyScreen *lobby = t.lobby();
-        const QList<ButtonItem *> inert{lobby->tripleChanceGameIcon, lobby->nonPrintGameIcon,
-                                        lobby->rouletteGameIcon, lobby->cards52GameIcon,
-                                        lobby->tovakJokerGameIcon};
+        const QList<ButtonItem *> inert{lobby->tripleChanceGameIcon, lobby->nonPrintGameIcon, lobby->rouletteGameIcon,
+                                        lobby->cards52GameIcon, lobby->tovakJokerGameIcon};
         for (ButtonItem *icon : inert) {
             QVERIFY(icon->isVisible());
             t.click(icon);

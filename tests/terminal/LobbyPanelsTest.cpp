@@ -62,12 +62,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sent");
         const QString pw = QString::fromLatin1(TerminalFixture::DemoPassword);
         QTest::newRow("all empty") << QString() << QString() << QString() << Required << true << false;
-        QTest::newRow("current empty") << QString() << "n3w" << "n3w" << Required << true << false;
+        QTest::newRow("current empty") << QString() << "n3w"
+                                       << "n3w" << Required << true << false;
         QTest::newRow("confirmation empty") << pw << "n3w" << QString() << Required << true << false;
-        QTest::newRow("differ in one character, case counts")
-            << pw << "n3wPass" << "n3wpass" << NotMatching << false << false;
+        QTest::newRow("differ in one character, case counts") << pw << "n3wPass"
+                                                              << "n3wpass" << NotMatching << false << false;
         QTest::newRow("a blank is a password, sent and refused")
-            << " " << "n3w" << "n3w" << QStringLiteral("Old password is incorrect") << true << true;
+            << " "
+            << "n3w"
+            << "n3w" << QStringLiteral("Old password is incorrect") << true << true;
     }
     void passwordChecks()
     {
@@ -91,8 +94,10 @@ private Q_SLOTS:
         QTRY_VERIFY(lobby->changepassword_btn->isEnabled());
         QCOMPARE(t.server().requestsTo(QStringLiteral("passwordchange")).size(), sent ? 1 : 0);
         if (sent)
-            QCOMPARE(t.server().requestsTo(QStringLiteral("passwordchange")).last().fields.value(
-                         QStringLiteral("oldpassword")),
+            QCOMPARE(t.server()
+                         .requestsTo(QStringLiteral("passwordchange"))
+                         .last()
+                         .fields.value(QStringLiteral("oldpassword")),
                      current);
     }
 
@@ -105,8 +110,8 @@ private Q_SLOTS:
             << QStringLiteral(R"({"status":false,"msg":"Too <b>short</b>"})") << QStringLiteral("Too <b>short</b>")
             << true;
         QTest::newRow("network error") << QStringLiteral("drop") << QStringLiteral("Error!!!!") << true;
-        QTest::newRow("no answer within the time-out") << QStringLiteral("silent") << QStringLiteral("Error!!!!")
-                                                       << true;
+        QTest::newRow("no answer within the time-out")
+            << QStringLiteral("silent") << QStringLiteral("Error!!!!") << true;
         QTest::newRow("unreadable reply is dropped") << QStringLiteral("not json") << QString() << false;
     }
     void passwordChangeReplies()

@@ -92,8 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("passwordAfterRestart");
         const QString right = QString::fromLatin1(TerminalFixture::DemoPassword);
         QTest::newRow("ticked and signed in") << false << right << true << QStringLiteral("demo") << right;
-        QTest::newRow("ticked and refused") << false << QStringLiteral("wrong pw") << true << QStringLiteral("demo")
-                                            << QStringLiteral("wrong pw");
+        QTest::newRow("ticked and refused")
+            << false << QStringLiteral("wrong pw") << true << QStringLiteral("demo") << QStringLiteral("wrong pw");
         QTest::newRow("unticked clears an earlier one") << true << right << false << QString() << QString();
     }
     void theRememberBoxAtTheSend()
@@ -107,9 +107,8 @@ private Q_SLOTS:
 
         TerminalFixture t(TerminalFixture::Start::Later);
         if (rememberedBefore) {
-            t.writeStore(QStringLiteral("loginDatas"),
-                         {{QStringLiteral("remember"), QStringLiteral("true")},
-                          {QStringLiteral("username"), QStringLiteral("demo")}});
+            t.writeStore(QStringLiteral("loginDatas"), {{QStringLiteral("remember"), QStringLiteral("true")},
+                                                        {QStringLiteral("username"), QStringLiteral("demo")}});
             QVERIFY(t.putSecret(QStringLiteral("earlier")));
         }
         t.start();
@@ -158,10 +157,9 @@ private Q_SLOTS:
         QFETCH(QString, filled);
         TerminalFixture t(TerminalFixture::Start::Later);
         const QString clear = QStringLiteral("old & clear");
-        t.writeStore(QStringLiteral("loginDatas"),
-                     {{QStringLiteral("remember"), QStringLiteral("true")},
-                      {QStringLiteral("username"), QStringLiteral("demo")},
-                      {QStringLiteral("password"), clear}});
+        t.writeStore(QStringLiteral("loginDatas"), {{QStringLiteral("remember"), QStringLiteral("true")},
+                                                    {QStringLiteral("username"), QStringLiteral("demo")},
+                                                    {QStringLiteral("password"), clear}});
         if (!inKeychain.isNull())
             QVERIFY(t.putSecret(inKeychain));
         t.start();

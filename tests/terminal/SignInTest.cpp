@@ -24,9 +24,9 @@ const QString NetworkError = QStringLiteral("Network Error!!!");
 
 QByteArray successWithVersion(const QByteArray &versionJson)
 {
-    return R"({"status":true,"gameversion":)" + versionJson
-           + R"(,"userid":1001,"usercredit":500,"api_token":"t0k","username":"DEMO PLAYER",)"
-             R"("welcome_message":"hi","useragent":"","userstocke":0,"blockedgames":[]})";
+    return R"({"status":true,"gameversion":)" + versionJson +
+           R"(,"userid":1001,"usercredit":500,"api_token":"t0k","username":"DEMO PLAYER",)"
+           R"("welcome_message":"hi","useragent":"","userstocke":0,"blockedgames":[]})";
 }
 
 QStringList capturedLog;
@@ -138,10 +138,10 @@ private Q_SLOTS:
         QTest::newRow("true without a token")
             << right << QByteArray(R"({"status":true,"gameversion":"1.8","userid":1,"usercredit":5})") << login
             << NetworkError << true << false;
-        QTest::newRow("version as the text 1.8") << right << successWithVersion("\"1.8\"") << lobby << QString()
-                                                 << true << false;
-        QTest::newRow("version as the number 1.8") << right << successWithVersion("1.8") << lobby << QString()
-                                                   << true << false;
+        QTest::newRow("version as the text 1.8")
+            << right << successWithVersion("\"1.8\"") << lobby << QString() << true << false;
+        QTest::newRow("version as the number 1.8")
+            << right << successWithVersion("1.8") << lobby << QString() << true << false;
         QTest::newRow("version 1.80 is another version")
             << right << successWithVersion("\"1.80\"") << login << Loading << false << true;
         QTest::newRow("version 1.9") << right << successWithVersion("1.9") << login << Loading << false << true;
@@ -276,10 +276,10 @@ private Q_SLOTS:
         QFETCH(QString, balance);
         QFETCH(qint64, uid);
         TerminalFixture t;
-        t.server().setNextReplies(QStringLiteral("gamelogin"),
-                                  {Scripted::rawText(R"({"status":true,"gameversion":"1.8","userid":)" + userId
-                                                     + R"(,"usercredit":)" + credit
-                                                     + R"(,"api_token":"t","username":"U","welcome_message":""})")});
+        t.server().setNextReplies(
+            QStringLiteral("gamelogin"),
+            {Scripted::rawText(R"({"status":true,"gameversion":"1.8","userid":)" + userId + R"(,"usercredit":)" +
+                               credit + R"(,"api_token":"t","username":"U","welcome_message":""})")});
         QVERIFY(t.signIn());
         QCOMPARE(t.lobby()->user_balanceText->text(), balance);
         QCOMPARE(t.app().uid, uid);
@@ -294,9 +294,8 @@ private Q_SLOTS:
     void mutedTerminalStillPlaysTheSignInCue()
     {
         TerminalFixture t(TerminalFixture::Start::Later);
-        t.writeStore(QStringLiteral("toggleBtns"),
-                     {{QStringLiteral("detailSaved"), QStringLiteral("true")},
-                      {QStringLiteral("soundEnabled"), QStringLiteral("true")}});
+        t.writeStore(QStringLiteral("toggleBtns"), {{QStringLiteral("detailSaved"), QStringLiteral("true")},
+                                                    {QStringLiteral("soundEnabled"), QStringLiteral("true")}});
         t.start();
         QVERIFY(t.app().muteSound);
         QSignalSpy cues(&t.app().sounds(), &SoundCues::cuePlayed);
@@ -315,8 +314,7 @@ private Q_SLOTS:
                                  << QStringLiteral("<i>Draws</i> every 2 min");
         QTest::newRow("refused") << QByteArray(R"({"status":false,"login_message":"no"})") << QString();
         QTest::newRow("not JSON") << QByteArray("oops") << QString();
-        QTest::newRow("message of the wrong kind") << QByteArray(R"({"status":true,"login_message":[1]})")
-                                                   << QString();
+        QTest::newRow("message of the wrong kind") << QByteArray(R"({"status":true,"login_message":[1]})") << QString();
         QTest::newRow("dropped") << QByteArray() << QString();
     }
     void loginMessage()

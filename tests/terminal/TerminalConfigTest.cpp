@@ -36,8 +36,7 @@ private Q_SLOTS:
         QTest::newRow("blank values are no values")
             << "   " << none << " " << QStringList{"--server="} << fallback << defaultMs;
         QTest::newRow("time-out from the file") << none << "5000" << none << QStringList() << fallback << 5000;
-        QTest::newRow("a time-out of none is ignored") << none << "0" << none << QStringList() << fallback
-                                                       << defaultMs;
+        QTest::newRow("a time-out of none is ignored") << none << "0" << none << QStringList() << fallback << defaultMs;
         QTest::newRow("a time-out that is no number is ignored")
             << none << "soon" << none << QStringList() << fallback << defaultMs;
     }
