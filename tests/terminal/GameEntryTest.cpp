@@ -7,6 +7,7 @@
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
+#include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextItem.h"
 
 #include <QJsonArray>
@@ -258,6 +259,11 @@ private Q_SLOTS:
         QVERIFY(t.game(Screen::CARD12_SCREEN).drawTimer()->isRunning());
 
         QTRY_COMPARE(t.app().currentScreen(), Screen::LOGIN_SCREEN);
+        // The whole start-up ran again: the login message is asked for anew.
+        QTRY_COMPARE(t.server().requestsTo(QStringLiteral("loginmessage")).size(), 2);
+        QTRY_VERIFY(!t.login()->loginMsgBox->text().isEmpty());
+        QVERIFY(t.login()->LoginButton->isEnabled());
+        QVERIFY(!t.exitBox()->isVisible());
         for (Screen game : Games)
             QVERIFY(!t.game(game).drawTimer()->isRunning());
         QVERIFY(t.app().api.isEmpty());

@@ -142,6 +142,8 @@ private Q_SLOTS:
             << right << successWithVersion("\"1.8\"") << lobby << QString() << true << false;
         QTest::newRow("version as the number 1.8")
             << right << successWithVersion("1.8") << lobby << QString() << true << false;
+        QTest::newRow("the number 1.80 is the number 1.8")
+            << right << successWithVersion("1.80") << lobby << QString() << true << false;
         QTest::newRow("version 1.80 is another version")
             << right << successWithVersion("\"1.80\"") << login << Loading << false << true;
         QTest::newRow("version 1.9") << right << successWithVersion("1.9") << login << Loading << false << true;
