@@ -8,6 +8,11 @@ namespace {
 const QString EntryKey = QStringLiteral("loginPassword");
 }
 
+// The jobs have no parent on purpose. The platform answers a running job through a callback that holds the job
+// itself; a job deleted with its owner while it runs (a sign-in send followed at once by a restart or a quit)
+// would be called back after its end. Each job deletes itself once it has finished, and its answer is dropped
+// when the store or the caller has gone.
+
 SecretStore::SecretStore(QObject *parent)
     : QObject(parent)
 {
@@ -21,7 +26,7 @@ QString SecretStore::service()
 
 void SecretStore::read(QObject *context, std::function<void(std::optional<QString>)> done)
 {
-    auto *job = new QKeychain::ReadPasswordJob(service(), this);
+    auto *job = new QKeychain::ReadPasswordJob(service());
     job->setAutoDelete(true);
     job->setKey(EntryKey);
     QPointer<QObject> guard(context);
@@ -39,7 +44,7 @@ void SecretStore::read(QObject *context, std::function<void(std::optional<QStrin
 
 void SecretStore::write(const QString &password, QObject *context, std::function<void(bool)> done)
 {
-    auto *job = new QKeychain::WritePasswordJob(service(), this);
+    auto *job = new QKeychain::WritePasswordJob(service());
     job->setAutoDelete(true);
     job->setKey(EntryKey);
     job->setTextData(password);
@@ -54,7 +59,7 @@ void SecretStore::write(const QString &password, QObject *context, std::function
 
 void SecretStore::remove(QObject *context, std::function<void()> done)
 {
-    auto *job = new QKeychain::DeletePasswordJob(service(), this);
+    auto *job = new QKeychain::DeletePasswordJob(service());
     job->setAutoDelete(true);
     job->setKey(EntryKey);
     QPointer<QObject> guard(context);

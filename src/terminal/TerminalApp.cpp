@@ -364,10 +364,13 @@ void TerminalApp::read_logindetails_fn()
     const QString clearText = loginDatas.text(QStringLiteral("password")).value_or(QString());
     QPointer<LoginScreen> target(screen);
     m_secrets->read(this, [this, target, clearText](std::optional<QString> password) {
-        if (!password && !clearText.isEmpty() && clearText != QLatin1String(" ")) {
-            // A password an earlier terminal kept in the clear moves into the protected storage, and out of the file.
-            password = clearText;
-            m_secrets->write(clearText);
+        if (!clearText.isEmpty() && clearText != QLatin1String(" ")) {
+            // A password an earlier terminal kept in the clear moves into the protected storage, and out of the
+            // file; beside an entry of the protected storage the entry is the one in use, and the file copy goes.
+            if (!password) {
+                password = clearText;
+                m_secrets->write(clearText);
+            }
             LocalStore loginDatas(QStringLiteral("loginDatas"));
             loginDatas.setText(QStringLiteral("password"), QStringLiteral(" "));
             loginDatas.flush();

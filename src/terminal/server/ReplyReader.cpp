@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 bool ReplyReader::has(const QString &key) const
 {
@@ -189,6 +190,18 @@ std::optional<double> ReplyReader::numberOf(const QJsonValue &value)
 
 std::optional<qint64> ReplyReader::integerOf(const QJsonValue &value)
 {
+    // Ids are 64-bit: a whole number, as text or as a JSON integer, is read exactly and not through a double,
+    // which holds whole numbers exactly only up to 2^53.
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 whole = value.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return whole;
+    } else if (value.isDouble()) {
+        constexpr qint64 NotWhole = std::numeric_limits<qint64>::min();
+        if (const qint64 whole = value.toInteger(NotWhole); whole != NotWhole)
+            return whole;
+    }
     const auto number = numberOf(value);
     // Whole numbers only, and within the range where a double holds them exactly.
     if (!number || std::trunc(*number) != *number || std::fabs(*number) > 9.0e15)

@@ -1,0 +1,74 @@
+#include "terminal/TerminalConfig.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Where the terminal finds its server: the built-in default, the settings file, the environment and the command
+// line, each later one winning.
+class TerminalConfigTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void resolve_data()
+    {
+        QTest::addColumn<QString>("fileServer"); // null: no key in the file
+        QTest::addColumn<QString>("fileTimeout");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("timeoutMs");
+        const QString none;
+        const QString fallback = QString::fromLatin1(TerminalConfig::DefaultServer);
+        const int defaultMs = TerminalConfig::DefaultTimeoutMs;
+        QTest::newRow("built-in default") << none << none << none << QStringList() << fallback << defaultMs;
+        QTest::newRow("settings file") << "10.0.0.5:9000" << none << none << QStringList() << "10.0.0.5:9000"
+                                       << defaultMs;
+        QTest::newRow("environment over the file")
+            << "10.0.0.5:9000" << none << "bets.local:81" << QStringList() << "bets.local:81" << defaultMs;
+        QTest::newRow("option over the environment")
+            << "10.0.0.5:9000" << none << "bets.local:81" << QStringList{"--server", "192.168.1.2:7000"}
+            << "192.168.1.2:7000" << defaultMs;
+        QTest::newRow("option with an equals sign, beside an unknown one")
+            << none << none << none << QStringList{"--fullscreen", "--server=https://bets.example"}
+            << "https://bets.example" << defaultMs;
+        QTest::newRow("blank values are no values")
+            << "   " << none << " " << QStringList{"--server="} << fallback << defaultMs;
+        QTest::newRow("time-out from the file") << none << "5000" << none << QStringList() << fallback << 5000;
+        QTest::newRow("a time-out of none is ignored") << none << "0" << none << QStringList() << fallback << defaultMs;
+        QTest::newRow("a time-out that is no number is ignored")
+            << none << "soon" << none << QStringList() << fallback << defaultMs;
+    }
+    void resolve()
+    {
+        QFETCH(QString, fileServer);
+        QFETCH(QString, fileTimeout);
+        QFETCH(QString, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, server);
+        QFETCH(int, timeoutMs);
+
+        QTemporaryDir dir;
+        qputenv("TRELWICK_CONFIG_DIR", dir.path().toUtf8());
+        {
+            QSettings file(QDir(dir.path()).filePath(QStringLiteral("terminal.ini")), QSettings::IniFormat);
+            if (!fileServer.isNull())
+                file.setValue(QStringLiteral("server_ip"), fileServer);
+            if (!fileTimeout.isNull())
+                file.setValue(QStringLiteral("request_timeout_ms"), fileTimeout);
+        }
+        if (environment.isNull())
+            qunsetenv("TRELWICK_SERVER");
+        else
+            qputenv("TRELWICK_SERVER", environment.toUtf8());
+
+        const TerminalConfig config = TerminalConfig::resolve(QStringList{QStringLiteral("terminal")} + arguments);
+        QCOMPARE(config.server_ip, server);
+        QCOMPARE(config.requestTimeoutMs, timeoutMs);
+        qunsetenv("TRELWICK_SERVER");
+    }
+};
+
+QTEST_GUILESS_MAIN(TerminalConfigTest)
+#include "TerminalConfigTest.moc"
