@@ -279,6 +279,7 @@ void TerminalApp::call_loginfN()
     user_name = typedName;
     user = typedName;
     screen->password_txt->setText(QString());
+    ++m_signInSends;
     setLoginButtonEnabled(false);
 }
 
@@ -363,7 +364,8 @@ void TerminalApp::read_logindetails_fn()
     screen->username_txt->setText(loginDatas.text(QStringLiteral("username")).value_or(QString()));
     const QString clearText = loginDatas.text(QStringLiteral("password")).value_or(QString());
     QPointer<LoginScreen> target(screen);
-    m_secrets->read(this, [this, target, clearText](std::optional<QString> password) {
+    const int sends = m_signInSends;
+    m_secrets->read(this, [this, target, clearText, sends](std::optional<QString> password) {
         if (!clearText.isEmpty() && clearText != QLatin1String(" ")) {
             // A password an earlier terminal kept in the clear moves into the protected storage, and out of the
             // file; beside an entry of the protected storage the entry is the one in use, and the file copy goes.
@@ -375,8 +377,10 @@ void TerminalApp::read_logindetails_fn()
             loginDatas.setText(QStringLiteral("password"), QStringLiteral(" "));
             loginDatas.flush();
         }
-        // Typing may have started while the store answered; what the user typed wins.
-        if (password && target && loginScreen() == target && target->password_txt->text().isEmpty())
+        // Typing may have started while the store answered, or a sign-in already went out and emptied the field:
+        // what the user did wins.
+        if (password && target && loginScreen() == target && sends == m_signInSends
+            && target->password_txt->text().isEmpty())
             target->password_txt->setText(*password);
     });
 }
@@ -650,7 +654,7 @@ void TerminalApp::completeGameLogin(Screen screen, const ServerResult<StartGameR
     nextDrawTime = reply.nextDrawTime;
     if (screen == Screen::CARD12_SCREEN)
         gameMessage = reply.gameMessage;
-    game_count = int(reply.drawNumber);
+    game_count = reply.drawNumber;
     module->startCountdown(entryRunLength(screen, reply.gameTime, reply.drawNumber));
     showScreen(screen);
 }

@@ -71,7 +71,7 @@ public:
     QString dev = QStringLiteral("2");
     QString store_id;
     Money balancePoints;
-    int game_count = 0;
+    qint64 game_count = 0;
     QString nextDrawTime;
     QString gameMessage;
     QString welcomeMsg;
@@ -187,6 +187,7 @@ private:
     QPointer<ScreenItem> m_screenItem;
     Screen m_current = Screen::LOGIN_SCREEN;
     bool m_loginPending = false;
+    int m_signInSends = 0; // a keychain answer that comes after a send is stale
     bool m_passwordChangeOut = false;
     bool m_quitting = false;
     Timer *m_quitDelay = nullptr;

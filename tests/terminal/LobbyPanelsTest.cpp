@@ -119,7 +119,12 @@ private Q_SLOTS:
         QFETCH(QString, script);
         QFETCH(QString, message);
         QFETCH(bool, buttonEnabled);
-        TerminalFixture t;
+        TerminalFixture t(TerminalFixture::Start::Later);
+        // The time-out is wall time; a short one keeps the test quick.
+        t.start([&](TerminalConfig &config) {
+            if (script == QLatin1String("silent"))
+                config.requestTimeoutMs = 600;
+        });
         QVERIFY(t.signIn());
         Scripted answer = Scripted::rawText(script.toUtf8());
         if (script == QLatin1String("drop"))
@@ -133,13 +138,12 @@ private Q_SLOTS:
         QVERIFY(!lobby->changepassword_btn->isEnabled());
         QTRY_COMPARE(t.server().requestsTo(QStringLiteral("passwordchange")).size(), 1);
         if (script == QLatin1String("silent")) {
-            t.advance(TerminalConfig::DefaultTimeoutMs - 1);
-            QTest::qWait(20);
+            // However far the game clock runs, the request waits for its wall-time time-out.
+            t.advance(TerminalConfig::DefaultTimeoutMs * 2);
             QCOMPARE(lobby->passwordmessage->text(), QString());
-            t.advance(1);
         }
         if (!message.isEmpty())
-            QTRY_COMPARE(lobby->passwordmessage->text(), message);
+            QTRY_COMPARE_WITH_TIMEOUT(lobby->passwordmessage->text(), message, 5000);
         QTest::qWait(50);
         QCOMPARE(lobby->passwordmessage->text(), message);
         QCOMPARE(lobby->changepassword_btn->isEnabled(), buttonEnabled);

@@ -209,6 +209,9 @@ private Q_SLOTS:
         t.start([&](TerminalConfig &config) {
             if (failure == QLatin1String("closed"))
                 config.server_ip = QStringLiteral("127.0.0.1:1");
+            // The time-out is wall time; a short one keeps the test quick.
+            if (failure == QLatin1String("silent"))
+                config.requestTimeoutMs = 600;
         });
         LoginScreen *login = t.login();
         t.typeInto(login->username_txt, QStringLiteral("demo"));
@@ -216,12 +219,11 @@ private Q_SLOTS:
         t.click(login->LoginButton);
         if (failure == QLatin1String("silent")) {
             QTRY_COMPARE(t.server().requestsTo(QStringLiteral("gamelogin")).size(), 1);
-            t.advance(TerminalConfig::DefaultTimeoutMs - 1);
-            QTest::qWait(20);
+            // However far the game clock runs, the request waits for its wall-time time-out.
+            t.advance(TerminalConfig::DefaultTimeoutMs * 2);
             QCOMPARE(login->error_txt->text(), Loading);
-            t.advance(1);
         }
-        QTRY_COMPARE(login->error_txt->text(), NetworkError);
+        QTRY_COMPARE_WITH_TIMEOUT(login->error_txt->text(), NetworkError, 5000);
         QVERIFY(login->LoginButton->isEnabled());
         QCOMPARE(login->username_txt->text(), QStringLiteral("demo"));
     }

@@ -611,7 +611,7 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
     card12_winNo = result.winNumber;
     card12_bonus = result.bonus;
     card12_winAmount = result.winAmount;
-    m_app.game_count = int(result.drawNumber);
+    m_app.game_count = result.drawNumber;
     m_app.nextDrawTime = result.nextDrawTime;
     if (m_shownResult) {
         card12_history = m_shownResult->history;
