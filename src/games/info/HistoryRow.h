@@ -19,8 +19,8 @@ public:
     enum { Type = UserType + 42 };
     static constexpr qreal Spacing = 50;
     static constexpr int ColumnCount = 13;
-    static constexpr std::array<qreal, ColumnCount> ColumnWidths = {118, 72, 82, 66, 66, 66, 82,
-                                                                    96,  92, 92, 98, 92, 98};
+    static constexpr std::array<qreal, ColumnCount> ColumnWidths = {122, 74, 86, 68, 68, 68, 86,
+                                                                    104, 100, 94, 100, 94, 100};
     static qreal width();
     static qreal columnLeft(int column);
     // The texts' names, in column order.

@@ -53,7 +53,7 @@ InfoPageConfig InfoPageConfig::card12()
          {QStringLiteral("Press BET to buy the board as one ticket. The server answers with the ticket id, which is "
                          "shown on the screen; keep it to claim a win."),
           QStringLiteral("A draw takes place every 120 seconds. Betting stays open until 10 seconds before the "
-                         "draw; then the board, its buttons and this information page stop responding until the "
+                         "draw; then the board and its buttons stop responding and this page closes until the "
                          "next draw's betting opens. With auto bet on, the board is bought by itself 12 seconds "
                          "before the draw."),
           QStringLiteral("With the advance draws you can buy the same board for one or more of the coming draws in "
