@@ -15,9 +15,9 @@ constexpr qreal ListLeft = 24;
 } // namespace
 
 BetDetailsWindow::BetDetailsWindow(QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_pane(new ScrollPaneItem(QRectF(ListLeft, ListTop, DetailsRow::Width + 14, Height - ListTop - 20), this))
-    , m_close(WindowButtons::makeClose(QStringLiteral("close_btn"), QPointF(Width - 52, 12), this, 40))
+    : QGraphicsObject(parent),
+      m_pane(new ScrollPaneItem(QRectF(ListLeft, ListTop, DetailsRow::Width + 14, Height - ListTop - 20), this)),
+      m_close(WindowButtons::makeClose(QStringLiteral("close_btn"), QPointF(Width - 52, 12), this, 40))
 {
     setObjectName(QStringLiteral("betdetails_window"));
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);

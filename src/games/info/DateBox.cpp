@@ -9,10 +9,9 @@
 #include <QPainter>
 
 DateBox::DateBox(const QString &label, const QString &textName, const QString &pickerName, QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_label(label)
-    , m_text(new TextItem(QRectF(LabelWidth + 14, 0, FieldWidth - 20, Height), this))
-    , m_picker(new DateRangePicker(parent))
+    : QGraphicsObject(parent), m_label(label),
+      m_text(new TextItem(QRectF(LabelWidth + 14, 0, FieldWidth - 20, Height), this)),
+      m_picker(new DateRangePicker(parent))
 {
     m_text->setObjectName(textName);
     m_text->setFont(Theme::font(18, QFont::DemiBold));

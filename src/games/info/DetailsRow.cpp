@@ -4,13 +4,10 @@
 
 #include <QPainter>
 
-DetailsRow::DetailsRow(const QString &betPosition, const QString &play, const QString &won, int index,
-                       qreal spacing, ScrollPaneItem *pane, QGraphicsItem *parent)
-    : ListRowItem(QSizeF(Width, qMax<qreal>(20, spacing - 4)), pane, parent)
-    , m_betPosition(betPosition)
-    , m_play(play)
-    , m_won(won)
-    , m_index(index)
+DetailsRow::DetailsRow(const QString &betPosition, const QString &play, const QString &won, int index, qreal spacing,
+                       ScrollPaneItem *pane, QGraphicsItem *parent)
+    : ListRowItem(QSizeF(Width, qMax<qreal>(20, spacing - 4)), pane, parent), m_betPosition(betPosition), m_play(play),
+      m_won(won), m_index(index)
 {
     setObjectName(QStringLiteral("item_infoDetails"));
     setPos(0, spacing * index);

@@ -8,7 +8,10 @@ class DetailsRow : public ListRowItem
 {
     Q_OBJECT
 public:
-    enum { Type = UserType + 43 };
+    enum
+    {
+        Type = UserType + 43
+    };
     static constexpr qreal Width = 470;
 
     DetailsRow(const QString &betPosition, const QString &play, const QString &won, int index, qreal spacing,

@@ -45,25 +45,23 @@ void paintAllBox(QPainter *p, const QRectF &box, int frame, bool hovered, bool)
 
 HistoryPanel::HistoryPanel(const InfoPageConfig &config, ServerClient &client, const InfoPageContext &context,
                            QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_config(config)
-    , m_client(client)
-    , m_context(context)
-    , m_from(new DateBox(QStringLiteral("FROM"), QStringLiteral("fromDate"), QStringLiteral("rprtFrmCalendar"), this))
-    , m_to(new DateBox(QStringLiteral("TO"), QStringLiteral("toDate"), QStringLiteral("rprtToCalendar"), this))
-    , btn_view(addButton(QStringLiteral("btn_view"), QRectF(536, 0, 186, 44), config.historyViewLabel))
-    , btn_refresh(addButton(QStringLiteral("btn_refresh"), QRectF(732, 0, 130, 44), QStringLiteral("REFRESH")))
-    , history_all_enable_btn(addButton(QStringLiteral("history_all_enable_btn"), QRectF(878, 0, 100, 44), QString()))
-    , m_pane(new ScrollPaneItem(QRectF(0, ListTop, HistoryRow::width() + 16, ListHeight), this))
-    , btn_details(addButton(QStringLiteral("btn_details"), QRectF(0, BarTop, 150, 48), QStringLiteral("DETAILS")))
-    , btn_claim(addButton(QStringLiteral("btn_claim"), QRectF(164, BarTop, 150, 48), QStringLiteral("CLAIM")))
-    , btn_allClaim(addButton(QStringLiteral("btn_allClaim"), QRectF(328, BarTop, 170, 48), QStringLiteral("ALL CLAIM")))
-    , btn_cancel(addButton(QStringLiteral("btn_cancel"), QRectF(512, BarTop, 150, 48), QStringLiteral("CANCEL")))
-    , btn_prev(addButton(QStringLiteral("btn_prev"), QRectF(880, BarTop, 100, 48), QStringLiteral("PREV")))
-    , btn_next(addButton(QStringLiteral("btn_next"), QRectF(1080, BarTop, 100, 48), QStringLiteral("NEXT")))
-    , page_num(new TextItem(QRectF(984, BarTop + 18, 92, 30), this))
-    , info_txt(new TextItem(QRectF(0, ListTop + ListHeight + 6, Width, 36), this))
-    , m_details(new BetDetailsWindow(this))
+    : QGraphicsObject(parent), m_config(config), m_client(client), m_context(context),
+      m_from(new DateBox(QStringLiteral("FROM"), QStringLiteral("fromDate"), QStringLiteral("rprtFrmCalendar"), this)),
+      m_to(new DateBox(QStringLiteral("TO"), QStringLiteral("toDate"), QStringLiteral("rprtToCalendar"), this)),
+      btn_view(addButton(QStringLiteral("btn_view"), QRectF(536, 0, 186, 44), config.historyViewLabel)),
+      btn_refresh(addButton(QStringLiteral("btn_refresh"), QRectF(732, 0, 130, 44), QStringLiteral("REFRESH"))),
+      history_all_enable_btn(addButton(QStringLiteral("history_all_enable_btn"), QRectF(878, 0, 100, 44), QString())),
+      m_pane(new ScrollPaneItem(QRectF(0, ListTop, HistoryRow::width() + 16, ListHeight), this)),
+      btn_details(addButton(QStringLiteral("btn_details"), QRectF(0, BarTop, 150, 48), QStringLiteral("DETAILS"))),
+      btn_claim(addButton(QStringLiteral("btn_claim"), QRectF(164, BarTop, 150, 48), QStringLiteral("CLAIM"))),
+      btn_allClaim(
+          addButton(QStringLiteral("btn_allClaim"), QRectF(328, BarTop, 170, 48), QStringLiteral("ALL CLAIM"))),
+      btn_cancel(addButton(QStringLiteral("btn_cancel"), QRectF(512, BarTop, 150, 48), QStringLiteral("CANCEL"))),
+      btn_prev(addButton(QStringLiteral("btn_prev"), QRectF(880, BarTop, 100, 48), QStringLiteral("PREV"))),
+      btn_next(addButton(QStringLiteral("btn_next"), QRectF(1080, BarTop, 100, 48), QStringLiteral("NEXT"))),
+      page_num(new TextItem(QRectF(984, BarTop + 18, 92, 30), this)),
+      info_txt(new TextItem(QRectF(0, ListTop + ListHeight + 6, Width, 36), this)),
+      m_details(new BetDetailsWindow(this))
 {
     setObjectName(QStringLiteral("info_gamehistory"));
     m_from->setPosition(QPointF(0, 0));

@@ -31,10 +31,10 @@ qreal HistoryRow::columnLeft(int column)
 const QStringList &HistoryRow::textNames()
 {
     static const QStringList names = {
-        QStringLiteral("txt_ticket_id"),   QStringLiteral("txt_game_id"),    QStringLiteral("txt_start_point"),
-        QStringLiteral("txt_played"),      QStringLiteral("txt_won"),        QStringLiteral("txt_end"),
-        QStringLiteral("txt_end_point"),   QStringLiteral("txt_status"),     QStringLiteral("txt_result"),
-        QStringLiteral("txt_draw_date"),   QStringLiteral("txt_draw_time"),  QStringLiteral("txt_ticket_date"),
+        QStringLiteral("txt_ticket_id"),  QStringLiteral("txt_game_id"),   QStringLiteral("txt_start_point"),
+        QStringLiteral("txt_played"),     QStringLiteral("txt_won"),       QStringLiteral("txt_end"),
+        QStringLiteral("txt_end_point"),  QStringLiteral("txt_status"),    QStringLiteral("txt_result"),
+        QStringLiteral("txt_draw_date"),  QStringLiteral("txt_draw_time"), QStringLiteral("txt_ticket_date"),
         QStringLiteral("txt_ticket_time")};
     return names;
 }
@@ -56,12 +56,10 @@ std::optional<QColor> HistoryRow::statusColour(GameSummaryReply::TicketStatus st
     return std::nullopt;
 }
 
-HistoryRow::HistoryRow(const GameSummaryReply::Row &row, const InfoPageConfig &config, int index,
-                       ScrollPaneItem *pane, QGraphicsItem *parent)
-    : ListRowItem(QSizeF(width(), Spacing - 4), pane, parent)
-    , m_id(row.ticketId)
-    , m_statusColour(statusColour(row.ticketStatus).value_or(QColor(Theme::Text)))
-    , m_index(index)
+HistoryRow::HistoryRow(const GameSummaryReply::Row &row, const InfoPageConfig &config, int index, ScrollPaneItem *pane,
+                       QGraphicsItem *parent)
+    : ListRowItem(QSizeF(width(), Spacing - 4), pane, parent), m_id(row.ticketId),
+      m_statusColour(statusColour(row.ticketStatus).value_or(QColor(Theme::Text))), m_index(index)
 {
     setObjectName(QStringLiteral("item_infoHistory"));
     setPos(0, Spacing * index);

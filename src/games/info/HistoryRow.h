@@ -16,10 +16,13 @@ class HistoryRow : public ListRowItem
 {
     Q_OBJECT
 public:
-    enum { Type = UserType + 42 };
+    enum
+    {
+        Type = UserType + 42
+    };
     static constexpr qreal Spacing = 50;
     static constexpr int ColumnCount = 13;
-    static constexpr std::array<qreal, ColumnCount> ColumnWidths = {122, 74, 86, 68, 68, 68, 86,
+    static constexpr std::array<qreal, ColumnCount> ColumnWidths = {122, 74,  86, 68,  68, 68, 86,
                                                                     104, 100, 94, 100, 94, 100};
     static qreal width();
     static qreal columnLeft(int column);

@@ -74,20 +74,17 @@ void paintLoader(QPainter *p, const QRectF &box, int frame)
 } // namespace
 
 InfoPage::InfoPage(const InfoPageConfig &config, ServerClient &client, QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_config(config)
-    , m_client(client)
-    , result_btn(makeTab(QStringLiteral("result_btn"), QStringLiteral("RESULT"), 0))
-    , history_btn(makeTab(QStringLiteral("history_btn"), QStringLiteral("GAME HISTORY"), 1))
-    , unclaimed_btn(makeTab(QStringLiteral("unclaimed_btn"), QStringLiteral("UNCLAIMED TICKETS"), 2))
-    , report_btn(makeTab(QStringLiteral("report_btn"), QStringLiteral("REPORT"), 3))
-    , rules_btn(makeTab(QStringLiteral("rules_btn"), QStringLiteral("RULES"), 4))
-    , close_btn(WindowButtons::makeClose(QStringLiteral("close_btn"), QPointF(Card.right() - 62, 34), this, 44))
-    , loader_mc(new ClipItem(QRectF(0, 0, 150, 130), LoaderFrames, &paintLoader, this))
-    , m_result(new ResultPanel(m_config, client, m_context, this))
-    , m_history(new HistoryPanel(m_config, client, m_context, this))
-    , m_report(new ReportPanel(m_config, client, m_context, this))
-    , m_rules(new RulesPanel(m_config, this))
+    : QGraphicsObject(parent), m_config(config), m_client(client),
+      result_btn(makeTab(QStringLiteral("result_btn"), QStringLiteral("RESULT"), 0)),
+      history_btn(makeTab(QStringLiteral("history_btn"), QStringLiteral("GAME HISTORY"), 1)),
+      unclaimed_btn(makeTab(QStringLiteral("unclaimed_btn"), QStringLiteral("UNCLAIMED TICKETS"), 2)),
+      report_btn(makeTab(QStringLiteral("report_btn"), QStringLiteral("REPORT"), 3)),
+      rules_btn(makeTab(QStringLiteral("rules_btn"), QStringLiteral("RULES"), 4)),
+      close_btn(WindowButtons::makeClose(QStringLiteral("close_btn"), QPointF(Card.right() - 62, 34), this, 44)),
+      loader_mc(new ClipItem(QRectF(0, 0, 150, 130), LoaderFrames, &paintLoader, this)),
+      m_result(new ResultPanel(m_config, client, m_context, this)),
+      m_history(new HistoryPanel(m_config, client, m_context, this)),
+      m_report(new ReportPanel(m_config, client, m_context, this)), m_rules(new RulesPanel(m_config, this))
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setZValue(50);

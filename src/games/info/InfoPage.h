@@ -30,7 +30,10 @@ class InfoPage : public QGraphicsObject
 {
     Q_OBJECT
 public:
-    enum { Type = UserType + 40 };
+    enum
+    {
+        Type = UserType + 40
+    };
 
     InfoPage(const InfoPageConfig &config, ServerClient &client, QGraphicsItem *parent = nullptr);
 

@@ -4,10 +4,10 @@
 
 QStringList InfoPageConfig::defaultHistoryColumns()
 {
-    return {QStringLiteral("TICKET ID"), QStringLiteral("DRAW"),      QStringLiteral("START"),
-            QStringLiteral("PLAYED"),    QStringLiteral("WON"),       QStringLiteral("END"),
-            QStringLiteral("END POINT"), QStringLiteral("STATUS"),    QStringLiteral("RESULT"),
-            QStringLiteral("DRAW DATE"), QStringLiteral("DRAW TIME"), QStringLiteral("TICKET DATE"),
+    return {QStringLiteral("TICKET ID"),  QStringLiteral("DRAW"),      QStringLiteral("START"),
+            QStringLiteral("PLAYED"),     QStringLiteral("WON"),       QStringLiteral("END"),
+            QStringLiteral("END POINT"),  QStringLiteral("STATUS"),    QStringLiteral("RESULT"),
+            QStringLiteral("DRAW DATE"),  QStringLiteral("DRAW TIME"), QStringLiteral("TICKET DATE"),
             QStringLiteral("TICKET TIME")};
 }
 

@@ -41,6 +41,6 @@ QString InfoTexts::historyResultText(const InfoPageConfig &config, std::optional
     if (!result)
         return {};
     const QString name = config.resultText == InfoPageConfig::ResultText::CardName ? positionName(config, *result)
-                                                                                     : QString::number(*result);
+                                                                                   : QString::number(*result);
     return name + (bonus > 1 ? bonusSuffix(bonus) : QStringLiteral(" - N"));
 }

@@ -6,9 +6,7 @@
 #include <QGraphicsSceneMouseEvent>
 
 ListRowItem::ListRowItem(const QSizeF &size, ScrollPaneItem *pane, QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_size(size)
-    , m_pane(pane)
+    : QGraphicsObject(parent), m_size(size), m_pane(pane)
 {
     setCacheMode(DeviceCoordinateCache);
     setAcceptedMouseButtons(Qt::LeftButton);

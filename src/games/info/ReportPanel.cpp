@@ -30,9 +30,9 @@ public:
     QRectF boundingRect() const override { return QRectF(-14, -10, BlockWidth + 28, BlockHeight + 28); }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        static const QStringList labels = {QStringLiteral("From"),          QStringLiteral("To"),
-                                           QStringLiteral("Play points"),   QStringLiteral("Win points"),
-                                           QStringLiteral("Commission"),    QStringLiteral("NTP points"),
+        static const QStringList labels = {QStringLiteral("From"),        QStringLiteral("To"),
+                                           QStringLiteral("Play points"), QStringLiteral("Win points"),
+                                           QStringLiteral("Commission"),  QStringLiteral("NTP points"),
                                            QStringLiteral("Agent points")};
         const QRectF box(0, 0, BlockWidth, BlockHeight);
         p->setRenderHint(QPainter::Antialiasing);
@@ -67,15 +67,11 @@ public:
 
 ReportPanel::ReportPanel(const InfoPageConfig &config, ServerClient &client, const InfoPageContext &context,
                          QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_config(config)
-    , m_client(client)
-    , m_context(context)
-    , m_from(new DateBox(QStringLiteral("FROM"), QStringLiteral("fromDate"), QStringLiteral("rprtFrmCalendar"), this))
-    , m_to(new DateBox(QStringLiteral("TO"), QStringLiteral("toDate"), QStringLiteral("rprtToCalendar"), this))
-    , btn_view(new ButtonItem(QRectF(BlockLeft + 536, 0, 170, 44), config.reportViewLabel, this))
-    , m_message(new TextItem(QRectF(0, 56, Width, 36), this))
-    , datas(new ReportBlock(this))
+    : QGraphicsObject(parent), m_config(config), m_client(client), m_context(context),
+      m_from(new DateBox(QStringLiteral("FROM"), QStringLiteral("fromDate"), QStringLiteral("rprtFrmCalendar"), this)),
+      m_to(new DateBox(QStringLiteral("TO"), QStringLiteral("toDate"), QStringLiteral("rprtToCalendar"), this)),
+      btn_view(new ButtonItem(QRectF(BlockLeft + 536, 0, 170, 44), config.reportViewLabel, this)),
+      m_message(new TextItem(QRectF(0, 56, Width, 36), this)), datas(new ReportBlock(this))
 {
     setObjectName(QStringLiteral("info_report"));
     m_from->setPosition(QPointF(BlockLeft - 40, 0));

@@ -22,13 +22,10 @@ constexpr qreal ListHeight = 466;
 
 ResultPanel::ResultPanel(const InfoPageConfig &config, ServerClient &client, const InfoPageContext &context,
                          QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_config(config)
-    , m_client(client)
-    , m_context(context)
-    , m_day(new DateBox(QStringLiteral("DAY"), QStringLiteral("select_date"), QStringLiteral("rsltCalendar"), this))
-    , btn_view(new ButtonItem(QRectF(ListLeft + 286, 0, 150, 44), QStringLiteral("VIEW"), this))
-    , m_pane(new ScrollPaneItem(QRectF(ListLeft, ListTop, ResultRow::Width + 16, ListHeight), this))
+    : QGraphicsObject(parent), m_config(config), m_client(client), m_context(context),
+      m_day(new DateBox(QStringLiteral("DAY"), QStringLiteral("select_date"), QStringLiteral("rsltCalendar"), this)),
+      btn_view(new ButtonItem(QRectF(ListLeft + 286, 0, 150, 44), QStringLiteral("VIEW"), this)),
+      m_pane(new ScrollPaneItem(QRectF(ListLeft, ListTop, ResultRow::Width + 16, ListHeight), this))
 {
     setObjectName(QStringLiteral("info_result"));
     m_day->setPosition(QPointF(ListLeft, 0));

@@ -6,10 +6,8 @@
 
 ResultRow::ResultRow(const QString &drawTime, const QString &drawResult, int index, ScrollPaneItem *pane,
                      QGraphicsItem *parent)
-    : ListRowItem(QSizeF(Width, Spacing - 5), pane, parent)
-    , m_drawTime(drawTime)
-    , m_drawResult(drawResult)
-    , m_index(index)
+    : ListRowItem(QSizeF(Width, Spacing - 5), pane, parent), m_drawTime(drawTime), m_drawResult(drawResult),
+      m_index(index)
 {
     setObjectName(QStringLiteral("item_infoResult"));
     setPos(0, Spacing * index);

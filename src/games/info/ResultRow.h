@@ -7,7 +7,10 @@ class ResultRow : public ListRowItem
 {
     Q_OBJECT
 public:
-    enum { Type = UserType + 41 };
+    enum
+    {
+        Type = UserType + 41
+    };
     static constexpr qreal Spacing = 53;
     static constexpr qreal Width = 700;
 

@@ -55,8 +55,7 @@ public:
                 p->setBrush(QColor(Theme::Gold));
                 p->drawRoundedRect(QRectF(Margin, line.box.top() + 4, 6, line.box.height() - 8), 3, 3);
                 p->setPen(QColor(Theme::Text));
-                p->drawText(line.box.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                            line.text);
+                p->drawText(line.box.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
                 break;
             case Piece::Paragraph:
                 p->setPen(QColor(0xffc9d1e3));
@@ -99,8 +98,8 @@ private:
             return;
         const qreal indent = piece == Piece::Paragraph ? 18 : 0;
         const QFontMetricsF metrics(fontOf(piece));
-        const QRectF measured = metrics.boundingRect(QRectF(0, 0, TextWidth - indent, 10000),
-                                                     Qt::TextWordWrap | Qt::AlignLeft, text);
+        const QRectF measured =
+            metrics.boundingRect(QRectF(0, 0, TextWidth - indent, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
         const QRectF box(Margin + indent, y, TextWidth - indent, measured.height() + 2);
         m_lines.append({piece, text, box});
         y += box.height() + (piece == Piece::Paragraph ? 10 : piece == Piece::Heading ? 8 : 6);
@@ -113,8 +112,7 @@ private:
 } // namespace
 
 RulesPanel::RulesPanel(const InfoPageConfig &config, QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_pane(new ScrollPaneItem(QRectF(0, 0, Width, Height), this))
+    : QGraphicsObject(parent), m_pane(new ScrollPaneItem(QRectF(0, 0, Width, Height), this))
 {
     setObjectName(QStringLiteral("info_rules"));
     m_pane->setObjectName(QStringLiteral("scrlpane"));

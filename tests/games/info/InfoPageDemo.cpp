@@ -60,7 +60,7 @@ QList<Ticket> makeTickets()
             k.bonus = i % 9 == 0 ? 2 : (i % 13 == 0 ? 3 : 1);
             if (i % 11 == 4)
                 k.result = k.card;
-            k.state = i % 17 == 5 ? QStringLiteral("CANCELLED")
+            k.state = i % 17 == 5          ? QStringLiteral("CANCELLED")
                       : k.result == k.card ? (i % 2 ? QStringLiteral("WIN") : QStringLiteral("DONE"))
                                            : QStringLiteral("NO WIN");
         }
@@ -79,7 +79,8 @@ class DemoServer
 public:
     DemoServer() : m_tickets(makeTickets())
     {
-        m_stub.setHandler(QStringLiteral("gamesummary"), [this](const InfoServerStub::Request &r) { return summary(r); });
+        m_stub.setHandler(QStringLiteral("gamesummary"),
+                          [this](const InfoServerStub::Request &r) { return summary(r); });
         m_stub.setHandler(QStringLiteral("gamedraws"), [](const InfoServerStub::Request &) {
             QJsonArray data;
             QTime t(18, 0);
@@ -162,11 +163,21 @@ private:
             times.append(stamp(k.time));
             credit -= 7;
         }
-        const QJsonObject reply{{"status", true},      {"game_id", ids},          {"game_play", draws},
-                                {"start_point", starts}, {"play", plays},         {"win", wins},
-                                {"end", ends},         {"end_point", endPoints},  {"ticket_status", statuses},
-                                {"result", results},   {"double_bonus", bonuses}, {"draw_time", drawTimes},
-                                {"ticket_time", times}, {"current_page", page},   {"total_pages", pages},
+        const QJsonObject reply{{"status", true},
+                                {"game_id", ids},
+                                {"game_play", draws},
+                                {"start_point", starts},
+                                {"play", plays},
+                                {"win", wins},
+                                {"end", ends},
+                                {"end_point", endPoints},
+                                {"ticket_status", statuses},
+                                {"result", results},
+                                {"double_bonus", bonuses},
+                                {"draw_time", drawTimes},
+                                {"ticket_time", times},
+                                {"current_page", page},
+                                {"total_pages", pages},
                                 {"total_summary_act", int(ids.size())}};
         return QJsonDocument(reply).toJson();
     }
@@ -182,7 +193,8 @@ public:
     QRectF boundingRect() const override { return QRectF(0, 0, 1280, 720); }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        p->fillRect(boundingRect(), Theme::verticalGradient(boundingRect(), QColor(0xff17305a), QColor(Theme::Background)));
+        p->fillRect(boundingRect(),
+                    Theme::verticalGradient(boundingRect(), QColor(0xff17305a), QColor(Theme::Background)));
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(QColor(Theme::Gold), 6));
         p->setBrush(QColor(0xff0d1a33));

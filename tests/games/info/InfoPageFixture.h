@@ -41,8 +41,7 @@ struct InfoPageFixture
         page->setUp(context);
     }
 
-    template <class T = QGraphicsObject>
-    T *find(const QGraphicsItem *root, const QString &name) const
+    template <class T = QGraphicsObject> T *find(const QGraphicsItem *root, const QString &name) const
     {
         T *item = findItem<T>(root, name);
         if (!item)
@@ -88,11 +87,21 @@ struct InfoPageFixture
             drawTimes.append(QStringLiteral("2024-02-29 10:%1:00 AM").arg(i % 60, 2, 10, QLatin1Char('0')));
             ticketTimes.append(QStringLiteral("2024-02-29 09:%1:30 AM").arg(i % 60, 2, 10, QLatin1Char('0')));
         }
-        return {{"status", true},        {"game_id", ids},          {"game_play", draws},
-                {"start_point", starts}, {"play", plays},           {"win", wins},
-                {"end", ends},           {"end_point", endPoints},  {"ticket_status", statuses},
-                {"result", results},     {"double_bonus", bonuses}, {"draw_time", drawTimes},
-                {"ticket_time", ticketTimes}, {"current_page", currentPage}, {"total_pages", totalPages},
+        return {{"status", true},
+                {"game_id", ids},
+                {"game_play", draws},
+                {"start_point", starts},
+                {"play", plays},
+                {"win", wins},
+                {"end", ends},
+                {"end_point", endPoints},
+                {"ticket_status", statuses},
+                {"result", results},
+                {"double_bonus", bonuses},
+                {"draw_time", drawTimes},
+                {"ticket_time", ticketTimes},
+                {"current_page", currentPage},
+                {"total_pages", totalPages},
                 {"total_summary_act", totalAct < 0 ? rows : totalAct}};
     }
 

@@ -11,8 +11,8 @@
 #include "games/info/ResultPanel.h"
 #include "games/info/ResultRow.h"
 #include "games/info/RulesPanel.h"
-#include "ui/kit/Theme.h"
 #include "ui/kit/ScrollPaneItem.h"
+#include "ui/kit/Theme.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -47,6 +47,7 @@ private Q_SLOTS:
     void claimCancelAndClaimAllGoToTheGame();
     void autoBetHidesFiveControls();
     void aFullPageScrolls();
+    void onlyTheLatestRequestFillsTheList();
 };
 
 void InfoPageListTest::historyRowsShowTheirTexts()
@@ -95,9 +96,9 @@ void InfoPageListTest::shortOrMissingArraysShowEmptyTexts()
 {
     InfoPageFixture f;
     QJsonObject reply = InfoPageFixture::summary(3);
-    reply.insert("game_play", QJsonArray{501});          // shorter than the ticket ids
+    reply.insert("game_play", QJsonArray{501}); // shorter than the ticket ids
     reply.insert("ticket_status", QJsonArray{"DONE", "NO WIN"});
-    reply.remove("win");                                 // missing altogether
+    reply.remove("win"); // missing altogether
     reply.remove("draw_time");
     reply.insert("result", QJsonArray{4});
     f.server.queue("gamesummary", reply);
@@ -120,9 +121,12 @@ void InfoPageListTest::unreadableOrRefusedHistoryLeavesTheListEmpty_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("refused") << QByteArray(R"({"status":false,"msg":"nothing"})");
-    QTest::newRow("ticket ids missing") << QByteArray(R"({"status":true,"play":[1,2],"current_page":1,"total_pages":1,"total_summary_act":2})");
-    QTest::newRow("ticket ids not an array") << QByteArray(R"({"status":true,"game_id":"T1","current_page":1,"total_pages":1,"total_summary_act":1})");
-    QTest::newRow("a result beyond the cards") << QByteArray(R"({"status":true,"game_id":["T1"],"result":[12],"current_page":1,"total_pages":1,"total_summary_act":1})");
+    QTest::newRow("ticket ids missing") << QByteArray(
+        R"({"status":true,"play":[1,2],"current_page":1,"total_pages":1,"total_summary_act":2})");
+    QTest::newRow("ticket ids not an array")
+        << QByteArray(R"({"status":true,"game_id":"T1","current_page":1,"total_pages":1,"total_summary_act":1})");
+    QTest::newRow("a result beyond the cards") << QByteArray(
+        R"({"status":true,"game_id":["T1"],"result":[12],"current_page":1,"total_pages":1,"total_summary_act":1})");
     QTest::newRow("paging numbers missing") << QByteArray(R"({"status":true,"game_id":["T1"]})");
     QTest::newRow("not JSON") << QByteArray("<html>busy</html>");
 }
@@ -266,8 +270,12 @@ void InfoPageListTest::detailsWindowListsTheStakes()
 {
     InfoPageFixture f;
     f.server.queue("gamesummary", InfoPageFixture::summary(2));
-    f.server.queue("printbet", QByteArray(R"({"status":true,"play_details":[0,5,0,0,0,0,0,0,0,10,0,20],"winposition":9,"winamount":110})"));
-    f.server.queue("printbet", QByteArray(R"({"status":true,"play_details":"[0,0,0,0,0,0,0,0,0,0,0,0]","winposition":"","winamount":0})"));
+    f.server.queue(
+        "printbet",
+        QByteArray(R"({"status":true,"play_details":[0,5,0,0,0,0,0,0,0,10,0,20],"winposition":9,"winamount":110})"));
+    f.server.queue(
+        "printbet",
+        QByteArray(R"({"status":true,"play_details":"[0,0,0,0,0,0,0,0,0,0,0,0]","winposition":"","winamount":0})"));
     f.server.queue("printbet", QByteArray(R"({"status":true,"play_details":[3],"winposition":0,"winamount":0})"));
     f.page->open();
     QVERIFY(f.waitForRequests("gamesummary", 1));
@@ -317,14 +325,18 @@ void InfoPageListTest::detailsOfTheOtherGames_data()
     QTest::addColumn<QStringList>("won");
     QTest::addColumn<qreal>("secondRowAt");
     QTest::newRow("sixteen-card: stakes at 1 and 14")
-        << "card16" << QByteArray(R"({"status":true,"playdetails":[0,4,0,0,0,0,0,0,0,0,0,0,0,0,6,0],"winposition":14,"winamount":90})")
+        << "card16"
+        << QByteArray(
+               R"({"status":true,"playdetails":[0,4,0,0,0,0,0,0,0,0,0,0,0,0,6,0],"winposition":14,"winamount":90})")
         << QStringList{"JS", "AD"} << QStringList{"", "90"} << qreal(50);
     QTest::newRow("single chance: stakes on 3 and 5, draw of 5")
-        << "single" << QByteArray(R"({"status":true,"play_details":[0,0,0,2,0,7,0,0,0,0],"win_position":5,"win_amount":63})")
+        << "single"
+        << QByteArray(R"({"status":true,"play_details":[0,0,0,2,0,7,0,0,0,0],"win_position":5,"win_amount":63})")
         << QStringList{"Singles : 3", "Singles : 5"} << QStringList{"", "63"} << qreal(30);
     QTest::newRow("double chance: a draw of 07")
         << "double"
-        << QByteArray(R"({"status":true,"dczelwinposition":"7","dczelsingle_bets_andar":[0,0,0,0,0,0,0,5,0,0],"dczelsingle_bets_bahar":[2,1,0,0,0,0,0,0,0,0],"dczeldouble_bets":"0,0,0,0,0,0,0,3","dczelandar_won":45,"dczelbahar_won":18,"dczeldouble_won":270})")
+        << QByteArray(
+               R"({"status":true,"dczelwinposition":"7","dczelsingle_bets_andar":[0,0,0,0,0,0,0,5,0,0],"dczelsingle_bets_bahar":[2,1,0,0,0,0,0,0,0,0],"dczeldouble_bets":"0,0,0,0,0,0,0,3","dczelandar_won":45,"dczelbahar_won":18,"dczeldouble_won":270})")
         << QStringList{"Andar : 7", "Bahar : 0", "Bahar : 1", "Doubles : 07"} << QStringList{"45", "18", "", "270"}
         << qreal(50);
 }
@@ -383,7 +395,10 @@ void InfoPageListTest::refusedDetailsStayHidden()
 void InfoPageListTest::resultsOfADay()
 {
     InfoPageFixture f;
-    f.server.queue("gamedraws", QByteArray(R"({"status":true,"data":[{"drawtime":"10:42 AM","result":11,"double_bonus":3},{"drawtime":"10:40 AM","result":"11","double_bonus":1},{"drawtime":"10:38 AM","result":0}]})"));
+    f.server.queue(
+        "gamedraws",
+        QByteArray(
+            R"({"status":true,"data":[{"drawtime":"10:42 AM","result":11,"double_bonus":3},{"drawtime":"10:40 AM","result":"11","double_bonus":1},{"drawtime":"10:38 AM","result":0}]})"));
     f.server.queue("gamedraws", QByteArray(R"({"status":true,"data":[]})"));
     f.page->open();
     f.clickTab(InfoTab::Result);
@@ -407,7 +422,10 @@ void InfoPageListTest::resultsOfADay()
 void InfoPageListTest::reportTotalsAndDates()
 {
     InfoPageFixture f;
-    f.server.queue("account", QByteArray(R"({"status":true,"from_date":"2024-02-01 00:00:00","to_date":"2024-02-29","play_point":12.5,"win_point":"7.239","commission_point":0.004,"ntp_point":-3,"agent_point":"1000"})"));
+    f.server.queue(
+        "account",
+        QByteArray(
+            R"({"status":true,"from_date":"2024-02-01 00:00:00","to_date":"2024-02-29","play_point":12.5,"win_point":"7.239","commission_point":0.004,"ntp_point":-3,"agent_point":"1000"})"));
     f.page->open();
     f.clickTab(InfoTab::Report);
     QVERIFY(f.waitForRequests("account", 1));
@@ -643,7 +661,9 @@ void InfoPageListTest::aFullPageScrolls()
     HistoryRow *row = f.page->historyPanel()->rows().at(2);
     const QPoint start = f.driver.centreOf(row);
     QTest::mousePress(f.driver.view.viewport(), Qt::LeftButton, {}, start);
-    QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(0, 120)), f.driver.view.viewport()->mapToGlobal(QPointF(start - QPoint(0, 120))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(0, 120)),
+                     f.driver.view.viewport()->mapToGlobal(QPointF(start - QPoint(0, 120))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.driver.view.viewport(), &move);
     QTest::mouseRelease(f.driver.view.viewport(), Qt::LeftButton, {}, start - QPoint(0, 120));
     QCOMPARE(pane->scrollPosition(), 120.0);
@@ -651,6 +671,29 @@ void InfoPageListTest::aFullPageScrolls()
 
     // Every row is cached, so scrolling repaints blits rather than thirteen texts a row.
     QCOMPARE(row->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+}
+
+void InfoPageListTest::onlyTheLatestRequestFillsTheList()
+{
+    InfoPageFixture f;
+    f.server.queue("gamesummary", InfoPageFixture::summary(3));
+    f.server.queue("gamesummary", InfoPageFixture::summary(5));
+    f.server.queue("gamesummary", InfoPageFixture::summary(7));
+    // Two requests out before either reply: the list shows the second one's rows only, not both.
+    f.page->open();
+    f.click(f.historyButton("btn_view"));
+    QVERIFY(f.waitForRequests("gamesummary", 2));
+    QTRY_COMPARE(f.page->historyPanel()->rows().size(), 5);
+    QTest::qWait(30);
+    QCOMPARE(f.page->historyPanel()->rows().size(), 5);
+    QVERIFY(!f.page->isLoading());
+
+    // A reply to the last visit's request does not fill the next visit's list.
+    f.page->reloadCurrentPage();
+    f.page->setUp(f.context);
+    QVERIFY(f.waitForRequests("gamesummary", 3));
+    QTest::qWait(30);
+    QCOMPARE(f.page->historyPanel()->rows().size(), 0);
 }
 
 QTEST_MAIN(InfoPageListTest)

@@ -38,10 +38,26 @@ void InfoPageRequestTest::infoButtonAsksForTheFirstTab_data()
     QTest::addColumn<QString>("unclaimed");
     QTest::addColumn<QString>("all");
     QTest::addColumn<QString>("timeperiod"); // "" = not sent
-    QTest::newRow("twelve-card opens GAME HISTORY") << "card12" << "14" << "1" << "1" << "";
-    QTest::newRow("sixteen-card opens UNCLAIMED TICKETS, all 2") << "card16" << "15" << "2" << "2" << "";
-    QTest::newRow("double chance sends its period") << "double" << "28" << "1" << "1" << "long";
-    QTest::newRow("single chance opens UNCLAIMED TICKETS, all 2") << "single" << "33" << "2" << "2" << "";
+    QTest::newRow("twelve-card opens GAME HISTORY") << "card12"
+                                                    << "14"
+                                                    << "1"
+                                                    << "1"
+                                                    << "";
+    QTest::newRow("sixteen-card opens UNCLAIMED TICKETS, all 2") << "card16"
+                                                                 << "15"
+                                                                 << "2"
+                                                                 << "2"
+                                                                 << "";
+    QTest::newRow("double chance sends its period") << "double"
+                                                    << "28"
+                                                    << "1"
+                                                    << "1"
+                                                    << "long";
+    QTest::newRow("single chance opens UNCLAIMED TICKETS, all 2") << "single"
+                                                                  << "33"
+                                                                  << "2"
+                                                                  << "2"
+                                                                  << "";
 }
 
 static InfoPageConfig configNamed(const QString &game)
@@ -89,13 +105,15 @@ void InfoPageRequestTest::historyTabsAskForTheirList()
 
     f.clickTab(InfoTab::Unclaimed);
     QVERIFY(f.waitForRequests(QStringLiteral("gamesummary"), 2));
-    QCOMPARE(f.server.last(QStringLiteral("gamesummary")).fields.value(QStringLiteral("unclaimed")), QStringLiteral("2"));
+    QCOMPARE(f.server.last(QStringLiteral("gamesummary")).fields.value(QStringLiteral("unclaimed")),
+             QStringLiteral("2"));
     QCOMPARE(f.page->tabButton(InfoTab::Unclaimed)->frame(), 3);
     QCOMPARE(f.page->tabButton(InfoTab::GameHistory)->frame(), 1);
 
     f.clickTab(InfoTab::GameHistory);
     QVERIFY(f.waitForRequests(QStringLiteral("gamesummary"), 3));
-    QCOMPARE(f.server.last(QStringLiteral("gamesummary")).fields.value(QStringLiteral("unclaimed")), QStringLiteral("1"));
+    QCOMPARE(f.server.last(QStringLiteral("gamesummary")).fields.value(QStringLiteral("unclaimed")),
+             QStringLiteral("1"));
     QCOMPARE(f.page->tabButton(InfoTab::GameHistory)->frame(), 3);
 }
 
@@ -127,9 +145,12 @@ void InfoPageRequestTest::allBoxOfTheOtherPagesOnlySwitches_data()
 {
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("allAfterOneClick");
-    QTest::newRow("double chance: the next request carries it") << "double" << "2";
-    QTest::newRow("sixteen-card: always 2") << "card16" << "2";
-    QTest::newRow("single chance: always 2") << "single" << "2";
+    QTest::newRow("double chance: the next request carries it") << "double"
+                                                                << "2";
+    QTest::newRow("sixteen-card: always 2") << "card16"
+                                            << "2";
+    QTest::newRow("single chance: always 2") << "single"
+                                             << "2";
 }
 
 void InfoPageRequestTest::allBoxOfTheOtherPagesOnlySwitches()
@@ -161,7 +182,8 @@ void InfoPageRequestTest::historyDatesComeBackToTodayButTheResultDayStays()
     auto *resultPicker = f.find<DateRangePicker>(f.page->resultPanel(), QStringLiteral("rsltCalendar"));
     auto *fromPicker = f.find<DateRangePicker>(f.page->historyPanel(), QStringLiteral("rprtFrmCalendar"));
     QVERIFY(resultPicker && fromPicker);
-    QCOMPARE(f.find<TextItem>(f.page->resultPanel(), QStringLiteral("select_date"))->text(), QStringLiteral("29/02/2024"));
+    QCOMPARE(f.find<TextItem>(f.page->resultPanel(), QStringLiteral("select_date"))->text(),
+             QStringLiteral("29/02/2024"));
 
     // A day picked in a picker is written into its text on APPLY.
     resultPicker->setStartDate(QDate(2024, 1, 5));
@@ -177,8 +199,10 @@ void InfoPageRequestTest::historyDatesComeBackToTodayButTheResultDayStays()
 
     f.clickTab(InfoTab::Result);
     QVERIFY(f.waitForRequests(QStringLiteral("gamedraws"), 1));
-    QCOMPARE(f.find<TextItem>(f.page->resultPanel(), QStringLiteral("select_date"))->text(), QStringLiteral("05/01/2024"));
-    QCOMPARE(f.server.last(QStringLiteral("gamedraws")).fields.value(QStringLiteral("dt")), QStringLiteral("2024/01/05"));
+    QCOMPARE(f.find<TextItem>(f.page->resultPanel(), QStringLiteral("select_date"))->text(),
+             QStringLiteral("05/01/2024"));
+    QCOMPARE(f.server.last(QStringLiteral("gamedraws")).fields.value(QStringLiteral("dt")),
+             QStringLiteral("2024/01/05"));
 }
 
 void InfoPageRequestTest::resultDayIsSentAsYearMonthDay()
@@ -239,7 +263,8 @@ void InfoPageRequestTest::reportAsksForTodayAtOnceAndOnView()
     Q_EMIT from->calendarEvent(CalendarEvent(CalendarEvent::APPLY));
     f.click(f.find<ButtonItem>(f.page->reportPanel(), QStringLiteral("btn_view")));
     QVERIFY(f.waitForRequests(QStringLiteral("account"), 2));
-    QCOMPARE(f.server.last(QStringLiteral("account")).fields.value(QStringLiteral("dt1")), QStringLiteral("2023-12-31"));
+    QCOMPARE(f.server.last(QStringLiteral("account")).fields.value(QStringLiteral("dt1")),
+             QStringLiteral("2023-12-31"));
 }
 
 void InfoPageRequestTest::reportWithAnEmptyDateSendsNothing()

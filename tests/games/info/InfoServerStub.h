@@ -30,18 +30,18 @@ public:
 
     InfoServerStub()
     {
-        m_server.route(QStringLiteral("/game/<arg>"), QHttpServerRequest::Method::Post,
-                       [this](const QString &endpoint, const QHttpServerRequest &request) {
-                           Request r{endpoint, decode(request.url().query(QUrl::FullyEncoded).toUtf8()),
-                                     decode(request.body())};
-                           m_requests.append(r);
-                           QByteArray body = "{\"status\":false}";
-                           if (!m_queued[endpoint].isEmpty())
-                               body = m_queued[endpoint].takeFirst();
-                           else if (m_handlers.contains(endpoint))
-                               body = m_handlers.value(endpoint)(r);
-                           return QHttpServerResponse("application/json", body);
-                       });
+        m_server.route(
+            QStringLiteral("/game/<arg>"), QHttpServerRequest::Method::Post,
+            [this](const QString &endpoint, const QHttpServerRequest &request) {
+                Request r{endpoint, decode(request.url().query(QUrl::FullyEncoded).toUtf8()), decode(request.body())};
+                m_requests.append(r);
+                QByteArray body = "{\"status\":false}";
+                if (!m_queued[endpoint].isEmpty())
+                    body = m_queued[endpoint].takeFirst();
+                else if (m_handlers.contains(endpoint))
+                    body = m_handlers.value(endpoint)(r);
+                return QHttpServerResponse("application/json", body);
+            });
         m_port = m_server.listen(QHostAddress::LocalHost, 0);
     }
 

@@ -1,7 +1,7 @@
 // The result texts of the four games' lists and the page's date texts.
 
-#include "games/info/HistoryPaging.h"
 #include "games/info/InfoTexts.h"
+#include "games/info/HistoryPaging.h"
 
 #include <QTest>
 
@@ -34,22 +34,38 @@ void InfoTextsTest::resultTexts_data()
     QTest::addColumn<double>("bonus");
     QTest::addColumn<QString>("resultRow");
     QTest::addColumn<QString>("historyRow");
-    QTest::newRow("card12: index 0 without bonus") << "card12" << 0 << 1.0 << "JS" << "JS - N";
-    QTest::newRow("card12: KD with 3X") << "card12" << 11 << 3.0 << "KD - 3X" << "KD - 3X";
-    QTest::newRow("card12: KD alone") << "card12" << 11 << 1.0 << "KD" << "KD - N";
-    QTest::newRow("card12: KH with 2X") << "card12" << 9 << 2.0 << "KH - 2X" << "KH - 2X";
-    QTest::newRow("card12: no result yet") << "card12" << -1 << 1.0 << "" << "";
-    QTest::newRow("card16: AH without bonus") << "card16" << 12 << 1.0 << "AH" << "AH - N";
-    QTest::newRow("card16: AC with 2X") << "card16" << 15 << 2.0 << "AC - 2X" << "AC - 2X";
-    QTest::newRow("double: 7 is 07 in the results") << "double" << 7 << 1.0 << "07" << "7 - N";
-    QTest::newRow("double: 7 with 3X") << "double" << 7 << 3.0 << "07 - 3X" << "7 - 3X";
-    QTest::newRow("double: 45 with 2X") << "double" << 45 << 2.0 << "45 - 2X" << "45 - 2X";
-    QTest::newRow("double: 0 is 00") << "double" << 0 << 1.0 << "00" << "0 - N";
-    QTest::newRow("double: no result yet") << "double" << -1 << 1.0 << "" << "";
-    QTest::newRow("single: 5") << "single" << 5 << 1.0 << "5" << "5 - N";
-    QTest::newRow("single: 5 with 2X") << "single" << 5 << 2.0 << "5 - 2X" << "5 - 2X";
-    QTest::newRow("single: 0 with 3X") << "single" << 0 << 3.0 << "0 - 3X" << "0 - 3X";
-    QTest::newRow("a fractional bonus as sent") << "single" << 1 << 1.5 << "1 - 1.5X" << "1 - 1.5X";
+    QTest::newRow("card12: index 0 without bonus") << "card12" << 0 << 1.0 << "JS"
+                                                   << "JS - N";
+    QTest::newRow("card12: KD with 3X") << "card12" << 11 << 3.0 << "KD - 3X"
+                                        << "KD - 3X";
+    QTest::newRow("card12: KD alone") << "card12" << 11 << 1.0 << "KD"
+                                      << "KD - N";
+    QTest::newRow("card12: KH with 2X") << "card12" << 9 << 2.0 << "KH - 2X"
+                                        << "KH - 2X";
+    QTest::newRow("card12: no result yet") << "card12" << -1 << 1.0 << ""
+                                           << "";
+    QTest::newRow("card16: AH without bonus") << "card16" << 12 << 1.0 << "AH"
+                                              << "AH - N";
+    QTest::newRow("card16: AC with 2X") << "card16" << 15 << 2.0 << "AC - 2X"
+                                        << "AC - 2X";
+    QTest::newRow("double: 7 is 07 in the results") << "double" << 7 << 1.0 << "07"
+                                                    << "7 - N";
+    QTest::newRow("double: 7 with 3X") << "double" << 7 << 3.0 << "07 - 3X"
+                                       << "7 - 3X";
+    QTest::newRow("double: 45 with 2X") << "double" << 45 << 2.0 << "45 - 2X"
+                                        << "45 - 2X";
+    QTest::newRow("double: 0 is 00") << "double" << 0 << 1.0 << "00"
+                                     << "0 - N";
+    QTest::newRow("double: no result yet") << "double" << -1 << 1.0 << ""
+                                           << "";
+    QTest::newRow("single: 5") << "single" << 5 << 1.0 << "5"
+                               << "5 - N";
+    QTest::newRow("single: 5 with 2X") << "single" << 5 << 2.0 << "5 - 2X"
+                                       << "5 - 2X";
+    QTest::newRow("single: 0 with 3X") << "single" << 0 << 3.0 << "0 - 3X"
+                                       << "0 - 3X";
+    QTest::newRow("a fractional bonus as sent") << "single" << 1 << 1.5 << "1 - 1.5X"
+                                                << "1 - 1.5X";
 }
 
 void InfoTextsTest::resultTexts()
