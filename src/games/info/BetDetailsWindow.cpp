@@ -20,6 +20,7 @@ BetDetailsWindow::BetDetailsWindow(QGraphicsItem *parent)
       m_close(WindowButtons::makeClose(QStringLiteral("close_btn"), QPointF(Width - 52, 12), this, 40))
 {
     setObjectName(QStringLiteral("betdetails_window"));
+    setCacheMode(DeviceCoordinateCache);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     m_pane->setObjectName(QStringLiteral("scrlpane"));
     m_pane->content()->setObjectName(QStringLiteral("Item_List"));

@@ -64,6 +64,7 @@ HistoryPanel::HistoryPanel(const InfoPageConfig &config, ServerClient &client, c
       m_details(new BetDetailsWindow(this))
 {
     setObjectName(QStringLiteral("info_gamehistory"));
+    setCacheMode(DeviceCoordinateCache);
     m_from->setPosition(QPointF(0, 0));
     m_to->setPosition(QPointF(262, 0));
     history_all_enable_btn->setPainter(&paintAllBox);

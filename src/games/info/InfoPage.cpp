@@ -88,6 +88,8 @@ InfoPage::InfoPage(const InfoPageConfig &config, ServerClient &client, QGraphics
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setZValue(50);
+    // Its own drawing changes only with its state: cached, a scroll or a hover repaints as a blit.
+    setCacheMode(DeviceCoordinateCache);
     for (QGraphicsObject *panel : {static_cast<QGraphicsObject *>(m_result), static_cast<QGraphicsObject *>(m_history),
                                    static_cast<QGraphicsObject *>(m_report), static_cast<QGraphicsObject *>(m_rules)})
         panel->setPos(PanelOrigin);

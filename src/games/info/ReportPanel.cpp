@@ -74,6 +74,7 @@ ReportPanel::ReportPanel(const InfoPageConfig &config, ServerClient &client, con
       m_message(new TextItem(QRectF(0, 56, Width, 36), this)), datas(new ReportBlock(this))
 {
     setObjectName(QStringLiteral("info_report"));
+    setCacheMode(DeviceCoordinateCache);
     m_from->setPosition(QPointF(BlockLeft - 40, 0));
     m_to->setPosition(QPointF(BlockLeft + 222, 0));
     btn_view->setObjectName(QStringLiteral("btn_view"));

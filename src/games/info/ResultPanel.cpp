@@ -28,6 +28,7 @@ ResultPanel::ResultPanel(const InfoPageConfig &config, ServerClient &client, con
       m_pane(new ScrollPaneItem(QRectF(ListLeft, ListTop, ResultRow::Width + 16, ListHeight), this))
 {
     setObjectName(QStringLiteral("info_result"));
+    setCacheMode(DeviceCoordinateCache);
     m_day->setPosition(QPointF(ListLeft, 0));
     btn_view->setObjectName(QStringLiteral("btn_view"));
     btn_view->setLabelFont(Theme::font(17, QFont::Bold));

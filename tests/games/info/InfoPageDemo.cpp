@@ -4,6 +4,8 @@
 //
 //   InfoPageDemo [dir]      renders every tab with rows to PNGs in dir (default: the working directory)
 //   InfoPageDemo --window   shows the page in a window to try it by mouse
+//   InfoPageDemo --scroll   prints the cost of one repaint while a full page of rows scrolls (a rough look;
+//                           measured speed belongs to the benchmarks)
 
 #include "games/info/HistoryPanel.h"
 #include "games/info/InfoPage.h"
@@ -12,6 +14,7 @@
 #include "games/info/ResultPanel.h"
 #include "terminal/server/ServerClient.h"
 #include "ui/kit/ItemLookup.h"
+#include "ui/kit/ScrollPaneItem.h"
 #include "ui/kit/Theme.h"
 
 #include <QApplication>
@@ -295,6 +298,24 @@ int main(int argc, char **argv)
     }
 
     HistoryPanel *history = page->historyPanel();
+    if (args.contains(QStringLiteral("--scroll"))) {
+        QGraphicsView view(&scene);
+        view.setFixedSize(1280, 720);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.show();
+        settle(50);
+        view.viewport()->repaint(); // the first paint fills the row caches
+        constexpr int Steps = 120;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < Steps; ++i) {
+            history->pane()->scrollTo(i * 15.0);
+            view.viewport()->repaint();
+        }
+        qInfo("%d rows, %.2f ms per repaint while scrolling", int(history->rows().size()), double(t.elapsed()) / Steps);
+        return 0;
+    }
     if (history->rows().size() > 3)
         history->selectRow(history->rows().at(3));
     shoot(scene, out.filePath(QStringLiteral("infopage-history.png")));

@@ -669,6 +669,13 @@ void InfoPageListTest::aFullPageScrolls()
     QCOMPARE(pane->scrollPosition(), 120.0);
     QCOMPARE(f.page->selectedTicket(), std::nullopt);
 
+    // The wheel over a row scrolls the pane beneath it.
+    const QPointF over = f.driver.centreOf(f.page->historyPanel()->rows().at(4));
+    QWheelEvent wheel(over, f.driver.view.viewport()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.driver.view.viewport(), &wheel);
+    QCOMPARE(pane->scrollPosition(), 180.0);
+
     // Every row is cached, so scrolling repaints blits rather than thirteen texts a row.
     QCOMPARE(row->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 }
