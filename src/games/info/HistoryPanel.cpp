@@ -414,6 +414,8 @@ void HistoryPanel::setAutoBetControlsShown(bool shown)
 {
     for (ButtonItem *b : {btn_cancel, btn_claim, btn_allClaim, btn_refresh})
         b->setVisible(shown);
+    // The ALL box moves up into REFRESH's place rather than stand apart.
+    history_all_enable_btn->setPos(shown ? 0 : btn_refresh->box().left() - history_all_enable_btn->box().left(), 0);
 }
 
 void HistoryPanel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -109,6 +109,7 @@ InfoPage::InfoPage(const InfoPageConfig &config, ServerClient &client, QGraphics
     connect(m_result, &ResultPanel::loadingFinished, this, [this] { setLoading(false); });
     connect(m_history, &HistoryPanel::loadingStarted, this, [this] { setLoading(true); });
     connect(m_history, &HistoryPanel::loadingFinished, this, [this] { setLoading(false); });
+    connect(m_report, &ReportPanel::requestSent, this, [this] { setLoading(false); });
     connect(m_history, &HistoryPanel::claimPressed, this, &InfoPage::claimPressed);
     connect(m_history, &HistoryPanel::claimAllPressed, this, &InfoPage::claimAllPressed);
     connect(m_history, &HistoryPanel::cancelPressed, this, &InfoPage::cancelPressed);
@@ -167,6 +168,13 @@ void InfoPage::setAutoBetControlsShown(bool shown)
 {
     unclaimed_btn->setVisible(shown);
     m_history->setAutoBetControlsShown(shown);
+    // The tabs close up over a hidden one.
+    int slot = 0;
+    for (InfoTab t : {InfoTab::Result, InfoTab::GameHistory, InfoTab::Unclaimed, InfoTab::Report, InfoTab::Rules}) {
+        ButtonItem *tab = tabButton(t);
+        if (tab->isVisibleTo(this))
+            tab->setPos(Card.left() + 26 + slot++ * (TabWidth + TabGap), TabTop);
+    }
 }
 
 bool InfoPage::open()
@@ -283,7 +291,7 @@ const ReportTotals &InfoPage::reportTotals() const
 
 bool InfoPage::isLoading() const
 {
-    return loader_mc->isVisible();
+    return loader_mc->isVisibleTo(this);
 }
 
 void InfoPage::setLoading(bool loading)

@@ -138,6 +138,7 @@ void ReportPanel::requestReport(const QString &fromDay, const QString &toDay)
 {
     m_message->setText(QString());
     emptyBlock();
+    Q_EMIT requestSent();
     const quint64 serial = ++m_serial;
     // Gate 0: the report is taken whatever screen is current.
     m_client.account(m_config.game, fromDay, toDay, 0, this, [this, serial](const ServerResult<AccountReply> &result) {

@@ -36,6 +36,10 @@ public:
     QRectF boundingRect() const override { return QRectF(0, 0, Width, Height); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+Q_SIGNALS:
+    // The report does not use the loading sign: a report request takes it away.
+    void requestSent();
+
 private:
     void takeReport(const AccountReply &reply);
     void emptyBlock();

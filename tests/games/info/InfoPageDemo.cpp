@@ -360,5 +360,18 @@ int main(int argc, char **argv)
         settle(50);
         shoot(scene, out.filePath(QStringLiteral("infopage-report-calendar.png")));
     }
+
+    // The same page with the sixteen-card values, in auto-bet mode: no UNCLAIMED TICKETS tab, no CANCEL, CLAIM,
+    // ALL CLAIM or REFRESH, and the info button still lists the unclaimed tickets.
+    page->hide();
+    auto *card16 = new InfoPage(InfoPageConfig::card16(), client);
+    scene.addItem(card16);
+    context.autoBet = true;
+    card16->setUp(context);
+    card16->open();
+    settle();
+    card16->showTab(InfoTab::GameHistory);
+    settle();
+    shoot(scene, out.filePath(QStringLiteral("infopage-card16-autobet.png")));
     return 0;
 }
