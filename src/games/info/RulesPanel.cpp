@@ -21,16 +21,16 @@ public:
         setObjectName(QStringLiteral("rules"));
         setCacheMode(DeviceCoordinateCache);
         qreal y = 20;
-        add(Piece::Title, config.rulesTitle, y);
+        add(Block::Title, config.rulesTitle, y);
         y += 14;
         for (const RulesSection &section : config.rules) {
-            add(Piece::Heading, section.heading, y);
+            add(Block::Heading, section.heading, y);
             for (const QString &paragraph : section.paragraphs)
-                add(Piece::Paragraph, paragraph, y);
+                add(Block::Paragraph, paragraph, y);
             y += 10;
         }
         if (config.rules.isEmpty())
-            add(Piece::Paragraph, QStringLiteral("The rules of this game are not available on this terminal."), y);
+            add(Block::Paragraph, QStringLiteral("The rules of this game are not available on this terminal."), y);
         m_height = y + 20;
     }
 
@@ -41,23 +41,23 @@ public:
     {
         p->setRenderHint(QPainter::Antialiasing);
         for (const Line &line : m_lines) {
-            p->setFont(fontOf(line.piece));
-            switch (line.piece) {
-            case Piece::Title:
+            p->setFont(fontOf(line.block));
+            switch (line.block) {
+            case Block::Title:
                 p->setPen(QColor(Theme::Gold));
                 p->drawText(line.box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, line.text);
                 p->setPen(QPen(QColor(Theme::Gold), 2));
                 p->drawLine(QPointF(Margin + 200, line.box.bottom() + 8),
                             QPointF(Margin + TextWidth - 200, line.box.bottom() + 8));
                 break;
-            case Piece::Heading:
+            case Block::Heading:
                 p->setPen(Qt::NoPen);
                 p->setBrush(QColor(Theme::Gold));
                 p->drawRoundedRect(QRectF(Margin, line.box.top() + 4, 6, line.box.height() - 8), 3, 3);
                 p->setPen(QColor(Theme::Text));
                 p->drawText(line.box.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
                 break;
-            case Piece::Paragraph:
+            case Block::Paragraph:
                 p->setPen(QColor(0xffc9d1e3));
                 p->drawText(line.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
                 break;
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    enum class Piece
+    enum class Block
     {
         Title,
         Heading,
@@ -74,35 +74,35 @@ private:
     };
     struct Line
     {
-        Piece piece;
+        Block block;
         QString text;
         QRectF box;
     };
 
-    static QFont fontOf(Piece piece)
+    static QFont fontOf(Block block)
     {
-        switch (piece) {
-        case Piece::Title:
+        switch (block) {
+        case Block::Title:
             return Theme::font(28, QFont::Bold);
-        case Piece::Heading:
+        case Block::Heading:
             return Theme::font(21, QFont::Bold);
-        case Piece::Paragraph:
+        case Block::Paragraph:
             break;
         }
         return Theme::font(17);
     }
 
-    void add(Piece piece, const QString &text, qreal &y)
+    void add(Block block, const QString &text, qreal &y)
     {
         if (text.isEmpty())
             return;
-        const qreal indent = piece == Piece::Paragraph ? 18 : 0;
-        const QFontMetricsF metrics(fontOf(piece));
+        const qreal indent = block == Block::Paragraph ? 18 : 0;
+        const QFontMetricsF metrics(fontOf(block));
         const QRectF measured =
             metrics.boundingRect(QRectF(0, 0, TextWidth - indent, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
         const QRectF box(Margin + indent, y, TextWidth - indent, measured.height() + 2);
-        m_lines.append({piece, text, box});
-        y += box.height() + (piece == Piece::Paragraph ? 10 : piece == Piece::Heading ? 8 : 6);
+        m_lines.append({block, text, box});
+        y += box.height() + (block == Block::Paragraph ? 10 : block == Block::Heading ? 8 : 6);
     }
 
     QList<Line> m_lines;
