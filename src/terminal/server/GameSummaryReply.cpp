@@ -80,7 +80,10 @@ std::optional<GameSummaryReply> GameSummaryReply::fromJson(const QJsonObject &ob
                 return std::nullopt;
             row.result = *result;
         }
-        if (i < bonuses.size() && !bonuses.at(i).isNull()) {
+        // A ticket still waiting for its draw has no bonus yet: the server sends the empty text, which shows as none.
+        const bool noBonus = i >= bonuses.size() || bonuses.at(i).isNull()
+                             || (bonuses.at(i).isString() && bonuses.at(i).toString().isEmpty());
+        if (!noBonus) {
             const auto bonus = ReplyReader::numberOf(bonuses.at(i));
             if (!bonus)
                 return std::nullopt;
