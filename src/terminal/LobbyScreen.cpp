@@ -112,10 +112,10 @@ void paintArt(QPainter *p, const QRectF &r, Art art)
         paintWheel(p, c, 44, 18, false);
         break;
     default:
-        p->setPen(QPen(QColor(0x66ffffff), 2, Qt::DashLine));
+        p->setPen(QPen(QColor::fromRgba(0x66ffffff), 2, Qt::DashLine));
         p->setBrush(Qt::NoBrush);
         p->drawRoundedRect(QRectF(c.x() - 44, c.y() - 34, 88, 68), 10, 10);
-        p->setPen(QColor(0x99ffffff));
+        p->setPen(QColor::fromRgba(0x99ffffff));
         p->setFont(Theme::font(30, QFont::Bold));
         p->drawText(QRectF(c.x() - 44, c.y() - 34, 88, 68), Qt::AlignCenter, QStringLiteral("?"));
         break;

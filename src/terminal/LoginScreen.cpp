@@ -43,7 +43,7 @@ void paintEmblem(QPainter *p, const QPointF &c)
     p->setPen(QPen(QColor(Theme::GoldDeep), 3));
     p->setBrush(Qt::NoBrush);
     p->drawEllipse(c, 170, 170);
-    p->setPen(QPen(QColor(0x55f2b33d), 1.5));
+    p->setPen(QPen(QColor::fromRgba(0x55f2b33d), 1.5));
     for (int i = 0; i < 24; ++i) {
         const double a = i * M_PI / 12;
         p->drawLine(c + QPointF(std::cos(a) * 150, std::sin(a) * 150), c + QPointF(std::cos(a) * 170, std::sin(a) * 170));

@@ -436,7 +436,7 @@ void HistoryPanel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
     // The list's well, and what it says while empty.
     const QRectF well(0, ListTop - 2, HistoryRow::width() + 16, ListHeight + 4);
     painter->setPen(QPen(QColor(Theme::Line), 1));
-    painter->setBrush(QColor(0x500a1122));
+    painter->setBrush(QColor::fromRgba(0x500a1122));
     painter->drawRoundedRect(well, 8, 8);
     if (m_rows.isEmpty()) {
         painter->setPen(QColor(Theme::TextMuted));

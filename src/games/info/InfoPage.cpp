@@ -51,7 +51,7 @@ void paintLoader(QPainter *p, const QRectF &box, int frame)
 {
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(Qt::NoPen);
-    p->setBrush(QColor(0xd0101a30));
+    p->setBrush(QColor::fromRgba(0xd0101a30));
     p->drawRoundedRect(box, 18, 18);
     const QPointF c = box.center() - QPointF(0, 12);
     for (int i = 0; i < LoaderFrames; ++i) {

@@ -116,7 +116,7 @@ void ResultPanel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
                       QStringLiteral("RESULT"));
     const QRectF well(ListLeft, ListTop - 2, ResultRow::Width + 16, ListHeight + 4);
     painter->setPen(QPen(QColor(Theme::Line), 1));
-    painter->setBrush(QColor(0x500a1122));
+    painter->setBrush(QColor::fromRgba(0x500a1122));
     painter->drawRoundedRect(well, 8, 8);
     if (m_rows.isEmpty()) {
         painter->setPen(QColor(Theme::TextMuted));

@@ -98,6 +98,6 @@ void MessageStripItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(QColor(Theme::Line), 1));
-    painter->setBrush(QColor(0xcc0a0f1c));
+    painter->setBrush(QColor::fromRgba(0xcc0a0f1c));
     painter->drawRoundedRect(m_box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }

@@ -69,7 +69,7 @@ void ScrollPaneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(0x40ffffff));
+    painter->setBrush(QColor::fromRgba(0x40ffffff));
     painter->drawRoundedRect(QRectF(bar.left(), m_box.top(), BarWidth, m_box.height()), 4, 4);
     painter->setBrush(QColor(Theme::Gold));
     painter->drawRoundedRect(bar, 4, 4);

@@ -478,7 +478,7 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     // Behind the wheel: a soft pool of light.
     QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
     pool.setColorAt(0, QColor(0xff243a6b));
-    pool.setColorAt(1, QColor(0x000b1120));
+    pool.setColorAt(1, QColor::fromRgba(0x000b1120));
     p->setPen(Qt::NoPen);
     p->setBrush(pool);
     p->drawEllipse(WheelCentre, WheelRadius * 1.45, WheelRadius * 1.45);
