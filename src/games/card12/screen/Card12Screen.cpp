@@ -4,6 +4,9 @@
 #include "games/card12/Card12Wheel.h"
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/core/WheelSpin.h"
+#include "games/info/InfoPage.h"
+#include "games/info/InfoPageConfig.h"
+#include "games/info/InfoPageContext.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/BonusBadgeItem.h"
 #include "games/ui/ChipGlowItem.h"
@@ -80,8 +83,9 @@ Card12Screen::Card12Screen(TerminalApp &app, QObject *parent)
             vessaCard_purchaseTicketfN();
     });
     connect(&m_cycle, &DrawCycle::noMoreBets, this, [this] {
+        if (m_infoPage)
+            m_infoPage->hidePage();
         if (m_view) {
-            m_view->vessaInfoPage->hide();
             m_view->highlight_mc->gotoFrame(1);
             m_view->highlight_mc->stop();
             m_view->highlight_mc->hide();
@@ -109,6 +113,7 @@ bool Card12Screen::isCurrent() const
 ScreenItem *Card12Screen::createScreen()
 {
     m_view = new Card12ScreenItem;
+    m_infoPage = new InfoPage(InfoPageConfig::card12(), m_app.server(), m_view->vessaInfoPage);
     wireView();
     return m_view;
 }
@@ -142,6 +147,10 @@ void Card12Screen::wireView()
     connect(v->vessaRepeat_btn, &ButtonItem::pressed, this, &Card12Screen::card12_repeat_bet_clicked);
     connect(v->vessaBet_btn, &ButtonItem::pressed, this, &Card12Screen::card12_buyTicket_fn);
     connect(v->vessaClaim_btn, &ButtonItem::pressed, this, &Card12Screen::main_card12_winclaim_fn);
+    connect(v->vessaInfoBtn, &ButtonItem::pressed, this, &Card12Screen::vessaInfoBtn_fn);
+    connect(m_infoPage, &InfoPage::claimPressed, this, &Card12Screen::card12_history_grid_claim_fn);
+    connect(m_infoPage, &InfoPage::cancelPressed, this, &Card12Screen::card12_history_grid_cancel_fn);
+    connect(m_infoPage, &InfoPage::claimAllPressed, this, &Card12Screen::card12_claimAll_fn);
     connect(v->vessaClaim_txt, &TextEntryItem::returnPressed, this, &Card12Screen::main_card12_winclaim_fn);
     connect(v->vessaAutoClaim_toggleBtn, &ButtonItem::pressed, this, &Card12Screen::vessaAutoClaim_toggle);
     connect(v->vessaMusicBtn, &ButtonItem::clicked, this, &Card12Screen::vessaMusic_toggle);
@@ -202,11 +211,18 @@ void Card12Screen::card12Screen_init()
     card12_Inital_Scene();
     if (!m_cycle.isRunning())
         return; // the initial scene's result request may already have closed the game
+    InfoPageContext context;
+    context.uid = m_app.uid;
+    context.today = m_app.today;
+    context.autoBet = m_app.autoBet_enabled;
+    context.period = [] { return TimePeriod::Short; };
+    context.bettingOpen = [this] { return m_board.isBettingOpen(); };
+    m_infoPage->setUp(context);
+    v->vessaInfoPage->show();
     v->vessaAutoClaim_toggleBtn->setFrame(m_app.autoClaim_enabled ? 2 : 1);
     if (m_app.autoClaim_enabled)
         setInfo(QStringLiteral("AUTO CLAIM ENABLED"));
     v->vessaMusicBtn->setFrame(m_app.muteSound ? 2 : 1);
-    v->vessaInfoPage->hide();
     v->card12AdvanceDrawPage->hide();
     v->card12_SettingsPage->hide();
     v->vessaBet_btn->setVisible(!m_app.autoBet_enabled);
@@ -475,10 +491,14 @@ void Card12Screen::stopAnimations()
 
 void Card12Screen::vessaCard_closeGamefN()
 {
+    if (m_infoPage)
+        m_infoPage->closeDatePickers();
     // The stakes not yet sent go back to the balance the lobby shows; the rest is the server's already.
     m_board.clearAllWithoutRefund();
     m_app.balancePoints = m_board.balance();
     card12_reset_game_scene();
+    if (m_infoPage)
+        m_infoPage->clearLists();
     vessaCard_disableBettingfN();
     stopAnimations();
     m_cycle.stop();
@@ -774,11 +794,45 @@ void Card12Screen::main_card12_winclaim_fn()
     card12_claim_fn(ticket);
 }
 
+void Card12Screen::card12_history_grid_claim_fn()
+{
+    if (!m_infoPage || !m_board.isBettingOpen())
+        return;
+    m_infoPage->setMessage(QString());
+    if (const std::optional<QString> ticket = m_infoPage->selectedTicket())
+        card12_claim_fn(*ticket);
+}
+
+void Card12Screen::card12_history_grid_cancel_fn()
+{
+    if (!m_infoPage || !m_board.isBettingOpen())
+        return;
+    m_infoPage->setMessage(QString());
+    if (const std::optional<QString> ticket = m_infoPage->selectedTicket())
+        card12_cancel_ticket_fn(*ticket);
+}
+
+void Card12Screen::vessaInfoBtn_fn()
+{
+    if (m_infoPage && m_board.isBettingOpen())
+        m_infoPage->open();
+}
+
+void Card12Screen::setTicketMessage(const QString &text, bool alsoInfoLine)
+{
+    if (m_infoPage)
+        m_infoPage->setMessage(text);
+    if (alsoInfoLine)
+        setInfo(text);
+}
+
 void Card12Screen::card12_claim_fn(const QString &ticketId)
 {
     if (m_claimOut)
         return;
     m_claimOut = true;
+    if (m_infoPage)
+        m_infoPage->setClaimButtonsResponding(false);
     m_app.server().claimBet(m_app.uid, GameId::CARD12, ticketId, Gate, this,
                             [this](const ServerResult<ClaimBetReply> &result) { completed_card12_take_fn(result); });
 }
@@ -786,6 +840,8 @@ void Card12Screen::card12_claim_fn(const QString &ticketId)
 void Card12Screen::completed_card12_take_fn(const ServerResult<ClaimBetReply> &result)
 {
     m_claimOut = false;
+    if (m_infoPage)
+        m_infoPage->setClaimButtonsResponding(true);
     if (!result.isReply()) {
         vessaCard_closeGamefN();
         return;
@@ -795,6 +851,8 @@ void Card12Screen::completed_card12_take_fn(const ServerResult<ClaimBetReply> &r
     if (reply.status == ReplyStatus::True) {
         text = reply.totalWon.toText() + QStringLiteral(" points Added Successfully");
         m_board.setCreditLessStakes(reply.credit);
+        if (m_infoPage)
+            m_infoPage->reloadCurrentPage();
     } else if (reply.alreadyClaimed()) {
         if (reply.drawStatus == QLatin1String("Active"))
             text = reply.totalWon.toText() + QStringLiteral(" points are already claimed");
@@ -804,7 +862,7 @@ void Card12Screen::completed_card12_take_fn(const ServerResult<ClaimBetReply> &r
         text = reply.msg;
     }
     if (!text.isEmpty())
-        setInfo(text);
+        setTicketMessage(text);
 }
 
 void Card12Screen::card12_claimAll_fn()
@@ -812,6 +870,8 @@ void Card12Screen::card12_claimAll_fn()
     if (m_claimOut || !m_board.isBettingOpen())
         return;
     m_claimOut = true;
+    if (m_infoPage)
+        m_infoPage->setClaimButtonsResponding(false);
     m_app.server().claimAllBet(m_app.uid, GameId::CARD12, TimePeriod::Short, Gate, this,
                                [this](const ServerResult<ClaimAllBetReply> &result) { completed_card12_claimAll_fn(result); });
 }
@@ -819,16 +879,20 @@ void Card12Screen::card12_claimAll_fn()
 void Card12Screen::completed_card12_claimAll_fn(const ServerResult<ClaimAllBetReply> &result)
 {
     m_claimOut = false;
+    if (m_infoPage)
+        m_infoPage->setClaimButtonsResponding(true);
     if (!result.isReply()) {
         vessaCard_closeGamefN();
         return;
     }
     const ClaimAllBetReply &reply = *result.reply;
     if (reply.status == ReplyStatus::True) {
-        setInfo(QStringLiteral("Win Added Successfully"));
+        setTicketMessage(QStringLiteral("Win Added Successfully"));
         m_board.setCreditLessStakes(reply.credit);
+        if (m_infoPage)
+            m_infoPage->reloadCurrentPage();
     } else {
-        setInfo(reply.msg);
+        setTicketMessage(reply.msg);
     }
 }
 
@@ -849,10 +913,13 @@ void Card12Screen::completed_card12_cancelBet_fn(const ServerResult<DeleteBetRep
         return;
     }
     if (result.reply->status == ReplyStatus::True) {
+        setTicketMessage(QStringLiteral("Ticket Cancelled Successfully"), false);
         m_board.setCreditLessStakes(result.reply->newCredit);
+        if (m_infoPage)
+            m_infoPage->reloadCurrentPage();
         return;
     }
-    setInfo(QStringLiteral("Ticket Cancel failed."));
+    setTicketMessage(QStringLiteral("Ticket Cancel failed."));
 }
 
 // --- Toggles ---------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "games/card12/Card12Board.h"
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/core/DrawCycle.h"
+#include "games/info/InfoPage.h"
 #include "terminal/GameModule.h"
 #include "terminal/server/DrawBetReply.h"
 #include "terminal/server/DrawHistory.h"
@@ -14,6 +15,7 @@
 
 
 class FrameTicker;
+
 class TerminalApp;
 class WheelSpin;
 struct ClaimBetReply;
@@ -46,6 +48,7 @@ public:
     Card12Board &board() { return m_board; }
     DrawCycle &cycle() { return m_cycle; }
     Card12ScreenItem *view() const { return m_view; }
+    InfoPage *infoPage() const { return m_infoPage; }
 
     // The last result and the recent results, as the entry and the draw results leave them.
     std::optional<int> card12_winNo;
@@ -94,6 +97,9 @@ public Q_SLOTS:
     void vessaCard_purchaseTicketfN();
     void card12_rebet_setting_fn();
     void main_card12_winclaim_fn();
+    void card12_history_grid_claim_fn();
+    void card12_history_grid_cancel_fn();
+    void vessaInfoBtn_fn();
     void card12_claim_fn(const QString &ticketId);
     void card12_claimAll_fn();
     void card12_cancel_ticket_fn(const QString &ticketId);
@@ -113,11 +119,12 @@ private:
     void onPhaseChanged(DrawPhase phase);
     void onSecondPassed(int secondsLeft);
     void setInfo(const QString &text);
+    // A claim's or cancel's text goes to the info line and the information page's message alike.
+    void setTicketMessage(const QString &text, bool alsoInfoLine = true);
     void showAmounts();
     void showWin(const QString &text, bool winning);
     void stopAnimations();
     bool isCurrent() const;
-    QString historyMessageTarget() const;
 
     TerminalApp &m_app;
     Card12Board m_board;
@@ -125,6 +132,7 @@ private:
     FrameTicker *m_ticker;
     std::unique_ptr<WheelSpin> m_spin;
     QPointer<Card12ScreenItem> m_view;
+    QPointer<InfoPage> m_infoPage;
     int m_entryRun = DRAW_PERIOD;
     // The reply of the result on its way to the wheel, and of the one being shown (its histories and texts).
     std::optional<DrawBetReply> m_arrivedResult;
