@@ -26,6 +26,8 @@
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int Gate = int(Screen::CARD12_SCREEN);
@@ -749,8 +751,12 @@ void Card12Screen::vessaCard_playBet_completedfN(const ServerResult<PlayBetReply
         return;
     default:
         // The server kept nothing: its credit stands, and the chips on the board are no longer taken from it.
-        if (reply.credit)
+        if (reply.credit) {
             m_board.setCredit(*reply.credit);
+            // A refused ticket shows the credit in whole points; the next redraw shows it as it is.
+            if (m_view)
+                m_view->vessaBalanceAmt_txt->setText(QString::number(std::llround(double(reply.credit->hundredths()) / 100.0)));
+        }
         m_cycle.purchaseRefused();
         return;
     }
