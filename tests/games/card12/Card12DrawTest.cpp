@@ -223,6 +223,38 @@ private Q_SLOTS:
         QCOMPARE(f.game->cycle().secondsLeft(), leftAfter - 1);
     }
 
+    void clockAndBlockedReplies_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<Scripted>("reply");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("blocked") << QStringLiteral("banneduser") << Scripted::reply({{"status", false}}) << true;
+        QTest::newRow("blocked check unreadable") << QStringLiteral("banneduser") << Scripted::rawText("x") << true;
+        QTest::newRow("blocked check dropped") << QStringLiteral("banneduser") << Scripted::drop() << false;
+        QTest::newRow("blocked check true") << QStringLiteral("banneduser") << Scripted::reply({{"status", true}})
+                                            << false;
+        QTest::newRow("time fix unreadable") << QStringLiteral("updatetime") << Scripted::rawText("[]") << true;
+        QTest::newRow("time fix without seconds") << QStringLiteral("updatetime")
+                                                  << Scripted::reply({{"status", true}}) << true;
+        QTest::newRow("time fix dropped") << QStringLiteral("updatetime") << Scripted::drop() << false;
+    }
+
+    void clockAndBlockedReplies()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(Scripted, reply);
+        QFETCH(bool, closes);
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(92));
+        f.server.setNextReplies(endpoint, {reply});
+        STEP(f.runTo(89));
+        QCOMPARE(f.requestCount(endpoint), 1);
+        QCOMPARE(f.app->currentScreen(), closes ? Screen::LOBBY_SCREEN : Screen::CARD12_SCREEN);
+        QCOMPARE(f.game->cycle().isRunning(), !closes);
+        if (!closes)
+            QCOMPARE(f.game->cycle().secondsLeft(), 89);
+    }
+
     void resultReplies_data()
     {
         QTest::addColumn<QList<Scripted>>("replies");
@@ -410,6 +442,60 @@ private Q_SLOTS:
         QVERIFY(!v->vessaWin_popUp->isVisible());
         QCOMPARE(f.info(), QStringLiteral("Place Your Chips"));
         QCOMPARE(f.game->board().balance(), f.serverCredit());
+    }
+
+    void boardThroughTheWindow()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(60));
+        Card12ScreenItem *v = f.view();
+        const Card12Board &board = f.game->board();
+        f.click(v->vessaChip_2); // 5
+        QCOMPARE(board.selectedChip(), 2);
+        QCOMPARE(v->vessaChip_2->frame(), 2);
+        QCOMPARE(v->vessaChip_1->frame(), 1);
+        f.click(v->street_12); // 5 on each queen
+        f.click(v->suite_spade); // 5 on JS, QS, KS
+        QCOMPARE(board.totalBet(), qint64(35));
+        QCOMPARE(board.value(4), qint64(10)); // QS
+        QCOMPARE(v->spade_12->value(), QStringLiteral("10"));
+        QCOMPARE(v->heart_12->value(), QStringLiteral("5"));
+        QCOMPARE(v->spade_11->value(), QStringLiteral("5"));
+        QCOMPARE(f.balanceText(), QStringLiteral("9965"));
+
+        // Right clicks: the queen of spades gives back its last chip (the suit's), the queens' street its chips.
+        f.click(v->spade_12, Qt::RightButton);
+        QCOMPARE(board.value(4), qint64(5));
+        QCOMPARE(v->spade_11->value(), QStringLiteral("5")); // the suit's other cards keep their own stakes
+        f.click(v->street_12, Qt::RightButton);
+        QCOMPARE(board.value(4), qint64(0));
+        QCOMPARE(v->spade_12->value(), QString());
+        QCOMPARE(v->heart_12->value(), QString());
+        QCOMPARE(board.totalBet(), qint64(10));
+        QCOMPARE(f.balanceText(), QStringLiteral("9990"));
+
+        f.click(v->vessaDouble_btn);
+        QCOMPARE(board.totalBet(), qint64(20));
+        QCOMPARE(v->spade_13->value(), QStringLiteral("10"));
+        f.click(v->vessaClear_btn);
+        QCOMPARE(board.totalBet(), qint64(0));
+        QCOMPARE(f.balanceText(), QStringLiteral("10000"));
+
+        f.click(v->vessaRand_4);
+        int held = 0;
+        for (int card = 0; card < 12; ++card)
+            held += board.value(card) > 0 ? 1 : 0;
+        QCOMPARE(held, 4);
+        QCOMPARE(board.totalBet(), qint64(20));
+
+        // Betting closed: nothing on the board answers.
+        f.click(v->vessaClear_btn);
+        STEP(f.runTo(10));
+        f.click(v->heart_11);
+        f.click(v->suite_heart);
+        f.click(v->vessaRand_2);
+        QCOMPARE(board.totalBet(), qint64(0));
+        QCOMPARE(f.info(), QStringLiteral("No More Bets."));
     }
 
     void leavingStopsEverything_data()
