@@ -9,6 +9,7 @@
 #include "games/ui/ChipItem.h"
 #include "games/ui/CoinShowerItem.h"
 #include "games/ui/CountdownItem.h"
+#include "games/ui/HistoryStripItem.h"
 #include "games/ui/ResultHighlightItem.h"
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinGlowItem.h"
@@ -99,6 +100,15 @@ private Q_SLOTS:
         QCOMPARE(f.info(), QStringLiteral("YOU WON! ") + QString::number(win));
         QCOMPARE(f.serverCredit(), Money::fromPoints(9990 + win));
         QCOMPARE(f.game->board().balance(), f.serverCredit() - f.unsentStakes());
+        // The draw result's own history keys move the strip on: the drawn card first, with its bonus.
+        HistoryStripItem *strip = v->card12_historyStrip;
+        QVERIFY(strip->isSlotVisible(0));
+        QCOMPARE(strip->nameText(0)->text(), QStringLiteral("QH"));
+        QCOMPARE(strip->nameText(0)->color(), QColor(0xFF0000));
+        QCOMPARE(strip->bonusIcon(0)->frame(), bonus);
+        QCOMPARE(strip->suitIcon(0)->currentLabel(), QStringLiteral("heart"));
+        QVERIFY(!strip->timeText(0)->text().isEmpty());
+        QCOMPARE(v->vessaGameID_txt->text(), QString::number(f.server.currentDraw()));
         if (entryLeft > 12) {
             // The chip placed after the ticket was never bought; the server's credit stands in for it.
             QCOMPARE(f.game->board().totalBet(), qint64(2));
@@ -149,6 +159,39 @@ private Q_SLOTS:
         // The cues of the last seconds: one tick each from 9 down to 0.
         QCOMPARE(f.cues.count(QStringLiteral("timerSnd")), 10);
         QVERIFY(f.cues.contains(QStringLiteral("noBets")));
+    }
+
+    void entryPhase_data()
+    {
+        QTest::addColumn<int>("entryLeft");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<int>("resultRequests");
+        QTest::newRow("11 s: open") << 11 << true << QStringLiteral("Place Your Chips") << 0;
+        QTest::newRow("10 s: closed") << 10 << false << QStringLiteral("No More Bets") << 0;
+        QTest::newRow("6 s: closed, no result yet") << 6 << false << QStringLiteral("No More Bets") << 0;
+        QTest::newRow("5 s: asks for the result at once") << 5 << false << QStringLiteral("No More Bets") << 1;
+    }
+
+    void entryPhase()
+    {
+        QFETCH(int, entryLeft);
+        QFETCH(bool, open);
+        QFETCH(QString, info);
+        QFETCH(int, resultRequests);
+        Card12Fixture f;
+        f.app->autoClaim_enabled = false;
+        STEP(f.signInAndEnterAt(entryLeft));
+        QCOMPARE(f.game->board().isBettingOpen(), open);
+        QCOMPARE(f.info(), info);
+        QVERIFY(f.cues.contains(open ? QStringLiteral("placeBets") : QStringLiteral("noBets")));
+        QCOMPARE(f.requestCount(QStringLiteral("drawbet")), resultRequests);
+        QCOMPARE(f.game->board().selectedChip(), 1); // the chip of 2
+        // Whatever the entry, the draw ends on the wheel and the next one opens.
+        STEP(f.runToEnd());
+        STEP(f.seconds(6));
+        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.requestCount(QStringLiteral("drawbet")), 1);
     }
 
     void countdownDisplay()
