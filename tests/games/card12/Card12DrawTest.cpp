@@ -17,6 +17,7 @@
 #include "ui/kit/ClipItem.h"
 #include "games/ui/LayerItem.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QTest>
@@ -28,6 +29,23 @@ Q_DECLARE_METATYPE(Scripted)
 namespace {
 
 using Steps = QMap<int, QStringList>;
+
+// A draw result as the server words it, with numbers as text where the row asks for it.
+QJsonObject drawResult(const QJsonValue &winNumber, const QJsonValue &credit = 9990)
+{
+    return {{"status", true},
+            {"usercredit", credit},
+            {"win_number", winNumber},
+            {"gameplay", "1841200"},
+            {"gamebonus", "1"},
+            {"win_amount", "0"},
+            {"msg", ""},
+            {"tovakjokernext_draw", "2027-01-01 10:42:00 AM"},
+            {"tovakjokerhistory", QJsonArray{winNumber, 0}},
+            {"tovakjokerhistory_time", QJsonArray{"10:40 AM", "10:38 AM"}},
+            {"tovakjokerhistory_bonus", QJsonArray{1}},
+            {"game_message", "Hello"}};
+}
 
 bool isGameRequest(const QString &endpoint)
 {
@@ -303,20 +321,29 @@ private Q_SLOTS:
         QTest::addColumn<QList<Scripted>>("replies");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("shown"); // the result name once the wheel stops
         const QJsonObject other{{"status", false}, {"msg", "not yet"}};
-        QTest::newRow("five waits close the game") << Scripted::waits(5) << true << 5;
-        QTest::newRow("true at the fourth try") << Scripted::waits(3) << false << 4;
+        QTest::newRow("five waits close the game") << Scripted::waits(5) << true << 5 << QString();
+        QTest::newRow("true at the fourth try") << Scripted::waits(3) << false << 4 << QStringLiteral("QD");
         QTest::newRow("another refusal costs a try and asks again")
-            << QList<Scripted>{Scripted::reply(other), Scripted::reply(other)} << false << 3;
+            << QList<Scripted>{Scripted::reply(other), Scripted::reply(other)} << false << 3 << QStringLiteral("QD");
         QTest::newRow("fail closes at once")
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "fail"}})} << true << 1;
+            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "fail"}})} << true << 1 << QString();
         QTest::newRow("Fail closes at once")
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Fail"}})} << true << 1;
-        QTest::newRow("unreadable closes") << QList<Scripted>{Scripted::rawText("<html>")} << true << 1;
+            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Fail"}})} << true << 1 << QString();
+        QTest::newRow("unreadable closes") << QList<Scripted>{Scripted::rawText("<html>")} << true << 1 << QString();
         QTest::newRow("a dropped connection is a try, asked again at once")
-            << QList<Scripted>{Scripted::drop(), Scripted::drop()} << false << 3;
+            << QList<Scripted>{Scripted::drop(), Scripted::drop()} << false << 3 << QStringLiteral("QD");
         QTest::newRow("five dropped connections close the game")
-            << QList<Scripted>(5, Scripted::drop()) << true << 5;
+            << QList<Scripted>(5, Scripted::drop()) << true << 5 << QString();
+        QTest::newRow("numbers as text") << QList<Scripted>{Scripted::reply(drawResult("3", "9990.5"))} << false << 1
+                                         << QStringLiteral("JD");
+        QTest::newRow("card index 12 is unreadable")
+            << QList<Scripted>{Scripted::reply(drawResult(12))} << true << 1 << QString();
+        QTest::newRow("empty result text is unreadable")
+            << QList<Scripted>{Scripted::reply(drawResult(""))} << true << 1 << QString();
+        QTest::newRow("credit missing is unreadable")
+            << QList<Scripted>{Scripted::reply(drawResult(3, QJsonValue()))} << true << 1 << QString();
     }
 
     void resultReplies()
@@ -324,6 +351,7 @@ private Q_SLOTS:
         QFETCH(QList<Scripted>, replies);
         QFETCH(bool, closes);
         QFETCH(int, requests);
+        QFETCH(QString, shown);
         Card12Fixture f;
         STEP(f.signInAndEnterAt(12)); // before the server closes the draw, 8 s before its end
         QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 7, 1));
@@ -340,7 +368,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
         QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
-        QCOMPARE(f.view()->vessaWinText->text(), QStringLiteral("QD"));
+        QCOMPARE(f.view()->vessaWinText->text(), shown);
         QCOMPARE(f.view()->vessaTimer_txt->text(), QStringLiteral("118"));
     }
 
