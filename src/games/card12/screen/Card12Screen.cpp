@@ -184,6 +184,7 @@ void Card12Screen::resetState()
 
 void Card12Screen::card12Screen_init()
 {
+    ++m_visit;
     if (!m_view)
         return;
     Card12ScreenItem *v = m_view;
@@ -477,6 +478,7 @@ void Card12Screen::stopAnimations()
 
 void Card12Screen::vessaCard_closeGamefN()
 {
+    ++m_visit;
     // The stakes not yet sent go back to the balance the lobby shows; the rest is the server's already.
     m_board.clearAllWithoutRefund();
     m_app.balancePoints = m_board.balance();
@@ -711,8 +713,10 @@ void Card12Screen::vessaCard_purchaseTicketfN()
     request.advanceDraw = m_app.nextDrawTime;
     request.advanceMode = false;
     m_board.markSent();
-    m_app.server().playBet(request, 0, this,
-                           [this](const ServerResult<PlayBetReply> &result) { vessaCard_playBet_completedfN(result); });
+    m_app.server().playBet(request, 0, this, [this, visit = m_visit](const ServerResult<PlayBetReply> &result) {
+        if (visit == m_visit)
+            vessaCard_playBet_completedfN(result);
+    });
 }
 
 void Card12Screen::vessaCard_playBet_completedfN(const ServerResult<PlayBetReply> &result)
@@ -786,7 +790,10 @@ void Card12Screen::card12_claim_fn(const QString &ticketId)
         return;
     m_claimOut = true;
     m_app.server().claimBet(m_app.uid, GameId::CARD12, ticketId, Gate, this,
-                            [this](const ServerResult<ClaimBetReply> &result) { completed_card12_take_fn(result); });
+                            [this, visit = m_visit](const ServerResult<ClaimBetReply> &result) {
+                                if (visit == m_visit)
+                                    completed_card12_take_fn(result);
+                            });
 }
 
 void Card12Screen::completed_card12_take_fn(const ServerResult<ClaimBetReply> &result)
@@ -819,7 +826,10 @@ void Card12Screen::card12_claimAll_fn()
         return;
     m_claimOut = true;
     m_app.server().claimAllBet(m_app.uid, GameId::CARD12, TimePeriod::Short, Gate, this,
-                               [this](const ServerResult<ClaimAllBetReply> &result) { completed_card12_claimAll_fn(result); });
+                               [this, visit = m_visit](const ServerResult<ClaimAllBetReply> &result) {
+                                   if (visit == m_visit)
+                                       completed_card12_claimAll_fn(result);
+                               });
 }
 
 void Card12Screen::completed_card12_claimAll_fn(const ServerResult<ClaimAllBetReply> &result)
@@ -843,7 +853,10 @@ void Card12Screen::card12_cancel_ticket_fn(const QString &ticketId)
     if (!m_board.isBettingOpen())
         return;
     m_app.server().deleteBet(m_app.uid, GameId::CARD12, ticketId, Gate, this,
-                             [this](const ServerResult<DeleteBetReply> &result) { completed_card12_cancelBet_fn(result); });
+                             [this, visit = m_visit](const ServerResult<DeleteBetReply> &result) {
+                                 if (visit == m_visit)
+                                     completed_card12_cancelBet_fn(result);
+                             });
 }
 
 void Card12Screen::completed_card12_cancelBet_fn(const ServerResult<DeleteBetReply> &result)
