@@ -431,6 +431,57 @@ private Q_SLOTS:
         QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).last().status, QStringLiteral("CANCELLED"));
     }
 
+    void aPurchaseReplyFromAnEarlierVisitChangesNothing()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(60));
+        f.click(f.view()->vessaChip_3);
+        f.click(f.view()->spade_11);
+        f.server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(1500)});
+        f.click(f.view()->vessaBet_btn);
+        f.game->vessaCard_closeGamefN();
+        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
+        f.app->jokerGame_Print_SelectionfN();
+        QTRY_COMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        QVERIFY(f.game->board().isBettingOpen());
+        QVERIFY(!f.repliesDone()); // the old ticket's reply is still on its way
+        f.click(f.view()->heart_13);
+        QCOMPARE(f.game->board().totalBet(), qint64(2));
+        const QString shownBefore = f.balanceText();
+        STEP(f.settle());
+        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 1);
+        // The new visit's board, balance and info line are its own.
+        QCOMPARE(f.game->board().totalBet(), qint64(2));
+        QCOMPARE(f.game->board().value(9), qint64(2));
+        QCOMPARE(f.balanceText(), shownBefore);
+        QVERIFY(!f.info().startsWith(QStringLiteral("YOUR BET HAS BEEN ACCEPTED")));
+        QVERIFY(f.game->board().isBettingOpen());
+        QCOMPARE(f.view()->vessaRepeat_btn->frame(), 1);
+        // and it can buy.
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 2);
+    }
+
+    void signInAgainAfterExpired()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(60));
+        f.click(f.view()->spade_11);
+        f.server.expireSession(QString::fromLatin1(Card12Fixture::User));
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.app->currentScreen(), Screen::LOGIN_SCREEN);
+        STEP(f.signIn());
+        STEP(f.enterAt(40));
+        f.click(f.view()->club_13);
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.info(), QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :") + ticketOf(f));
+        QCOMPARE(f.serverCredit(), Money::fromPoints(9998));
+        QCOMPARE(f.balanceText(), QStringLiteral("9998"));
+    }
+
     void ticketRepliesOffTheScreenAreDropped()
     {
         Card12Fixture f;
