@@ -205,6 +205,11 @@ private Q_SLOTS:
         QVERIFY(f.cues.contains(open ? QStringLiteral("placeBets") : QStringLiteral("noBets")));
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), resultRequests);
         QCOMPARE(f.game->board().selectedChip(), 1); // the chip of 2
+        // The entry reply's own history keys fill the strip; its draw number is the server's.
+        QVERIFY(f.view()->card12_historyStrip->isSlotVisible(0));
+        QVERIFY(!f.view()->card12_historyStrip->nameText(0)->text().isEmpty());
+        QVERIFY(!f.view()->card12_historyStrip->timeText(0)->text().isEmpty());
+        QCOMPARE(f.view()->vessaGameID_txt->text(), QString::number(f.server.currentDraw()));
         // Whatever the entry, the draw ends on the wheel and the next one opens.
         STEP(f.runToEnd());
         STEP(f.seconds(6));

@@ -159,8 +159,6 @@ public:
             if (game->cycle().secondsLeft() == secondsLeft)
                 return;
             second();
-            if (qEnvironmentVariableIsSet("CARD12_TRACE"))
-                qDebug() << "left" << game->cycle().secondsLeft() << int(game->cycle().phase());
         }
         QFAIL(qPrintable(QStringLiteral("the countdown never reached %1 (at %2)").arg(secondsLeft).arg(game->cycle().secondsLeft())));
     }
