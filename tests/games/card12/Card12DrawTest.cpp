@@ -564,13 +564,21 @@ private Q_SLOTS:
         QCOMPARE(held, 4);
         QCOMPARE(board.totalBet(), qint64(20));
 
-        // Betting closed: nothing on the board answers.
-        f.click(v->vessaClear_btn);
+        // Betting closed: nothing on the board answers, nor the claim box.
         STEP(f.runTo(10));
         f.click(v->heart_11);
         f.click(v->suite_heart);
         f.click(v->vessaRand_2);
-        QCOMPARE(board.totalBet(), qint64(0));
+        f.click(v->vessaDouble_btn);
+        f.click(v->vessaClear_btn);
+        f.click(v->spade_13, Qt::RightButton);
+        v->vessaClaim_txt->setText(QStringLiteral("000000000042"));
+        f.click(v->vessaClaim_btn);
+        STEP(f.settle());
+        QCOMPARE(board.totalBet(), qint64(20));
+        QCOMPARE(f.balanceText(), QStringLiteral("9980"));
+        QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 0);
+        QCOMPARE(v->vessaClaim_txt->text(), QStringLiteral("000000000042"));
         QCOMPARE(f.info(), QStringLiteral("No More Bets."));
     }
 
