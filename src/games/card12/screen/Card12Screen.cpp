@@ -29,6 +29,8 @@
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int Gate = int(Screen::CARD12_SCREEN);
@@ -191,6 +193,7 @@ void Card12Screen::resetState()
 
 void Card12Screen::card12Screen_init()
 {
+    ++m_visit;
     if (!m_view)
         return;
     Card12ScreenItem *v = m_view;
@@ -491,6 +494,7 @@ void Card12Screen::stopAnimations()
 
 void Card12Screen::vessaCard_closeGamefN()
 {
+    ++m_visit;
     if (m_infoPage)
         m_infoPage->closeDatePickers();
     // The stakes not yet sent go back to the balance the lobby shows; the rest is the server's already.
@@ -729,8 +733,10 @@ void Card12Screen::vessaCard_purchaseTicketfN()
     request.advanceDraw = m_app.nextDrawTime;
     request.advanceMode = false;
     m_board.markSent();
-    m_app.server().playBet(request, 0, this,
-                           [this](const ServerResult<PlayBetReply> &result) { vessaCard_playBet_completedfN(result); });
+    m_app.server().playBet(request, 0, this, [this, visit = m_visit](const ServerResult<PlayBetReply> &result) {
+        if (visit == m_visit)
+            vessaCard_playBet_completedfN(result);
+    });
 }
 
 void Card12Screen::vessaCard_playBet_completedfN(const ServerResult<PlayBetReply> &result)
@@ -769,8 +775,12 @@ void Card12Screen::vessaCard_playBet_completedfN(const ServerResult<PlayBetReply
         return;
     default:
         // The server kept nothing: its credit stands, and the chips on the board are no longer taken from it.
-        if (reply.credit)
+        if (reply.credit) {
             m_board.setCredit(*reply.credit);
+            // A refused ticket shows the credit in whole points; the next redraw shows it as it is.
+            if (m_view)
+                m_view->vessaBalanceAmt_txt->setText(QString::number(std::llround(double(reply.credit->hundredths()) / 100.0)));
+        }
         m_cycle.purchaseRefused();
         return;
     }
@@ -834,7 +844,10 @@ void Card12Screen::card12_claim_fn(const QString &ticketId)
     if (m_infoPage)
         m_infoPage->setClaimButtonsResponding(false);
     m_app.server().claimBet(m_app.uid, GameId::CARD12, ticketId, Gate, this,
-                            [this](const ServerResult<ClaimBetReply> &result) { completed_card12_take_fn(result); });
+                            [this, visit = m_visit](const ServerResult<ClaimBetReply> &result) {
+                                if (visit == m_visit)
+                                    completed_card12_take_fn(result);
+                            });
 }
 
 void Card12Screen::completed_card12_take_fn(const ServerResult<ClaimBetReply> &result)
@@ -873,7 +886,10 @@ void Card12Screen::card12_claimAll_fn()
     if (m_infoPage)
         m_infoPage->setClaimButtonsResponding(false);
     m_app.server().claimAllBet(m_app.uid, GameId::CARD12, TimePeriod::Short, Gate, this,
-                               [this](const ServerResult<ClaimAllBetReply> &result) { completed_card12_claimAll_fn(result); });
+                               [this, visit = m_visit](const ServerResult<ClaimAllBetReply> &result) {
+                                   if (visit == m_visit)
+                                       completed_card12_claimAll_fn(result);
+                               });
 }
 
 void Card12Screen::completed_card12_claimAll_fn(const ServerResult<ClaimAllBetReply> &result)
@@ -901,7 +917,10 @@ void Card12Screen::card12_cancel_ticket_fn(const QString &ticketId)
     if (!m_board.isBettingOpen())
         return;
     m_app.server().deleteBet(m_app.uid, GameId::CARD12, ticketId, Gate, this,
-                             [this](const ServerResult<DeleteBetReply> &result) { completed_card12_cancelBet_fn(result); });
+                             [this, visit = m_visit](const ServerResult<DeleteBetReply> &result) {
+                                 if (visit == m_visit)
+                                     completed_card12_cancelBet_fn(result);
+                             });
 }
 
 void Card12Screen::completed_card12_cancelBet_fn(const ServerResult<DeleteBetReply> &result)

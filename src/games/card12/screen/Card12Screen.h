@@ -142,4 +142,7 @@ private:
     bool m_holdBalanceText = false;
     bool m_announceReopen = false;
     bool m_claimOut = false;
+    // Counts the visits to the screen: a ticket reply that comes back after its visit ended (the user left and
+    // came in again) belongs to a board that is gone.
+    quint64 m_visit = 0;
 };

@@ -1,0 +1,502 @@
+#include "Card12Fixture.h"
+
+#include "games/card12/ui/Card12ScreenItem.h"
+#include "games/ui/BetCellItem.h"
+#include "games/ui/ChipItem.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Scripted)
+Q_DECLARE_METATYPE(Screen)
+
+namespace {
+
+QString ticketOf(const Card12Fixture &f)
+{
+    const QList<TicketInfo> tickets = f.server.tickets(QString::fromLatin1(Card12Fixture::User));
+    return tickets.isEmpty() ? QString() : tickets.last().id;
+}
+
+} // namespace
+
+// Buying, claiming and cancelling tickets on the twelve-card screen, against the stand-in server: every reply
+// the server can give, and what the board, the balance and the screen do with it.
+class Card12TicketTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void purchaseReplies_data()
+    {
+        QTest::addColumn<QList<Scripted>>("replies");
+        QTest::addColumn<bool>("expire");
+        QTest::addColumn<Screen>("screenAfter");
+        QTest::addColumn<QString>("infoAfter"); // "#" stands for the ticket's id
+        QTest::addColumn<qint64>("boardAfter");
+        QTest::addColumn<QString>("balanceAfter");
+        QTest::addColumn<bool>("bettingOpen");
+        const auto game = Screen::CARD12_SCREEN;
+        const auto lobby = Screen::LOBBY_SCREEN;
+        QTest::newRow("accepted") << QList<Scripted>{} << false << game
+                                  << QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :#") << qint64(0)
+                                  << QStringLiteral("9990") << true;
+        QTest::newRow("Expired signs out")
+            << QList<Scripted>{} << true << Screen::LOGIN_SCREEN << QString() << qint64(0) << QString() << false;
+        QTest::newRow("win_exists closes")
+            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "win_exists"}})} << false << lobby
+            << QString() << qint64(0) << QString() << false;
+        QTest::newRow("refused for the balance takes the credit")
+            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "balance error"}, {"credit", 4321.5}})}
+            << false << game << QString() << qint64(10) << QStringLiteral("4322") << false;
+        QTest::newRow("credit as numeric text")
+            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Draw closed"}, {"credit", "250"}})}
+            << false << game << QString() << qint64(10) << QStringLiteral("250") << false;
+        QTest::newRow("refusal without a credit is unreadable")
+            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Draw closed"}})} << false << lobby
+            << QString() << qint64(0) << QString() << false;
+        QTest::newRow("status as text closes")
+            << QList<Scripted>{Scripted::reply({{"status", "true"}, {"unique_id", "77"}})} << false << lobby
+            << QString() << qint64(0) << QString() << false;
+        QTest::newRow("unreadable closes") << QList<Scripted>{Scripted::rawText("Server busy")} << false << lobby
+                                           << QString() << qint64(0) << QString() << false;
+        QTest::newRow("dropped connection closes") << QList<Scripted>{Scripted::drop()} << false << lobby
+                                                   << QString() << qint64(0) << QString() << false;
+    }
+
+    void purchaseReplies()
+    {
+        QFETCH(QList<Scripted>, replies);
+        QFETCH(bool, expire);
+        QFETCH(Screen, screenAfter);
+        QFETCH(QString, infoAfter);
+        QFETCH(qint64, boardAfter);
+        QFETCH(QString, balanceAfter);
+        QFETCH(bool, bettingOpen);
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(40));
+        f.click(f.view()->vessaChip_3); // 10
+        f.click(f.view()->spade_11);
+        QCOMPARE(f.balanceText(), QStringLiteral("9990"));
+        f.server.setNextReplies(QStringLiteral("playbet"), replies);
+        if (expire)
+            f.server.expireSession(QString::fromLatin1(Card12Fixture::User));
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+
+        const QList<LoggedRequest> sent = f.server.requestsTo(QStringLiteral("playbet"));
+        QCOMPARE(sent.size(), 1);
+        const QMap<QString, QString> form = sent.first().fields;
+        QCOMPARE(form.value("bet_values"), QStringLiteral("[10,0,0,0,0,0,0,0,0,0,0,0]"));
+        QCOMPARE(form.value("current_balance"), QStringLiteral("9990"));
+        QCOMPARE(form.value("total_bet"), QStringLiteral("10"));
+        QCOMPARE(form.value("house"), QStringLiteral("false"));
+        QCOMPARE(form.value("print_stat"), QStringLiteral("2"));
+        QCOMPARE(form.value("advanceVarbl"), QStringLiteral("1"));
+        QCOMPARE(form.value("game_id"), QStringLiteral("14"));
+
+        QCOMPARE(f.app->currentScreen(), screenAfter);
+        QVERIFY(!f.game->cycle().isPurchasePending());
+        if (screenAfter != Screen::CARD12_SCREEN) {
+            QVERIFY(!f.game->cycle().isRunning());
+            // Nothing of the game goes on behind the lobby or the sign-in screen.
+            const int before = f.server.requestLog().size();
+            STEP(f.seconds(30));
+            QCOMPARE(f.server.requestLog().size(), before);
+            return;
+        }
+        infoAfter.replace(QLatin1Char('#'), ticketOf(f));
+        QCOMPARE(f.info(), infoAfter);
+        QCOMPARE(f.game->board().totalBet(), boardAfter);
+        QCOMPARE(f.balanceText(), balanceAfter);
+        QCOMPARE(f.game->board().isBettingOpen(), bettingOpen);
+
+        // Through the end of the draw: a refused board stays closed and is then dropped without refund; the
+        // balance is the server's credit once the result has been shown.
+        STEP(f.runTo(11));
+        QCOMPARE(f.game->board().isBettingOpen(), bettingOpen);
+        STEP(f.runToEnd());
+        STEP(f.seconds(6));
+        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.game->board().totalBet(), qint64(0));
+        QCOMPARE(f.game->board().balance(), f.serverCredit());
+    }
+
+    void acceptedTicketSetsUpRepeat()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(40));
+        Card12ScreenItem *v = f.view();
+        f.click(v->vessaChip_3);
+        f.click(v->heart_13);
+        f.click(v->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.game->board().totalBet(), qint64(0));
+        QCOMPARE(v->vessaRepeat_btn->frame(), 2);
+        f.click(v->vessaRepeat_btn);
+        QCOMPARE(f.game->board().value(9), qint64(10));
+        QCOMPARE(f.balanceText(), QStringLiteral("9980"));
+        // Repeat acts only on an empty board.
+        f.click(v->vessaRepeat_btn);
+        QCOMPARE(f.game->board().totalBet(), qint64(10));
+    }
+
+    void twoQuickBetPressesSendOneTicket()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(40));
+        f.click(f.view()->club_12);
+        f.game->card12_buyTicket_fn();
+        f.game->card12_buyTicket_fn();
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
+        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 1);
+        // An empty board sends nothing.
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
+    }
+
+    void purchaseAcceptedLateInTheDraw_data()
+    {
+        QTest::addColumn<int>("replyAt");
+        QTest::addColumn<bool>("reopens");
+        QTest::addColumn<bool>("asksResult");
+        QTest::newRow("11 s: reopens") << 11 << true << false;
+        QTest::newRow("8 s: stays closed") << 8 << false << false;
+        QTest::newRow("4 s: asks for the result") << 4 << false << true;
+    }
+
+    void purchaseAcceptedLateInTheDraw()
+    {
+        QFETCH(int, replyAt);
+        QFETCH(bool, reopens);
+        QFETCH(bool, asksResult);
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(20));
+        f.click(f.view()->club_12);
+        // The ticket leaves at once; its reply comes at the second the row names.
+        f.server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(300)});
+        f.game->card12_buyTicket_fn();
+        while (f.game->cycle().secondsLeft() > replyAt)
+            TimeSource::instance().advance(1000);
+        const int before = f.requestCount(QStringLiteral("drawbet"));
+        STEP(f.settle());
+        QVERIFY(!f.game->cycle().isPurchasePending());
+        QCOMPARE(f.game->board().isBettingOpen(), reopens);
+        QCOMPARE(f.requestCount(QStringLiteral("drawbet")) > before, asksResult);
+    }
+
+    void autoBetBuysAtTwelveAndKeepsTheChips()
+    {
+        Card12Fixture f;
+        f.app->autoBet_enabled = true;
+        STEP(f.signInAndEnterAt(30));
+        Card12ScreenItem *v = f.view();
+        QVERIFY(!v->vessaBet_btn->isVisible());
+        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 4, 1));
+        f.click(v->spade_12);
+        f.click(v->spade_12);
+        f.click(v->heart_12);
+        QCOMPARE(f.game->board().totalBet(), qint64(6));
+        STEP(f.runTo(13));
+        QCOMPARE(f.requestCount(QStringLiteral("playbet")), 0);
+        STEP(f.second());
+        const QList<LoggedRequest> sent = f.server.requestsTo(QStringLiteral("playbet"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().fields.value("total_bet"), QStringLiteral("6"));
+        QCOMPARE(f.requests.last().secondsLeft, 12);
+
+        // The server holds the stakes now: the board stays as bought and takes no take-back or Clear.
+        QVERIFY(!f.game->board().isBettingOpen());
+        QCOMPARE(f.game->board().totalBet(), qint64(6));
+        f.click(v->spade_12, Qt::RightButton);
+        f.game->card12_clear_all_bet_clicked();
+        QCOMPARE(f.game->board().value(4), qint64(4));
+        QCOMPARE(f.balanceText(), QStringLiteral("9994"));
+        STEP(f.runToEnd());
+        STEP(f.second());
+        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QCOMPARE(f.game->board().totalBet(), qint64(6));
+        QCOMPARE(f.info(), QStringLiteral("YOU WON! 44"));
+        STEP(f.seconds(5));
+        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.game->board().totalBet(), qint64(0));
+        QCOMPARE(f.game->board().balance(), f.serverCredit());
+        QCOMPARE(f.serverCredit(), Money::fromPoints(10000 - 6 + 44));
+        QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
+    }
+
+    void claimAWinByTheClaimBox()
+    {
+        Card12Fixture f;
+        f.app->autoClaim_enabled = false; // the win waits for its claim
+        STEP(f.signInAndEnterAt(30));
+        Card12ScreenItem *v = f.view();
+        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 8, 1));
+        f.click(v->vessaChip_3);
+        f.click(v->spade_13);
+        f.click(v->vessaBet_btn);
+        STEP(f.settle());
+        const QString id = ticketOf(f);
+        QVERIFY(!id.isEmpty());
+        STEP(f.runToEnd());
+        STEP(f.seconds(6));
+        QCOMPARE(f.game->board().balance(), Money::fromPoints(9990));
+        QCOMPARE(f.serverCredit(), Money::fromPoints(9990));
+
+        // Empty box first, then the ticket with 10 points lying on the board.
+        f.click(v->vessaClaim_btn);
+        QCOMPARE(f.info(), QStringLiteral("Specify your ticket id"));
+        QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 0);
+        f.click(v->diamond_11);
+        v->vessaClaim_txt->setText(id);
+        f.click(v->vessaClaim_btn);
+        QCOMPARE(v->vessaClaim_txt->text(), QString());
+        STEP(f.settle());
+        QCOMPARE(f.info(), QStringLiteral("110 points Added Successfully"));
+        QCOMPARE(f.serverCredit(), Money::fromPoints(10100));
+        QCOMPARE(f.balanceText(), QStringLiteral("10090"));
+        const QList<LoggedRequest> sent = f.server.requestsTo(QStringLiteral("claimbet"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().fields.value("unique_id"), id);
+
+        // The same ticket again.
+        v->vessaClaim_txt->setText(id);
+        f.click(v->vessaClaim_btn);
+        STEP(f.settle());
+        QCOMPARE(f.info(), QStringLiteral("110 points are already claimed"));
+        QCOMPARE(f.balanceText(), QStringLiteral("10090"));
+    }
+
+    void claimReplies_data()
+    {
+        QTest::addColumn<Scripted>("reply");
+        QTest::addColumn<Screen>("screenAfter");
+        QTest::addColumn<QString>("infoAfter");
+        QTest::addColumn<QString>("balanceAfter");
+        const auto game = Screen::CARD12_SCREEN;
+        const auto lobby = Screen::LOBBY_SCREEN;
+        const QString unchanged = QStringLiteral("9990");
+        QTest::newRow("paid") << Scripted::reply({{"status", true}, {"total_won", 50}, {"credit", 600}}) << game
+                              << QStringLiteral("50 points Added Successfully") << QStringLiteral("590");
+        QTest::newRow("paid, numbers as text")
+            << Scripted::reply({{"status", true}, {"total_won", "12.5"}, {"credit", "600.5"}}) << game
+            << QStringLiteral("12.5 points Added Successfully") << QStringLiteral("590.5");
+        QTest::newRow("already claimed")
+            << Scripted::reply({{"status", false}, {"msg", "Already Claimed"}, {"drawstatus", "Active"}, {"totalwon", 50}})
+            << game << QStringLiteral("50 points are already claimed") << unchanged;
+        QTest::newRow("cancelled ticket")
+            << Scripted::reply({{"status", false}, {"msg", "Already Claimed"}, {"drawstatus", "Cancel"}}) << game
+            << QStringLiteral("claim not possible with cancelled ticket") << unchanged;
+        QTest::newRow("already claimed, other draw status")
+            << Scripted::reply({{"status", false}, {"msg", "Already Claimed"}, {"drawstatus", "Pending"}}) << game
+            << QStringLiteral("before") << unchanged;
+        QTest::newRow("other refusal shows its text")
+            << Scripted::reply({{"status", false}, {"msg", "Invalid ticket"}}) << game
+            << QStringLiteral("Invalid ticket") << unchanged;
+        QTest::newRow("unreadable closes") << Scripted::rawText("{") << lobby << QString() << QString();
+        QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString();
+    }
+
+    void claimReplies()
+    {
+        QFETCH(Scripted, reply);
+        QFETCH(Screen, screenAfter);
+        QFETCH(QString, infoAfter);
+        QFETCH(QString, balanceAfter);
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(40));
+        f.click(f.view()->vessaChip_3);
+        f.click(f.view()->spade_11);
+        QCOMPARE(f.balanceText(), QStringLiteral("9990"));
+        f.view()->vessaInfo_txt->setText(QStringLiteral("before"));
+        f.server.setNextReplies(QStringLiteral("claimbet"), {reply});
+        f.view()->vessaClaim_txt->setText(QStringLiteral("000000000042"));
+        f.game->main_card12_winclaim_fn();
+        // A second claim while the first is out is not sent.
+        f.game->card12_claim_fn(QStringLiteral("000000000043"));
+        f.game->card12_claimAll_fn();
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
+        QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 0);
+        QCOMPARE(f.app->currentScreen(), screenAfter);
+        if (screenAfter != Screen::CARD12_SCREEN)
+            return;
+        QCOMPARE(f.info(), infoAfter);
+        QCOMPARE(f.balanceText(), balanceAfter);
+        QCOMPARE(f.game->board().totalBet(), qint64(10));
+        // Claims respond again after the reply.
+        f.game->card12_claimAll_fn();
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 1);
+    }
+
+    void claimAllReplies_data()
+    {
+        QTest::addColumn<Scripted>("reply");
+        QTest::addColumn<Screen>("screenAfter");
+        QTest::addColumn<QString>("infoAfter");
+        QTest::addColumn<QString>("balanceAfter");
+        const auto game = Screen::CARD12_SCREEN;
+        const auto lobby = Screen::LOBBY_SCREEN;
+        QTest::newRow("paid") << Scripted::reply({{"status", true}, {"credit", 500}}) << game
+                              << QStringLiteral("Win Added Successfully") << QStringLiteral("490");
+        QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "No wins to claim"}}) << game
+                                 << QStringLiteral("No wins to claim") << QStringLiteral("9990");
+        QTest::newRow("unreadable closes") << Scripted::rawText("ok") << lobby << QString() << QString();
+        QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString();
+    }
+
+    void claimAllReplies()
+    {
+        QFETCH(Scripted, reply);
+        QFETCH(Screen, screenAfter);
+        QFETCH(QString, infoAfter);
+        QFETCH(QString, balanceAfter);
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(40));
+        f.click(f.view()->vessaChip_3);
+        f.click(f.view()->spade_11);
+        f.server.setNextReplies(QStringLiteral("claimallbet"), {reply});
+        f.game->card12_claimAll_fn();
+        STEP(f.settle());
+        const QList<LoggedRequest> sent = f.server.requestsTo(QStringLiteral("claimallbet"));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!sent.first().fields.contains("unique_id"));
+        QCOMPARE(f.app->currentScreen(), screenAfter);
+        if (screenAfter != Screen::CARD12_SCREEN)
+            return;
+        QCOMPARE(f.info(), infoAfter);
+        QCOMPARE(f.balanceText(), balanceAfter);
+    }
+
+    void cancelReplies_data()
+    {
+        QTest::addColumn<Scripted>("reply");
+        QTest::addColumn<Screen>("screenAfter");
+        QTest::addColumn<QString>("infoAfter");
+        QTest::addColumn<QString>("balanceAfter");
+        const auto game = Screen::CARD12_SCREEN;
+        QTest::newRow("cancelled") << Scripted::reply({{"status", true}, {"newcredit", 700}}) << game
+                                   << QStringLiteral("before") << QStringLiteral("690");
+        QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "Draw closed"}}) << game
+                                 << QStringLiteral("Ticket Cancel failed.") << QStringLiteral("9990");
+        QTest::newRow("status as text is a refusal") << Scripted::reply({{"status", "true"}, {"newcredit", 700}})
+                                                      << game << QStringLiteral("Ticket Cancel failed.")
+                                                      << QStringLiteral("9990");
+        QTest::newRow("unreadable closes") << Scripted::rawText("") << Screen::LOBBY_SCREEN << QString() << QString();
+        QTest::newRow("dropped connection shows nothing")
+            << Scripted::drop() << game << QStringLiteral("before") << QStringLiteral("9990");
+    }
+
+    void cancelReplies()
+    {
+        QFETCH(Scripted, reply);
+        QFETCH(Screen, screenAfter);
+        QFETCH(QString, infoAfter);
+        QFETCH(QString, balanceAfter);
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(40));
+        f.click(f.view()->vessaChip_3);
+        f.click(f.view()->spade_11);
+        f.view()->vessaInfo_txt->setText(QStringLiteral("before"));
+        f.server.setNextReplies(QStringLiteral("deletebet"), {reply});
+        f.game->card12_cancel_ticket_fn(QStringLiteral("000000000042"));
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("deletebet")), 1);
+        QCOMPARE(f.app->currentScreen(), screenAfter);
+        if (screenAfter != Screen::CARD12_SCREEN)
+            return;
+        QCOMPARE(f.info(), infoAfter);
+        QCOMPARE(f.balanceText(), balanceAfter);
+    }
+
+    void cancelAPendingTicket()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(40));
+        f.click(f.view()->vessaChip_4); // 50
+        f.click(f.view()->diamond_12);
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.serverCredit(), Money::fromPoints(9950));
+        f.click(f.view()->club_11); // 50 more, not bought
+        f.game->card12_cancel_ticket_fn(ticketOf(f));
+        STEP(f.settle());
+        QCOMPARE(f.serverCredit(), Money::fromPoints(10000));
+        QCOMPARE(f.balanceText(), QStringLiteral("9950"));
+        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).last().status, QStringLiteral("CANCELLED"));
+    }
+
+    void aPurchaseReplyFromAnEarlierVisitChangesNothing()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(60));
+        f.click(f.view()->vessaChip_3);
+        f.click(f.view()->spade_11);
+        f.server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(1500)});
+        f.click(f.view()->vessaBet_btn);
+        f.game->vessaCard_closeGamefN();
+        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
+        f.app->jokerGame_Print_SelectionfN();
+        QTRY_COMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        QVERIFY(f.game->board().isBettingOpen());
+        QVERIFY(!f.repliesDone()); // the old ticket's reply is still on its way
+        f.click(f.view()->heart_13);
+        QCOMPARE(f.game->board().totalBet(), qint64(2));
+        const QString shownBefore = f.balanceText();
+        STEP(f.settle());
+        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 1);
+        // The new visit's board, balance and info line are its own.
+        QCOMPARE(f.game->board().totalBet(), qint64(2));
+        QCOMPARE(f.game->board().value(9), qint64(2));
+        QCOMPARE(f.balanceText(), shownBefore);
+        QVERIFY(!f.info().startsWith(QStringLiteral("YOUR BET HAS BEEN ACCEPTED")));
+        QVERIFY(f.game->board().isBettingOpen());
+        QCOMPARE(f.view()->vessaRepeat_btn->frame(), 1);
+        // and it can buy.
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 2);
+    }
+
+    void signInAgainAfterExpired()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(60));
+        f.click(f.view()->spade_11);
+        f.server.expireSession(QString::fromLatin1(Card12Fixture::User));
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.app->currentScreen(), Screen::LOGIN_SCREEN);
+        STEP(f.signIn());
+        STEP(f.enterAt(40));
+        f.click(f.view()->club_13);
+        f.click(f.view()->vessaBet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.info(), QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :") + ticketOf(f));
+        QCOMPARE(f.serverCredit(), Money::fromPoints(9998));
+        QCOMPARE(f.balanceText(), QStringLiteral("9998"));
+    }
+
+    void ticketRepliesOffTheScreenAreDropped()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(40));
+        f.click(f.view()->spade_11);
+        f.server.setNextReplies(QStringLiteral("claimbet"), {Scripted::delay(200)});
+        f.game->card12_claim_fn(QStringLiteral("000000000042"));
+        f.game->vessaCard_closeGamefN();
+        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
+        QCOMPARE(f.app->balancePoints, Money::fromPoints(10000)); // the unsent chip came back
+        STEP(f.settle());
+        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
+        QCOMPARE(f.app->balancePoints, Money::fromPoints(10000));
+    }
+};
+
+QTEST_MAIN(Card12TicketTest)
+#include "Card12TicketTest.moc"
