@@ -31,6 +31,8 @@ private Q_SLOTS:
     void refusedTicketStopsTheChain();
     void pageKeepsItsControlsWhileBettingIsClosed();
     void currentWhileBettingIsClosed();
+    void emptyBoardInAdvanceModeBuysNothing();
+    void clearEndsAdvanceMode();
 
 private:
     // Opens the page with the advance button and waits for the server's list.
@@ -211,6 +213,41 @@ void Card12AdvanceScreenTest::currentWhileBettingIsClosed()
     QCOMPARE(f->card12->board().totalBet(), qint64(10));
     QCOMPARE(f->card12->board().balance(), Money::fromPoints(9990));
     QCOMPARE(view()->vessaBetAmt_txt->text(), QStringLiteral("10"));
+}
+
+void Card12AdvanceScreenTest::emptyBoardInAdvanceModeBuysNothing()
+{
+    QVERIFY(openPage());
+    f->click(page()->advDraw_randNo_2);
+    f->click(page()->advanceBtn);
+    QVERIFY(f->card12->advanceDraws().isAdvanceMode());
+    QCOMPARE(f->card12->board().balance(), Money::fromPoints(10000));
+    f->server.clearRequestLog();
+    f->click(view()->vessaBet_btn);
+    QCOMPARE(view()->vessaInfo_txt->text(), QStringLiteral("Bet must be 2 or more !"));
+    QVERIFY(!f->card12->cycle().isPurchasePending());
+    QTest::qWait(50);
+    QVERIFY(f->server.requestsTo(QStringLiteral("playbet")).isEmpty());
+}
+
+void Card12AdvanceScreenTest::clearEndsAdvanceMode()
+{
+    placeTen(0);
+    QVERIFY(openPage());
+    f->click(page()->advDraw_randNo_5);
+    f->click(page()->advanceBtn);
+    QCOMPARE(f->card12->board().balance(), Money::fromPoints(9950));
+    QVERIFY(openPage());
+    f->click(view()->vessaClear_btn);
+    QVERIFY(!view()->card12AdvanceDrawPage->isVisible());
+    QVERIFY(!f->card12->advanceDraws().isAdvanceMode());
+    QVERIFY(f->card12->advanceDraws().chosenDraws().isEmpty());
+    QCOMPARE(f->card12->board().totalBet(), qint64(0));
+    QCOMPARE(f->card12->board().balance(), Money::fromPoints(10000));
+    // The next chip counts once.
+    placeTen(1);
+    QCOMPARE(f->card12->board().totalBet(), qint64(10));
+    QCOMPARE(f->card12->board().balance(), Money::fromPoints(9990));
 }
 
 QTEST_MAIN(Card12AdvanceScreenTest)

@@ -448,8 +448,11 @@ void Card12Screen::card12_coin_select_fn(int chip)
 
 void Card12Screen::vessaRandNumClickedfN(int count)
 {
-    if (m_board.isBettingOpen())
-        m_board.randomPick(count);
+    if (!m_board.isBettingOpen())
+        return;
+    // A pick is for the current draw, also from an empty board in advance mode.
+    resetAdvanceMode();
+    m_board.randomPick(count);
 }
 
 void Card12Screen::card12_double_bet_clicked()

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr QRectF PageBox(552, 94, 384, 504);
-constexpr QRectF PaneBox(PageBox.left() + 16, PageBox.top() + 104, PageBox.width() - 32, 252);
+constexpr QRectF PaneBox(PageBox.left() + 16, PageBox.top() + 112, PageBox.width() - 32, 240);
 
 TextItem *makeLabel(const QString &text, const QRectF &box, qreal size, QRgb color, QGraphicsItem *parent,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -67,12 +67,12 @@ Card12AdvancePageItem::Card12AdvancePageItem(QGraphicsItem *parent)
 
     const qreal left = PageBox.left() + 20;
     const qreal right = PageBox.right() - 20;
-    makeLabel(QStringLiteral("Buy this board for coming draws"), QRectF(left, PageBox.top() + 58, right - left, 22), 14,
+    makeLabel(QStringLiteral("Buy this board for coming draws"), QRectF(left, PageBox.top() + 60, right - left, 18), 13,
               Theme::TextMuted, this, Qt::AlignCenter);
-    makeLabel(QStringLiteral("DRAW TIME"), QRectF(left + 30, PageBox.top() + 80, 140, 22), 13, Theme::Gold, this);
-    makeLabel(QStringLiteral("SELECTED"), QRectF(right - 150, PageBox.top() + 80, 100, 22), 13, Theme::Gold, this,
+    makeLabel(QStringLiteral("DRAW TIME"), QRectF(left + 30, PageBox.top() + 82, 140, 20), 13, Theme::Gold, this);
+    makeLabel(QStringLiteral("SELECTED"), QRectF(right - 150, PageBox.top() + 82, 100, 20), 13, Theme::Gold, this,
               Qt::AlignRight | Qt::AlignVCenter);
-    totalNo = makeLabel(QStringLiteral("0"), QRectF(right - 44, PageBox.top() + 78, 44, 26), 20, Theme::Text, this,
+    totalNo = makeLabel(QStringLiteral("0"), QRectF(right - 44, PageBox.top() + 80, 44, 24), 20, Theme::Text, this,
                         Qt::AlignRight | Qt::AlignVCenter);
     totalNo->setObjectName(QStringLiteral("totalNo"));
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr QRectF PageBox(440, 168, 400, 356);
+constexpr QRectF PageBox(440, 168, 400, 352);
 constexpr qreal RowHeight = 76;
 
 // A setting row: its name and hint on the left, an on/off switch on the right. The whole row answers a click.
@@ -83,4 +83,10 @@ Card12SettingsPageItem::Card12SettingsPageItem(QGraphicsItem *parent)
                                     QStringLiteral("AUTO CLAIM"), QStringLiteral("Winning tickets are paid at once"), this);
     pelmarAutoBetBtn = makeSwitch(QStringLiteral("pelmarAutoBetBtn"), QRectF(left, top + 2 * (RowHeight + 6), width, RowHeight),
                                   QStringLiteral("AUTO BET"), QStringLiteral("Buy the board by itself before each draw"), this);
+
+    auto *note = new TextItem(QRectF(left, top + 3 * (RowHeight + 6) + 4, width, 22), this);
+    note->setFont(Theme::font(12));
+    note->setColor(QColor(Theme::TextMuted));
+    note->setAlignment(Qt::AlignCenter);
+    note->setText(QStringLiteral("Changes are saved at once and kept for the next start"));
 }
