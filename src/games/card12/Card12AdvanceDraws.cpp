@@ -2,11 +2,7 @@
 
 #include "games/core/BetBoard.h"
 
-Card12AdvanceDraws::Card12AdvanceDraws(BetBoard &board, QObject *parent)
-    : QObject(parent)
-    , m_board(board)
-{
-}
+Card12AdvanceDraws::Card12AdvanceDraws(BetBoard &board, QObject *parent) : QObject(parent), m_board(board) {}
 
 QString Card12AdvanceDraws::rowText(const QString &draw)
 {

@@ -13,15 +13,16 @@ QStringList comingDraws(int count)
 {
     QStringList draws;
     for (int i = 0; i < count; ++i)
-        draws << QStringLiteral("2027-01-01 %1:%2:00 PM").arg(1 + i / 30, 2, 10, QLatin1Char('0')).arg((i % 30) * 2, 2, 10, QLatin1Char('0'));
+        draws << QStringLiteral("2027-01-01 %1:%2:00 PM")
+                     .arg(1 + i / 30, 2, 10, QLatin1Char('0'))
+                     .arg((i % 30) * 2, 2, 10, QLatin1Char('0'));
     return draws;
 }
 
 // A board with credit and betting open, chip 10 selected, and the advance rules over it.
 struct Fixture
 {
-    explicit Fixture(qint64 credit)
-        : advance(board)
+    explicit Fixture(qint64 credit) : advance(board)
     {
         board.reset(Money::fromPoints(credit));
         board.setBettingOpen(true);
@@ -251,7 +252,7 @@ void Card12AdvanceDrawsTest::chainEndsWhenAdvanceModeWasReset()
     f.board.placeChip(0);
     f.choose(3);
     f.advance.advance();
-    f.advance.reset(); // five seconds before the draw
+    f.advance.reset();                        // five seconds before the draw
     QCOMPARE(f.board.totalBet(), qint64(30)); // the board keeps its chips and total until it is emptied
     QVERIFY(!f.advance.ticketBought(comingDraws(1).first()));
     QVERIFY(!f.advance.isAdvanceMode());
@@ -261,10 +262,14 @@ void Card12AdvanceDrawsTest::rowTextIsTheTimeOfTheDraw_data()
 {
     QTest::addColumn<QString>("draw");
     QTest::addColumn<QString>("text");
-    QTest::newRow("afternoon") << "2027-01-01 03:44:00 PM" << "03:44 PM";
-    QTest::newRow("morning") << "2027-01-02 11:06:00 AM" << "11:06 AM";
-    QTest::newRow("short text") << "2027-01-01" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("afternoon") << "2027-01-01 03:44:00 PM"
+                               << "03:44 PM";
+    QTest::newRow("morning") << "2027-01-02 11:06:00 AM"
+                             << "11:06 AM";
+    QTest::newRow("short text") << "2027-01-01"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void Card12AdvanceDrawsTest::rowTextIsTheTimeOfTheDraw()

@@ -59,8 +59,8 @@ void Card12AdvanceScreenTest::cleanup()
 bool Card12AdvanceScreenTest::openPage()
 {
     f->click(view()->vessaAdvanceBtn);
-    return view()->card12AdvanceDrawPage->isVisible()
-        && QTest::qWaitFor([this] { return page()->rows().size() == GameServer::AdvanceDrawCount; },
+    return view()->card12AdvanceDrawPage->isVisible() &&
+           QTest::qWaitFor([this] { return page()->rows().size() == GameServer::AdvanceDrawCount; },
                            Card12TerminalFixture::ReplyWaitMs);
 }
 
@@ -106,7 +106,8 @@ void Card12AdvanceScreenTest::buysTheBoardForEachChosenDraw()
 
     f->server.clearRequestLog();
     f->click(view()->vessaBet_btn);
-    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), n, Card12TerminalFixture::ReplyWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), n,
+                              Card12TerminalFixture::ReplyWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!f->card12->cycle().isPurchasePending(), Card12TerminalFixture::ReplyWaitMs);
 
     const QList<LoggedRequest> bets = f->server.requestsTo(QStringLiteral("playbet"));
@@ -147,7 +148,8 @@ void Card12AdvanceScreenTest::refusedTicketStopsTheChain()
     const QJsonObject refusal{{"status", false}, {"msg", "Draw closed"}, {"credit", 9990}};
     f->server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(0), Scripted::reply(refusal)});
     f->click(view()->vessaBet_btn);
-    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), 2, Card12TerminalFixture::ReplyWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), 2,
+                              Card12TerminalFixture::ReplyWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!f->card12->cycle().isPurchasePending(), Card12TerminalFixture::ReplyWaitMs);
     QTest::qWait(50);
     QCOMPARE(f->server.requestsTo(QStringLiteral("playbet")).size(), 2);

@@ -123,7 +123,8 @@ void Card12SettingsPageTest::screenTogglesKeepThePageInStep()
     f->click(view()->vessaChip_3);
     f->click(view()->cardCells().at(2));
     f->click(view()->vessaBet_btn);
-    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), 1, Card12TerminalFixture::ReplyWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), 1,
+                              Card12TerminalFixture::ReplyWaitMs);
     QCOMPARE(f->server.requestsTo(QStringLiteral("playbet")).first().fields.value(QStringLiteral("print_stat")),
              QStringLiteral("1"));
     QCOMPARE(f->server.requestsTo(QStringLiteral("playbet")).first().fields.value(QStringLiteral("advanceVarbl")),

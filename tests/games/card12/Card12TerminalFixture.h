@@ -31,7 +31,8 @@ public:
         TimeSource::instance().setManual(true);
         server.setClock([] { return TimeSource::instance().now(); });
         server.setSeed(7);
-        server.addAccount(QStringLiteral("demo"), QStringLiteral("demo1234"), 10000 * 100, QStringLiteral("DEMO PLAYER"));
+        server.addAccount(QStringLiteral("demo"), QStringLiteral("demo1234"), 10000 * 100,
+                          QStringLiteral("DEMO PLAYER"));
         m_port = server.listen();
         start();
     }

@@ -38,9 +38,7 @@ ButtonItem *makeButton(const QString &name, const QRectF &box, const QString &la
 class PaneWell : public QGraphicsItem
 {
 public:
-    explicit PaneWell(const QRectF &box, QGraphicsItem *parent)
-        : QGraphicsItem(parent)
-        , m_box(box)
+    explicit PaneWell(const QRectF &box, QGraphicsItem *parent) : QGraphicsItem(parent), m_box(box)
     {
         setAcceptedMouseButtons(Qt::NoButton);
     }
@@ -97,10 +95,11 @@ Card12AdvancePageItem::Card12AdvancePageItem(QGraphicsItem *parent)
 
     const qreal actionTop = PageBox.bottom() - 70;
     const qreal half = (right - left - 12) / 2;
-    advanceBtn = makeButton(QStringLiteral("advanceBtn"), QRectF(left, actionTop, half, 50), QStringLiteral("ADVANCE"), 19, this);
-    advanceBtn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
-    currentBtn = makeButton(QStringLiteral("currentBtn"), QRectF(left + half + 12, actionTop, half, 50), QStringLiteral("CURRENT"),
+    advanceBtn = makeButton(QStringLiteral("advanceBtn"), QRectF(left, actionTop, half, 50), QStringLiteral("ADVANCE"),
                             19, this);
+    advanceBtn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
+    currentBtn = makeButton(QStringLiteral("currentBtn"), QRectF(left + half + 12, actionTop, half, 50),
+                            QStringLiteral("CURRENT"), 19, this);
 }
 
 QList<ButtonItem *> Card12AdvancePageItem::pickButtons() const

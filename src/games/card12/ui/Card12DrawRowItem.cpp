@@ -8,9 +8,7 @@
 #include <QPainterPath>
 
 Card12DrawRowItem::Card12DrawRowItem(const QString &drawId, const QString &text, qreal width, QGraphicsItem *parent)
-    : QGraphicsObject(parent)
-    , m_id(drawId)
-    , m_width(width)
+    : QGraphicsObject(parent), m_id(drawId), m_width(width)
 {
     setObjectName(QStringLiteral("Pelmar_drawtime_list"));
     setAcceptedMouseButtons(Qt::NoButton);

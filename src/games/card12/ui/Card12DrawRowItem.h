@@ -13,7 +13,10 @@ class Card12DrawRowItem : public QGraphicsObject
     Q_OBJECT
     Q_PROPERTY(QString Id READ drawId)
 public:
-    enum { Type = UserType + 130 };
+    enum
+    {
+        Type = UserType + 130
+    };
     static constexpr qreal RowHeight = 40;
 
     Card12DrawRowItem(const QString &drawId, const QString &text, qreal width, QGraphicsItem *parent = nullptr);

@@ -30,10 +30,12 @@ ButtonItem *makeSwitch(const QString &name, const QRectF &box, const QString &ti
 
         p->setPen(QColor(Theme::Text));
         p->setFont(Theme::font(18, QFont::Bold));
-        p->drawText(QRectF(row.left() + 18, row.top() + 8, row.width() - 120, 28), Qt::AlignLeft | Qt::AlignVCenter, title);
+        p->drawText(QRectF(row.left() + 18, row.top() + 8, row.width() - 120, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                    title);
         p->setPen(QColor(Theme::TextMuted));
         p->setFont(Theme::font(12));
-        p->drawText(QRectF(row.left() + 18, row.top() + 36, row.width() - 120, 22), Qt::AlignLeft | Qt::AlignVCenter, hint);
+        p->drawText(QRectF(row.left() + 18, row.top() + 36, row.width() - 120, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                    hint);
 
         const QRectF track(row.right() - 92, row.center().y() - 16, 74, 32);
         p->setPen(Qt::NoPen);
@@ -79,10 +81,12 @@ Card12SettingsPageItem::Card12SettingsPageItem(QGraphicsItem *parent)
     const qreal top = PageBox.top() + 68;
     pelmarSoundBtn = makeSwitch(QStringLiteral("pelmarSoundBtn"), QRectF(left, top, width, RowHeight),
                                 QStringLiteral("SOUND"), QStringLiteral("Play the game's sounds"), this);
-    pelmarAutoClaimBtn = makeSwitch(QStringLiteral("pelmarAutoClaimBtn"), QRectF(left, top + RowHeight + 6, width, RowHeight),
-                                    QStringLiteral("AUTO CLAIM"), QStringLiteral("Winning tickets are paid at once"), this);
-    pelmarAutoBetBtn = makeSwitch(QStringLiteral("pelmarAutoBetBtn"), QRectF(left, top + 2 * (RowHeight + 6), width, RowHeight),
-                                  QStringLiteral("AUTO BET"), QStringLiteral("Buy the board by itself before each draw"), this);
+    pelmarAutoClaimBtn =
+        makeSwitch(QStringLiteral("pelmarAutoClaimBtn"), QRectF(left, top + RowHeight + 6, width, RowHeight),
+                   QStringLiteral("AUTO CLAIM"), QStringLiteral("Winning tickets are paid at once"), this);
+    pelmarAutoBetBtn =
+        makeSwitch(QStringLiteral("pelmarAutoBetBtn"), QRectF(left, top + 2 * (RowHeight + 6), width, RowHeight),
+                   QStringLiteral("AUTO BET"), QStringLiteral("Buy the board by itself before each draw"), this);
 
     auto *note = new TextItem(QRectF(left, top + 3 * (RowHeight + 6) + 4, width, 22), this);
     note->setFont(Theme::font(12));
