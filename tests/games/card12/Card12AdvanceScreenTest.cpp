@@ -33,6 +33,7 @@ private Q_SLOTS:
     void currentWhileBettingIsClosed();
     void emptyBoardInAdvanceModeBuysNothing();
     void clearEndsAdvanceMode();
+    void autoBetInAdvanceModeBuysTheCurrentDrawOnce();
 
 private:
     // Opens the page with the advance button and waits for the server's list.
@@ -250,6 +251,32 @@ void Card12AdvanceScreenTest::clearEndsAdvanceMode()
     placeTen(1);
     QCOMPARE(f->card12->board().totalBet(), qint64(10));
     QCOMPARE(f->card12->board().balance(), Money::fromPoints(9990));
+}
+
+void Card12AdvanceScreenTest::autoBetInAdvanceModeBuysTheCurrentDrawOnce()
+{
+    f->click(view()->vessasettingsBtn);
+    f->click(f->card12->settingsPage()->pelmarAutoBetBtn);
+    f->click(f->card12->settingsPage()->close);
+    QVERIFY(f->app->autoBet_enabled);
+    placeTen(0);
+    QVERIFY(openPage());
+    f->click(page()->advDraw_randNo_2);
+    f->click(page()->advanceBtn);
+    QCOMPARE(f->card12->board().totalBet(), qint64(20));
+    f->server.clearRequestLog();
+    Card12TerminalFixture::runSeconds(106); // 12 seconds left
+    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), 1,
+                              Card12TerminalFixture::ReplyWaitMs);
+    const QMap<QString, QString> fields = f->server.requestsTo(QStringLiteral("playbet")).first().fields;
+    QCOMPARE(fields.value(QStringLiteral("advanceVarbl")), QStringLiteral("2"));
+    QCOMPARE(fields.value(QStringLiteral("advance_draw")), f->app->nextDrawTime);
+    QCOMPARE(amount(fields.value(QStringLiteral("total_bet"))), 20.0);
+    QCOMPARE(amount(fields.value(QStringLiteral("current_balance"))), 9980.0);
+    QCOMPARE(fields.value(QStringLiteral("bet_values")), QStringLiteral("[10,0,0,0,0,0,0,0,0,0,0,0]"));
+    QTRY_VERIFY_WITH_TIMEOUT(!f->card12->cycle().isPurchasePending(), Card12TerminalFixture::ReplyWaitMs);
+    QTest::qWait(50);
+    QCOMPARE(f->server.requestsTo(QStringLiteral("playbet")).size(), 1);
 }
 
 QTEST_MAIN(Card12AdvanceScreenTest)

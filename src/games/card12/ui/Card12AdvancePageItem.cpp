@@ -78,6 +78,9 @@ Card12AdvancePageItem::Card12AdvancePageItem(QGraphicsItem *parent)
     scrlpane = new ScrollPaneItem(PaneBox, this);
     scrlpane->setObjectName(QStringLiteral("scrlpane"));
     Item_List = new LayerItem(QStringLiteral("Item_List"), scrlpane->content());
+    // Until the server's list arrives, or when it offers none.
+    m_emptyText =
+        makeLabel(QStringLiteral("Coming draws appear here"), PaneBox, 15, Theme::TextMuted, this, Qt::AlignCenter);
 
     const qreal pickTop = PaneBox.bottom() + 22;
     makeLabel(QStringLiteral("PICK NEXT"), QRectF(left, pickTop, 96, 40), 14, Theme::TextMuted, this);
@@ -126,5 +129,6 @@ Card12DrawRowItem *Card12AdvancePageItem::addRow(const QString &drawId, const QS
 void Card12AdvancePageItem::refreshPane()
 {
     scrlpane->setContentHeight(Card12DrawRowItem::RowHeight * m_rows.size());
+    m_emptyText->setVisible(m_rows.isEmpty());
     scrlpane->scrollTo(0);
 }

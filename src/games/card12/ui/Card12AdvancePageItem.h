@@ -38,4 +38,5 @@ private:
     void refreshPane();
 
     QList<Card12DrawRowItem *> m_rows;
+    TextItem *m_emptyText;
 };
