@@ -2,7 +2,10 @@
 
 #include "games/card12/Card12Table.h"
 #include "games/card12/Card12Wheel.h"
+#include "games/card12/ui/Card12AdvancePageItem.h"
+#include "games/card12/ui/Card12DrawRowItem.h"
 #include "games/card12/ui/Card12ScreenItem.h"
+#include "games/card12/ui/Card12SettingsPageItem.h"
 #include "games/core/WheelSpin.h"
 #include "games/info/InfoPage.h"
 #include "games/info/InfoPageConfig.h"
@@ -22,6 +25,7 @@
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
 #include "terminal/TerminalApp.h"
+#include "terminal/server/AdvanceDrawReply.h"
 #include "terminal/server/ServerClient.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -71,6 +75,15 @@ Card12Screen::Card12Screen(TerminalApp &app, QObject *parent)
             m_view->vessaCoinGlow->placeOn(chips[chip]);
     });
 
+    // Advance mode: a clear with refund (Clear, a random pick) ends it; its count and refusals show on the page.
+    connect(&m_board, &BetBoard::clearedWithRefund, this, [this] {
+        resetAdvanceMode();
+        if (m_view)
+            m_view->card12AdvanceDrawPage->hide();
+    });
+    connect(&m_advance, &Card12AdvanceDraws::chosenChanged, this, &Card12Screen::card12_drawTimeSelectionfN);
+    connect(&m_advance, &Card12AdvanceDraws::message, this, &Card12Screen::setInfo);
+
     connect(&m_cycle, &DrawCycle::phaseChanged, this, &Card12Screen::onPhaseChanged);
     connect(&m_cycle, &DrawCycle::secondPassed, this, &Card12Screen::onSecondPassed);
     connect(&m_cycle, &DrawCycle::countdownShown, this, [this](int secondsLeft) {
@@ -117,6 +130,7 @@ ScreenItem *Card12Screen::createScreen()
     m_view = new Card12ScreenItem;
     m_infoPage = new InfoPage(InfoPageConfig::card12(), m_app.server(), m_view->vessaInfoPage);
     wireView();
+    wireAdvancePages();
     return m_view;
 }
 
@@ -229,6 +243,7 @@ void Card12Screen::card12Screen_init()
     v->card12AdvanceDrawPage->hide();
     v->card12_SettingsPage->hide();
     v->vessaBet_btn->setVisible(!m_app.autoBet_enabled);
+    setUpAdvancePages();
 }
 
 void Card12Screen::card12_Inital_Scene()
@@ -271,6 +286,7 @@ void Card12Screen::card12_reset_game_scene()
     if (!m_view)
         return;
     Card12ScreenItem *v = m_view;
+    resetAdvanceMode();
     showAmounts();
     showWin(card12_winAmount.toText(), false);
     v->vessaWin_popUp->dismiss();
@@ -451,8 +467,11 @@ void Card12Screen::card12_coin_select_fn(int chip)
 
 void Card12Screen::vessaRandNumClickedfN(int count)
 {
-    if (m_board.isBettingOpen())
-        m_board.randomPick(count);
+    if (!m_board.isBettingOpen())
+        return;
+    // A pick is for the current draw, also from an empty board in advance mode.
+    resetAdvanceMode();
+    m_board.randomPick(count);
 }
 
 void Card12Screen::card12_double_bet_clicked()
@@ -703,6 +722,7 @@ void Card12Screen::card12_winpop_timercomplete_fn()
     v->glow_rotation_mc->hide();
     m_board.clearAllWithoutRefund();
     card12_Play_Sound(QStringLiteral("clear_sound"));
+    resetAdvanceMode();
     v->card12AdvanceDrawPage->hide();
     // The cycle reopens betting right after this, when enough of the draw is left.
     m_announceReopen = true;
@@ -712,6 +732,10 @@ void Card12Screen::card12_winpop_timercomplete_fn()
 
 void Card12Screen::card12_buyTicket_fn()
 {
+    if (m_advance.isAdvanceMode() && m_advance.chosenCount() > 0) {
+        card12_advanceDrawfN();
+        return;
+    }
     if (m_board.totalBet() > 0)
         vessaCard_purchaseTicketfN();
 }
@@ -731,7 +755,8 @@ void Card12Screen::vessaCard_purchaseTicketfN()
     request.currentBalance = m_board.balance();
     request.totalBet = Money::fromPoints(m_board.totalBet());
     request.advanceDraw = m_app.nextDrawTime;
-    request.advanceMode = false;
+    // The automatic purchase in advance mode still buys the current draw, marked as made in advance mode.
+    request.advanceMode = m_advance.isAdvanceMode();
     m_board.markSent();
     m_app.server().playBet(request, 0, this, [this, visit = m_visit](const ServerResult<PlayBetReply> &result) {
         if (visit == m_visit)
@@ -945,22 +970,357 @@ void Card12Screen::completed_card12_cancelBet_fn(const ServerResult<DeleteBetRep
 
 void Card12Screen::vessaAutoClaim_toggle()
 {
-    if (!m_view || !m_board.isBettingOpen())
-        return;
-    m_app.autoClaim_enabled = !m_app.autoClaim_enabled;
-    m_view->vessaAutoClaim_toggleBtn->setFrame(m_app.autoClaim_enabled ? 2 : 1);
-    m_app.writeSetting(QStringLiteral("autoClaimEnabled"), m_app.autoClaim_enabled);
-    if (m_app.autoClaim_enabled)
-        setInfo(QStringLiteral("AUTO CLAIM ENABLED"));
+    card12_claim_enable_fn();
 }
 
 void Card12Screen::vessaMusic_toggle()
 {
-    if (!m_view || !m_board.isBettingOpen())
+    card12_Toggle_Sound();
+}
+
+// --- Advance draws -----------------------------------------------------------------------------------------------
+
+void Card12Screen::wireAdvancePages()
+{
+    Card12ScreenItem *v = m_view;
+    m_advancePage = new Card12AdvancePageItem(v->card12AdvanceDrawPage);
+    m_settingsPage = new Card12SettingsPageItem(v->card12_SettingsPage);
+
+    // The pages keep their own controls while betting is closed: none of these handlers asks for it.
+    Card12AdvancePageItem *page = m_advancePage;
+    const QList<ButtonItem *> picks = page->pickButtons();
+    for (int i = 0; i < picks.size(); ++i) {
+        const int count = Card12AdvancePageItem::PickCounts[i];
+        connect(picks[i], &ButtonItem::clicked, this, [this, count] { card12_randomAdvanceClickfN(count); });
+    }
+    connect(page->advanceBtn, &ButtonItem::clicked, this, &Card12Screen::card12_advanceBtnClickfN);
+    connect(page->currentBtn, &ButtonItem::clicked, this, &Card12Screen::card12_currentBtnClickfN);
+    connect(v->vessaAdvanceBtn, &ButtonItem::clicked, this, &Card12Screen::card12AdvanceDrawfN);
+
+    Card12SettingsPageItem *settings = m_settingsPage;
+    connect(settings->close, &ButtonItem::pressed, this, &Card12Screen::closeCard12_settingsPage);
+    connect(settings->pelmarSoundBtn, &ButtonItem::clicked, this, &Card12Screen::card12_sound_enable_fn);
+    connect(settings->pelmarAutoClaimBtn, &ButtonItem::clicked, this, &Card12Screen::card12_printAllclaim_enable_fn);
+    connect(settings->pelmarAutoBetBtn, &ButtonItem::clicked, this, &Card12Screen::card12_Autobet_enable_fn);
+    connect(v->vessasettingsBtn, &ButtonItem::pressed, this, &Card12Screen::card12_settingsBtn_clickFn);
+}
+
+void Card12Screen::setUpAdvancePages()
+{
+    if (!m_view || !m_advancePage || !m_settingsPage)
         return;
-    m_app.muteSound = !m_app.muteSound;
+    m_view->card12AdvanceDrawPage->hide();
+    m_view->card12_SettingsPage->hide();
+    const QList<ButtonItem *> picks = m_advancePage->pickButtons();
+    for (int i = 0; i < picks.size(); ++i)
+        picks[i]->setLabel(QString::number(Card12AdvancePageItem::PickCounts[i]));
+    m_advancePage->clearRows();
+    m_advance.reset();
+    card12_drawTimeSelectionfN(0);
+    m_settingsPage->pelmarSoundBtn->setFrame(m_app.muteSound ? 1 : 2);
+    m_settingsPage->pelmarAutoClaimBtn->setFrame(m_app.autoClaim_enabled ? 2 : 1);
+    m_settingsPage->pelmarAutoBetBtn->setFrame(m_app.autoBet_enabled ? 2 : 1);
+}
+
+void Card12Screen::resetAdvanceMode()
+{
+    m_advance.reset();
+    showChosenRows();
+}
+
+void Card12Screen::showChosenRows()
+{
+    if (!m_advancePage)
+        return;
+    for (Card12DrawRowItem *row : m_advancePage->rows())
+        row->setChosen(m_advance.isChosen(row->drawId()));
+}
+
+void Card12Screen::card12AdvanceDrawfN()
+{
+    if (!m_view || !m_advancePage || !m_board.isBettingOpen())
+        return;
+    card12_Play_Sound(QStringLiteral("betSltSound"));
+    if (m_view->card12AdvanceDrawPage->isVisible()) {
+        m_view->card12AdvanceDrawPage->hide();
+        return;
+    }
+    m_advance.pageOpening();
+    card12_getDrawDetails_from_backend();
+}
+
+void Card12Screen::card12_getDrawDetails_from_backend()
+{
+    if (!m_view || !m_advancePage)
+        return;
+    m_advancePage->clearRows();
+    m_view->card12AdvanceDrawPage->show();
+    m_app.server().advanceDraw(m_app.uid, GameId::CARD12, Gate, this, [this](const ServerResult<AdvanceDrawReply> &result) {
+        completed_card12_viewDrawDetailsfN(result);
+    });
+}
+
+void Card12Screen::completed_card12_viewDrawDetailsfN(const ServerResult<AdvanceDrawReply> &result)
+{
+    // Failures, unreadable replies and refusals leave the list empty; the page stays as it is.
+    if (!isCurrent() || !m_advancePage || !result.isReply() || result.reply->status != ReplyStatus::True)
+        return;
+    m_advance.takeList(result.reply->advanceDraws, result.reply->userCredit);
+    if (!m_advance.offeredDraws().isEmpty())
+        card12_showDrawTimeList();
+}
+
+void Card12Screen::card12_showDrawTimeList()
+{
+    if (!m_view || !m_advancePage)
+        return;
+    // A second reply (the page opened twice quickly) replaces the rows rather than adding to them.
+    m_advancePage->clearRows();
+    for (const QString &draw : m_advance.offeredDraws()) {
+        Card12DrawRowItem *row = m_advancePage->addRow(draw, Card12AdvanceDraws::rowText(draw));
+        if (m_advance.isAdvanceMode())
+            card12_displayListWithSavedDetails(row);
+        connect(row->chkBox, &ButtonItem::clicked, row, [this, row] { select_card12_DrawTimefN(row); });
+    }
+    card12_drawTimeSelectionfN(m_advance.chosenCount());
+    m_view->card12AdvanceDrawPage->show();
+}
+
+void Card12Screen::card12_displayListWithSavedDetails(Card12DrawRowItem *row)
+{
+    if (row)
+        row->setChosen(m_advance.isChosen(row->drawId()));
+}
+
+void Card12Screen::select_card12_DrawTimefN(Card12DrawRowItem *row)
+{
+    if (!row)
+        return;
+    if (row->isChosen())
+        card12_removeElement_from_arr(row->drawId());
+    else
+        m_advance.toggle(row->drawId());
+    // Rows of the same draw (a list that names one twice) show alike.
+    showChosenRows();
+}
+
+void Card12Screen::card12_removeElement_from_arr(const QString &draw)
+{
+    m_advance.remove(draw);
+}
+
+void Card12Screen::card12_drawTimeSelectionfN(int count)
+{
+    if (m_advancePage)
+        m_advancePage->totalNo->setText(QString::number(count));
+}
+
+void Card12Screen::card12_randomAdvanceClickfN(int count)
+{
+    card12_selectAdvanceTimesfN(count);
+}
+
+void Card12Screen::card12_selectAdvanceTimesfN(int count)
+{
+    if (!m_advancePage || m_advancePage->rows().isEmpty())
+        return;
+    QStringList shown;
+    for (const Card12DrawRowItem *row : m_advancePage->rows())
+        shown << row->drawId();
+    m_advance.pickFirst(shown, count);
+    showChosenRows();
+}
+
+void Card12Screen::card12_advanceBtnClickfN()
+{
+    if (m_view)
+        m_view->card12AdvanceDrawPage->hide();
+    if (m_advance.chosenCount() > 0)
+        card12_placebetsAccordingTo_draw();
+}
+
+void Card12Screen::card12_placebetsAccordingTo_draw()
+{
+    if (m_advance.advance() != Card12AdvanceDraws::AdvanceOutcome::Entered)
+        return;
+    showAmounts();
+    showWin(QStringLiteral("Win"), false);
+}
+
+void Card12Screen::card12_currentBtnClickfN()
+{
+    if (m_view)
+        m_view->card12AdvanceDrawPage->hide();
+    card12_setBets_to_normal();
+}
+
+void Card12Screen::card12_setBets_to_normal()
+{
+    const bool wasAdvance = m_advance.isAdvanceMode();
+    m_advance.current();
+    showChosenRows();
+    if (!wasAdvance)
+        return; // in current-draw mode the amounts already count the board once
+    showAmounts();
+    showWin(QStringLiteral("Win"), false);
+}
+
+void Card12Screen::card12_advanceDrawfN()
+{
+    if (const std::optional<Card12AdvanceDraws::Purchase> first = m_advance.startChain())
+        card12_PurchaseAdvanceTicket_fn(first->perDrawTotal, first->balanceBefore, first->draw);
+}
+
+void Card12Screen::card12_PurchaseAdvanceTicket_fn(qint64 perDrawTotal, Money balanceBefore, const QString &draw)
+{
+    if (m_cycle.isPurchasePending())
+        return;
+    if (perDrawTotal < 1) {
+        setInfo(QStringLiteral("Bet must be 2 or more !"));
+        return;
+    }
+    if (!m_cycle.startPurchase())
+        return;
+    setInfo(QString());
+    PlayBetRequest request;
+    request.uid = m_app.uid;
+    request.game = GameId::CARD12;
+    request.autoClaim = m_view && m_view->vessaAutoClaim_toggleBtn->frame() == 2;
+    for (qint64 amount : m_board.betList().amounts())
+        request.stakes << Money::fromPoints(amount);
+    request.currentBalance = balanceBefore - Money::fromPoints(perDrawTotal);
+    request.totalBet = Money::fromPoints(perDrawTotal);
+    request.advanceDraw = draw;
+    request.advanceMode = true;
+    m_board.markSent();
+    m_app.server().playBet(request, 0, this, [this, draw](const ServerResult<PlayBetReply> &result) {
+        vessaCard_advanceBet_completedfN(result, draw);
+    });
+}
+
+void Card12Screen::vessaCard_advanceBet_completedfN(const ServerResult<PlayBetReply> &result, const QString &draw)
+{
+    const bool current = isCurrent();
+    if (result.isFailure() || !current) {
+        if (current)
+            m_cycle.purchaseFailed();
+        else
+            m_cycle.purchaseRefused(); // clears the pending flag only
+        return;
+    }
+    if (!result.isReply()) {
+        m_cycle.purchaseFailed();
+        return;
+    }
+    const PlayBetReply &reply = *result.reply;
+    if (reply.status == ReplyStatus::True) {
+        card12_Play_Sound(QStringLiteral("got_my_ticket"));
+        setInfo(QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :") + reply.uniqueId);
+        if (reply.credit)
+            m_board.setCredit(*reply.credit);
+        if (const std::optional<Card12AdvanceDraws::Purchase> next = m_advance.ticketBought(draw)) {
+            showChosenRows();
+            // Settles this ticket without reopening betting (a twelve-card reply keeps it closed), so the next
+            // one can go out at once.
+            m_cycle.purchaseRefused();
+            card12_PurchaseAdvanceTicket_fn(next->perDrawTotal, next->balanceBefore, next->draw);
+            return;
+        }
+        showChosenRows();
+        m_board.rememberAsPrevious();
+        m_board.clearAllWithoutRefund();
+        showAmounts();
+        m_cycle.purchaseAccepted();
+        return;
+    }
+    if (reply.status != ReplyStatus::False) {
+        m_cycle.purchaseFailed();
+        return;
+    }
+    switch (reply.refusal) {
+    case PlayBetReply::Refusal::Expired:
+        vessaCard_closeGamefN();
+        m_app.showScreen(Screen::LOGIN_SCREEN);
+        return;
+    case PlayBetReply::Refusal::WinExists:
+        m_cycle.purchaseFailed();
+        return;
+    default:
+        // The chain stops here: the refused draw and those after it stay chosen, the board as it is.
+        if (reply.credit)
+            m_board.setCredit(*reply.credit);
+        m_cycle.purchaseRefused();
+        return;
+    }
+}
+
+// --- Settings page and toggles -------------------------------------------------------------------------------------
+
+void Card12Screen::card12_settingsBtn_clickFn()
+{
+    if (m_view && m_board.isBettingOpen())
+        m_view->card12_SettingsPage->show();
+}
+
+void Card12Screen::closeCard12_settingsPage()
+{
+    if (m_view)
+        m_view->card12_SettingsPage->hide();
+}
+
+void Card12Screen::card12_sound_enable_fn()
+{
+    if (!m_view || !m_settingsPage)
+        return;
+    // Sounds already playing play on to their end; only later cues are silent.
+    m_app.muteSound = m_settingsPage->pelmarSoundBtn->frame() == 2;
+    m_settingsPage->pelmarSoundBtn->setFrame(m_app.muteSound ? 1 : 2);
     m_view->vessaMusicBtn->setFrame(m_app.muteSound ? 2 : 1);
     m_app.writeSetting(QStringLiteral("soundEnabled"), m_app.muteSound);
+}
+
+void Card12Screen::card12_printAllclaim_enable_fn()
+{
+    if (!m_view || !m_settingsPage)
+        return;
+    m_app.autoClaim_enabled = m_settingsPage->pelmarAutoClaimBtn->frame() == 1;
+    m_settingsPage->pelmarAutoClaimBtn->setFrame(m_app.autoClaim_enabled ? 2 : 1);
+    m_view->vessaAutoClaim_toggleBtn->setFrame(m_app.autoClaim_enabled ? 2 : 1);
+    m_app.writeSetting(QStringLiteral("autoClaimEnabled"), m_app.autoClaim_enabled);
+}
+
+void Card12Screen::card12_Autobet_enable_fn()
+{
+    if (!m_view || !m_settingsPage)
+        return;
+    m_app.autoBet_enabled = m_settingsPage->pelmarAutoBetBtn->frame() == 1;
+    m_settingsPage->pelmarAutoBetBtn->setFrame(m_app.autoBet_enabled ? 2 : 1);
+    m_view->vessaBet_btn->setVisible(!m_app.autoBet_enabled);
+    m_cycle.setAutoBet(m_app.autoBet_enabled);
+    m_app.writeSetting(QStringLiteral("autoBetEnabled"), m_app.autoBet_enabled);
+}
+
+void Card12Screen::card12_Toggle_Sound()
+{
+    if (!m_view || !m_board.isBettingOpen())
+        return;
+    m_app.muteSound = m_view->vessaMusicBtn->frame() == 1;
+    m_view->vessaMusicBtn->setFrame(m_app.muteSound ? 2 : 1);
+    if (m_settingsPage)
+        m_settingsPage->pelmarSoundBtn->setFrame(m_app.muteSound ? 1 : 2);
     if (m_app.muteSound)
         m_app.sounds().stopAll();
+    m_app.writeSetting(QStringLiteral("soundEnabled"), m_app.muteSound);
+}
+
+void Card12Screen::card12_claim_enable_fn()
+{
+    if (!m_view || !m_board.isBettingOpen())
+        return;
+    m_app.autoClaim_enabled = m_view->vessaAutoClaim_toggleBtn->frame() == 1;
+    m_view->vessaAutoClaim_toggleBtn->setFrame(m_app.autoClaim_enabled ? 2 : 1);
+    if (m_settingsPage)
+        m_settingsPage->pelmarAutoClaimBtn->setFrame(m_app.autoClaim_enabled ? 2 : 1);
+    setInfo(m_app.autoClaim_enabled ? QStringLiteral("AUTO CLAIM ENABLED") : QStringLiteral("AUTO CLAIM DISABLED"));
+    m_app.writeSetting(QStringLiteral("autoClaimEnabled"), m_app.autoClaim_enabled);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "games/card12/Card12AdvanceDraws.h"
 #include "games/card12/Card12Board.h"
+#include "games/card12/ui/Card12AdvancePageItem.h"
 #include "games/card12/ui/Card12ScreenItem.h"
+#include "games/card12/ui/Card12SettingsPageItem.h"
 #include "games/core/DrawCycle.h"
 #include "games/info/InfoPage.h"
 #include "terminal/GameModule.h"
@@ -14,10 +17,12 @@
 #include <optional>
 
 
+class Card12DrawRowItem;
 class FrameTicker;
 
 class TerminalApp;
 class WheelSpin;
+struct AdvanceDrawReply;
 struct ClaimBetReply;
 struct ClaimAllBetReply;
 struct DeleteBetReply;
@@ -49,6 +54,10 @@ public:
     DrawCycle &cycle() { return m_cycle; }
     Card12ScreenItem *view() const { return m_view; }
     InfoPage *infoPage() const { return m_infoPage; }
+    Card12AdvanceDraws &advanceDraws() { return m_advance; }
+    // The advance-draw and settings pages, inside the screen's two page layers (null before the screen is built).
+    Card12AdvancePageItem *advancePage() const { return m_advancePage; }
+    Card12SettingsPageItem *settingsPage() const { return m_settingsPage; }
 
     // The last result and the recent results, as the entry and the draw results leave them.
     std::optional<int> card12_winNo;
@@ -108,6 +117,32 @@ public Q_SLOTS:
     void vessaAutoClaim_toggle();
     void vessaMusic_toggle();
 
+    // Advance draws.
+    void card12AdvanceDrawfN();
+    void card12_getDrawDetails_from_backend();
+    void card12_showDrawTimeList();
+    void card12_displayListWithSavedDetails(Card12DrawRowItem *row);
+    void select_card12_DrawTimefN(Card12DrawRowItem *row);
+    void card12_removeElement_from_arr(const QString &draw);
+    void card12_drawTimeSelectionfN(int count);
+    void card12_randomAdvanceClickfN(int count);
+    void card12_selectAdvanceTimesfN(int count);
+    void card12_advanceBtnClickfN();
+    void card12_placebetsAccordingTo_draw();
+    void card12_currentBtnClickfN();
+    void card12_setBets_to_normal();
+    void card12_advanceDrawfN();
+    void card12_PurchaseAdvanceTicket_fn(qint64 perDrawTotal, Money balanceBefore, const QString &draw);
+
+    // Settings page and the screen's toggles.
+    void card12_settingsBtn_clickFn();
+    void closeCard12_settingsPage();
+    void card12_sound_enable_fn();
+    void card12_printAllclaim_enable_fn();
+    void card12_Autobet_enable_fn();
+    void card12_Toggle_Sound();
+    void card12_claim_enable_fn();
+
 private:
     void vessaCard_playBet_completedfN(const ServerResult<PlayBetReply> &result);
     void completed_card12_take_fn(const ServerResult<ClaimBetReply> &result);
@@ -116,6 +151,12 @@ private:
     void card12_completeWinValue_fn(const ServerResult<DrawBetReply> &result);
 
     void wireView();
+    void wireAdvancePages();
+    void setUpAdvancePages();
+    void resetAdvanceMode();
+    void showChosenRows();
+    void completed_card12_viewDrawDetailsfN(const ServerResult<AdvanceDrawReply> &result);
+    void vessaCard_advanceBet_completedfN(const ServerResult<PlayBetReply> &result, const QString &draw);
     void onPhaseChanged(DrawPhase phase);
     void onSecondPassed(int secondsLeft);
     void setInfo(const QString &text);
@@ -133,6 +174,9 @@ private:
     std::unique_ptr<WheelSpin> m_spin;
     QPointer<Card12ScreenItem> m_view;
     QPointer<InfoPage> m_infoPage;
+    Card12AdvanceDraws m_advance{m_board};
+    QPointer<Card12AdvancePageItem> m_advancePage;
+    QPointer<Card12SettingsPageItem> m_settingsPage;
     int m_entryRun = DRAW_PERIOD;
     // The reply of the result on its way to the wheel, and of the one being shown (its histories and texts).
     std::optional<DrawBetReply> m_arrivedResult;
