@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
 
@@ -47,6 +48,9 @@ public:
 
     Card12Fixture()
     {
+        // Stores of its own: tests run side by side and must not read each other's settings.
+        qputenv("TRELWICK_CONFIG_DIR", m_stores.path().toLocal8Bit());
+        qputenv("TRELWICK_AUDIO", "off");
         QStandardPaths::setTestModeEnabled(true);
         TimeSource::instance().setManual(true);
         server.setClock([] { return TimeSource::instance().now(); });
@@ -195,6 +199,10 @@ public:
     // sent in a purchase nor replaced by a credit of the server.
     Money unsentStakes() const { return Money::fromPoints(game->board().unsentStakes()); }
 
+private:
+    QTemporaryDir m_stores;
+
+public:
     GameServer server;
     std::unique_ptr<TerminalApp> app;
     std::unique_ptr<Card12Screen> game;
