@@ -5,6 +5,33 @@
 #include "ui/kit/Stage.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// TRELWICK_FIRST_FRAME=print writes "first-frame <monotonic ns>" on stdout when the stage first paints, so a
+// start-up benchmark can set it against the moment it started the process; "quit" also ends the terminal then.
+void reportFirstFrame(TerminalApp &terminal)
+{
+    const QString mode = qEnvironmentVariable("TRELWICK_FIRST_FRAME");
+    if (mode != QLatin1String("print") && mode != QLatin1String("quit"))
+        return;
+    QObject::connect(terminal.stage(), &Stage::firstFramePainted, &terminal, [&terminal, mode] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        // The terminal's own quit (the window refuses any other close); posted, as the first paint may come
+        // before the event loop runs.
+        if (mode == QLatin1String("quit"))
+            QTimer::singleShot(0, &terminal, &TerminalApp::Exit_Function);
+    });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +49,7 @@ int main(int argc, char *argv[])
         terminal.registerGame(game);
 
     terminal.start();
+    reportFirstFrame(terminal);
     terminal.stage()->show();
     return QApplication::exec();
 }
