@@ -113,6 +113,39 @@ private Q_SLOTS:
         QVERIFY(!clip.isPlaying());
     }
 
+    void cachedClipFramesMatchTheirPainterAtEveryScale()
+    {
+        // Frame n fills the n-th quarter of the box: a stale cached frame or one drawn at the wrong scale shows.
+        const ClipItem::Painter quarters = [](QPainter *p, const QRectF &box, int frame) {
+            p->fillRect(QRectF(box.left() + (frame - 1) * box.width() / 4, box.top(), box.width() / 4, box.height()),
+                        Qt::black);
+        };
+        for (const qreal scale : {1.0, 2.5}) {
+            QGraphicsScene plainScene, cachedScene;
+            auto *plain = new ClipItem(QRectF(0, 0, 40, 20), 4, quarters);
+            auto *cached = new ClipItem(QRectF(0, 0, 40, 20), 4, quarters);
+            cached->setFramesCached(true);
+            plainScene.addItem(plain);
+            cachedScene.addItem(cached);
+            for (const int frame : {1, 3, 2, 3}) {
+                plain->gotoFrame(frame);
+                cached->gotoFrame(frame);
+                const QSize size(int(40 * scale), int(20 * scale));
+                QImage a(size, QImage::Format_ARGB32), b(size, QImage::Format_ARGB32);
+                a.fill(Qt::white);
+                b.fill(Qt::white);
+                {
+                    QPainter pa(&a), pb(&b);
+                    plainScene.render(&pa, QRectF(QPointF(), size), QRectF(0, 0, 40, 20));
+                    cachedScene.render(&pb, QRectF(QPointF(), size), QRectF(0, 0, 40, 20));
+                }
+                QCOMPARE(darkPixels(b), darkPixels(a));
+                const int x = int(((frame - 1) * 10 + 5) * scale);
+                QVERIFY2(qGray(b.pixel(x, size.height() / 2)) < 128, qPrintable(QString::number(frame)));
+            }
+        }
+    }
+
     void messageStripRollsAndStops()
     {
         QGraphicsScene scene;
