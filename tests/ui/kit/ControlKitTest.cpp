@@ -4,6 +4,7 @@
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextItem.h"
+#include "ui/kit/Theme.h"
 #include "utils/time/TimeSource.h"
 
 #include <QImage>
@@ -111,6 +112,25 @@ private Q_SLOTS:
         QCOMPARE(clip.frame(), 4);
         QCOMPARE(finished.count(), 1);
         QVERIFY(!clip.isPlaying());
+    }
+
+    void stageShowsTheDesignWholeAndUnresampled()
+    {
+        // At the design's own size the scale is exactly 1, so cached items are copied, not resampled; larger or
+        // smaller windows keep the aspect and centre the design.
+        const QSizeF design(Theme::StageWidth, Theme::StageHeight);
+        for (const QSize window : {design.toSize(), QSize(1920, 1080), QSize(1000, 700)}) {
+            Stage stage;
+            stage.resize(window);
+            stage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&stage));
+            const qreal scale = qMin(window.width() / design.width(), window.height() / design.height());
+            QCOMPARE(stage.transform().m11(), scale);
+            QCOMPARE(stage.transform().m22(), scale);
+            const QRectF shown = stage.mapFromScene(stage.sceneRect()).boundingRect();
+            QVERIFY2(qAbs(shown.center().x() - window.width() / 2.0) <= 1, qPrintable(QString::number(shown.center().x())));
+            QVERIFY2(qAbs(shown.center().y() - window.height() / 2.0) <= 1, qPrintable(QString::number(shown.center().y())));
+        }
     }
 
     void cachedClipFramesMatchTheirPainterAtEveryScale()
