@@ -13,12 +13,16 @@
 
 #include "games/card12/screen/Card12Screen.h"
 #include "games/placeholder/PlaceholderGame.h"
+#include "games/ui/ChipGlowItem.h"
+#include "games/ui/WheelItem.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
 #include "terminal/server/ServerClient.h"
+#include "ui/kit/MessageStripItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextEntryItem.h"
+#include "utils/time/TimeSource.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -35,6 +39,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -77,6 +82,7 @@ struct Paint
     qint64 startNs = 0;
     qint64 endNs = 0;
     QRect rect;
+    double wheelAngle = 0; // the wheel's rotation as this frame shows it
 };
 
 // Times every paint of the stage's viewport (start and end), and the arrival of every reply of the terminal's
@@ -95,6 +101,7 @@ public:
 
     QList<Paint> paints;
     QList<QPair<qint64, QString>> arrivals; // arrival time, endpoint
+    std::function<double()> wheelAngle;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -102,6 +109,7 @@ public:
             Paint paint;
             paint.startNs = BenchStats::monotonicNs();
             paint.rect = static_cast<QPaintEvent *>(event)->rect();
+            paint.wheelAngle = wheelAngle ? wheelAngle() : 0;
             // Let the view paint now, so that the end of the paint can be timed too.
             m_viewport->removeEventFilter(this);
             QCoreApplication::sendEvent(m_viewport, event);
@@ -131,13 +139,21 @@ private:
     QNetworkAccessManager *m_network;
 };
 
-QList<double> intervalsMs(const QList<Paint> &paints, qint64 fromNs, qint64 toNs)
+// Intervals between the frames painted from fromNs to toNs; with newAngleOnly, only between the frames that
+// show the wheel at a new angle.
+QList<double> intervalsMs(const QList<Paint> &paints, qint64 fromNs, qint64 toNs, bool newAngleOnly = false)
 {
     QList<double> out;
     qint64 last = -1;
+    double lastAngle = std::numeric_limits<double>::quiet_NaN();
     for (const Paint &p : paints) {
         if (p.startNs < fromNs || p.startNs > toNs)
             continue;
+        if (newAngleOnly) {
+            if (p.wheelAngle == lastAngle)
+                continue;
+            lastAngle = p.wheelAngle;
+        }
         if (last >= 0)
             out << double(p.startNs - last) / 1e6;
         last = p.startNs;
@@ -172,33 +188,69 @@ QString itemName(QGraphicsItem *item)
     return QStringLiteral("item type %1").arg(item->type());
 }
 
-// Groups the paints by the region they covered and names the visible items there.
-void printRepaints(const QList<Paint> &paints, Stage *stage)
+// Groups the paints by the visible items they covered (the smallest first) and names them.
+void printRepaints(const QList<Paint> &paints, Stage *stage, double seconds)
 {
     QHash<QString, int> count;
     QHash<QString, qint64> busyNs;
-    QHash<QString, QRect> rects;
     for (const Paint &p : paints) {
-        const QString key = QStringLiteral("%1,%2 %3x%4").arg(p.rect.x()).arg(p.rect.y()).arg(p.rect.width()).arg(p.rect.height());
+        QList<QGraphicsItem *> covered;
+        for (QGraphicsItem *item : stage->scene()->items(stage->mapToScene(p.rect), Qt::IntersectsItemBoundingRect)) {
+            if (item->isVisible() && item->boundingRect().width() < 1200)
+                covered << item;
+        }
+        std::sort(covered.begin(), covered.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
+            return a->sceneBoundingRect().width() * a->sceneBoundingRect().height()
+                < b->sceneBoundingRect().width() * b->sceneBoundingRect().height();
+        });
+        QStringList names;
+        for (QGraphicsItem *item : covered.mid(0, 2))
+            names << itemName(item);
+        const QString key = QStringLiteral("%1x%2 [%3]").arg(p.rect.width()).arg(p.rect.height()).arg(names.join(QStringLiteral(", ")));
         ++count[key];
         busyNs[key] += p.endNs - p.startNs;
-        rects[key] = p.rect;
     }
     QStringList keys = count.keys();
     std::sort(keys.begin(), keys.end(), [&](const QString &a, const QString &b) { return count[a] > count[b]; });
-    for (const QString &key : keys.mid(0, 8)) {
-        QStringList names;
-        const QPolygonF area = stage->mapToScene(rects[key]);
-        for (QGraphicsItem *item : stage->scene()->items(area, Qt::IntersectsItemBoundingRect)) {
-            if (!item->isVisible() || item->boundingRect().width() >= 1200)
-                continue;
-            names << itemName(item);
-            if (names.size() == 4)
-                break;
+    for (const QString &key : keys.mid(0, 8))
+        std::printf("    %5.1f paints/s, %.2f ms each: %s\n", count[key] / seconds, double(busyNs[key]) / count[key] / 1e6,
+                    qPrintable(key));
+}
+
+// Every running timer of the scene's items, with its owner and whether the owner can be seen.
+void printRunningTimers(Stage *stage)
+{
+    for (QGraphicsItem *item : stage->scene()->items()) {
+        QGraphicsObject *object = item->toGraphicsObject();
+        if (!object)
+            continue;
+        for (Timer *timer : object->findChildren<Timer *>(Qt::FindDirectChildrenOnly)) {
+            if (timer->isActive())
+                std::printf("    timer every %d ms on %s (%s)\n", timer->interval(), qPrintable(itemName(item)),
+                            item->isVisible() ? "visible" : "hidden");
         }
-        std::printf("    %4d paints of %-20s %6.2f ms each  [%s]\n", count[key], qPrintable(key),
-                    double(busyNs[key]) / count[key] / 1e6, qPrintable(names.join(QStringLiteral(", "))));
     }
+}
+
+// CPU and paints of the terminal over IdleSeconds with nothing of the benchmark's own running.
+void measureIdle(const char *what, Probe &probe, Stage *stage)
+{
+    probe.paints.clear();
+    const qint64 cpu0 = BenchStats::cpuNs();
+    const qint64 wall0 = BenchStats::monotonicNs();
+    idleFor(IdleSeconds * 1000);
+    const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
+    const double seconds = (BenchStats::monotonicNs() - wall0) / 1e9;
+    qint64 paintNs = 0;
+    for (const Paint &p : probe.paints)
+        paintNs += p.endNs - p.startNs;
+    std::printf("idle, %s: %.1f ms of CPU in %.1f s = %.3f %% of one core (goal < 0.5 %%); %lld paints taking "
+                "%.1f ms\n",
+                what, cpuUsed / 1e6, seconds, 100.0 * double(cpuUsed) / 1e9 / seconds,
+                static_cast<long long>(probe.paints.size()), paintNs / 1e6);
+    printRepaints(probe.paints, stage, seconds);
+    printRunningTimers(stage);
+    std::fflush(stdout);
 }
 
 qint64 floorPeakRssKiB()
@@ -312,28 +364,19 @@ int main(int argc, char *argv[])
     }
     DrawCycle &cycle = card12.cycle();
     auto quietAhead = [&] {
-        return cycle.phase() == DrawPhase::BETTING_OPEN && cycle.secondsLeft() >= IdleSeconds + 12;
+        return cycle.phase() == DrawPhase::BETTING_OPEN && cycle.secondsLeft() >= 2 * IdleSeconds + 13;
     };
     if (!waitFor(quietAhead, 130000, 200)) {
         std::fprintf(stderr, "no quiet stretch of the countdown came\n");
         return finish(1);
     }
     idleFor(1500); // let the entry's own animations settle
-    probe.paints.clear();
-    const qint64 cpu0 = BenchStats::cpuNs();
-    const qint64 wall0 = BenchStats::monotonicNs();
-    idleFor(IdleSeconds * 1000);
-    const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
-    const qint64 wallUsed = BenchStats::monotonicNs() - wall0;
-    qint64 paintNs = 0;
-    for (const Paint &p : probe.paints)
-        paintNs += p.endNs - p.startNs;
-    std::printf("idle: %.1f ms of CPU in %.1f s on the twelve-card screen = %.3f %% of one core (goal < 0.5 %%); "
-                "%lld paints, %.1f ms painting\n",
-                cpuUsed / 1e6, wallUsed / 1e9, 100.0 * double(cpuUsed) / double(wallUsed),
-                static_cast<long long>(probe.paints.size()), paintNs / 1e6);
-    printRepaints(probe.paints, stage);
-    std::fflush(stdout);
+    measureIdle("as the screen stands", probe, stage);
+    // The same with the two looping animations held still (the selected chip's glow and the rolling message):
+    // what the countdown alone costs.
+    card12.view()->vessaCoinGlow->stop();
+    card12.view()->card12_MsgBox->stop();
+    measureIdle("glow and message strip held still", probe, stage);
 
     // --- Spin and result display; the result reply lands while the countdown waits at zero --------------------
     qint64 spinStartNs = 0;
@@ -350,7 +393,7 @@ int main(int argc, char *argv[])
         else if (phase == DrawPhase::BETTING_OPEN && shownNs && !reopenNs)
             reopenNs = now;
     });
-    if (!waitFor([&] { return cycle.phase() == DrawPhase::BETTING_OPEN && cycle.secondsLeft() <= 8; }, 130000, 100)) {
+    if (!waitFor([&] { return cycle.secondsLeft() <= 8 && cycle.secondsLeft() > 5; }, 130000, 100)) {
         std::fprintf(stderr, "the draw did not come\n");
         return finish(1);
     }
@@ -359,6 +402,8 @@ int main(int argc, char *argv[])
     postControl(port, "script", R"({"endpoint":"drawbet","replies":[{"delay":7000}]})");
     probe.paints.clear();
     probe.arrivals.clear();
+    WheelItem *wheel = card12.view()->vessaOuterWheel;
+    probe.wheelAngle = [wheel] { return wheel->wheelRotation(); };
     const qint64 cpuSpin0 = BenchStats::cpuNs();
     if (!waitFor([&] { return reopenNs != 0; }, 60000, 100)) {
         std::fprintf(stderr, "the spin and its result display did not end\n");
@@ -366,7 +411,8 @@ int main(int argc, char *argv[])
     }
     const qint64 cpuSpin = BenchStats::cpuNs() - cpuSpin0;
     std::printf("spin (display frame period %.2f ms; the wheel steps every 16 ms):\n", FramePeriodMs);
-    printIntervals("wheel spin", intervalsMs(probe.paints, spinStartNs, shownNs));
+    printIntervals("wheel spin, every frame", intervalsMs(probe.paints, spinStartNs, shownNs));
+    printIntervals("wheel spin, frames with a new wheel angle", intervalsMs(probe.paints, spinStartNs, shownNs, true));
     printIntervals("result display", intervalsMs(probe.paints, shownNs, reopenNs));
     std::printf("  CPU over the draw's end, spin and display: %.0f ms in %.1f s\n", cpuSpin / 1e6,
                 (reopenNs - spinStartNs) / 1e9);
@@ -377,17 +423,21 @@ int main(int argc, char *argv[])
         if (endpoint == QLatin1String("drawbet") && at <= spinStartNs)
             arrivalNs = at;
     }
+    qint64 frameStartNs = 0;
     qint64 shownFrameNs = 0;
     for (const Paint &p : probe.paints) {
         if (p.startNs >= spinStartNs) {
+            frameStartNs = p.startNs;
             shownFrameNs = p.endNs;
             break;
         }
     }
     if (arrivalNs && shownFrameNs)
         std::printf("reply to screen: draw result reply to the end of the first frame of the spin %.2f ms "
-                    "(goal < 2 ms; one sample per draw)\n",
-                    (shownFrameNs - arrivalNs) / 1e6);
+                    "(goal < 2 ms; one sample per draw): handling to the spin's start %.2f ms, waiting for the "
+                    "paint %.2f ms, painting %.2f ms\n",
+                    (shownFrameNs - arrivalNs) / 1e6, (spinStartNs - arrivalNs) / 1e6,
+                    (frameStartNs - spinStartNs) / 1e6, (shownFrameNs - frameStartNs) / 1e6);
     else
         std::printf("reply to screen: no draw result reply was seen before the spin\n");
     std::printf("reply to screen, 50 history rows: not measured, the information page is not built yet\n");
