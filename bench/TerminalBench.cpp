@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -307,6 +308,8 @@ int main(int argc, char *argv[])
     qputenv("TRELWICK_TIME_SPEED", "1");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (qEnvironmentVariableIsSet("BENCH_POOL_THREADS"))
+        QThreadPool::globalInstance()->setMaxThreadCount(qEnvironmentVariableIntValue("BENCH_POOL_THREADS"));
 
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);
@@ -414,6 +417,13 @@ int main(int argc, char *argv[])
     printIntervals("wheel spin, every frame", intervalsMs(probe.paints, spinStartNs, shownNs));
     printIntervals("wheel spin, frames with a new wheel angle", intervalsMs(probe.paints, spinStartNs, shownNs, true));
     printIntervals("result display", intervalsMs(probe.paints, shownNs, reopenNs));
+    QList<double> spinPaintMs;
+    for (const Paint &p : probe.paints) {
+        if (p.startNs >= spinStartNs && p.startNs <= shownNs)
+            spinPaintMs << (p.endNs - p.startNs) / 1e6;
+    }
+    std::printf("  painting a spin frame: p50 %.2f ms, max %.2f ms\n", BenchStats::median(spinPaintMs),
+                BenchStats::quantile(spinPaintMs, 1));
     std::printf("  CPU over the draw's end, spin and display: %.0f ms in %.1f s\n", cpuSpin / 1e6,
                 (reopenNs - spinStartNs) / 1e9);
 
