@@ -308,8 +308,9 @@ int main(int argc, char *argv[])
     qputenv("TRELWICK_TIME_SPEED", "1");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (qEnvironmentVariableIsSet("BENCH_POOL_THREADS"))
-        QThreadPool::globalInstance()->setMaxThreadCount(qEnvironmentVariableIntValue("BENCH_POOL_THREADS"));
+    // As the terminal's main() does; BENCH_POOL_THREADS=n measures another size of Qt's painting thread pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        qEnvironmentVariableIsSet("BENCH_POOL_THREADS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_POOL_THREADS")) : 1);
 
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);

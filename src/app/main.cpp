@@ -5,6 +5,7 @@
 #include "ui/kit/Stage.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -39,6 +40,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("trelwick-terminal"));
     QApplication::setOrganizationName(QStringLiteral("trelwick"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's raster painter splits every fill of more than a few dozen spans across the global thread pool. The
+    // terminal's repaints are small regions (a glow, a countdown, a wheel frame), and waking a pool thread per
+    // core for each of them cost more than the fill: one worker cut the idle screen's CPU by a third and the
+    // spin's by nearly half.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     TerminalApp terminal(TerminalConfig::resolve(QApplication::arguments()));
     Card12Screen card12(terminal);
