@@ -26,7 +26,27 @@ install_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# JOBS caps the build and CTest's parallelism (default: every core).
+JOBS="${JOBS:-$(nproc)}"
+
 build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    cmake --build "$BUILD_DIR" -j"$JOBS"
+}
+
+# Runs every test of $BUILD_DIR headless, with a private D-Bus session and an unlocked keyring for the
+# secret-store tests. A fresh HOME keeps the keyring and the stores of the tests away from the user's own.
+# Extra environment assignments (NAME=value) may be passed as arguments.
+run_ctest() {
+    local sandbox
+    sandbox="$(mktemp -d)"
+    trap 'rm -rf "'"$sandbox"'"' EXIT
+    mkdir -p "$sandbox/home" "$sandbox/runtime"
+    chmod 700 "$sandbox/runtime"
+    env HOME="$sandbox/home" XDG_RUNTIME_DIR="$sandbox/runtime" XDG_CONFIG_HOME="$sandbox/home/.config" \
+        TRELWICK_AUDIO=off QT_QPA_PLATFORM=offscreen "$@" \
+        dbus-run-session -- bash -c '
+            printf %s "trelwick-test-keyring" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+            ctest --test-dir "'"$BUILD_DIR"'" --output-on-failure -j"'"$JOBS"'"
+        ' </dev/null
 }

@@ -40,6 +40,8 @@ ChipGlowItem::ChipGlowItem(qreal chipDiameter, QGraphicsItem *parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
+    // It loops on the selected chip for as long as the board is open; its frames depend on the frame alone.
+    setFramesCached(true);
 }
 
 void ChipGlowItem::placeOn(const ChipItem *chip)

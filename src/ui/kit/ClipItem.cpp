@@ -37,6 +37,13 @@ void ClipItem::setLabel(int frame, const QString &label)
     m_labels.insert(label, frame);
 }
 
+void ClipItem::setFramesCached(bool cached)
+{
+    m_framesCached = cached;
+    m_frameCache.clear();
+    update();
+}
+
 void ClipItem::play(int framesPerSecond, bool loop)
 {
     m_loop = loop;
@@ -71,6 +78,27 @@ void ClipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 {
     if (!m_painter)
         return;
+    const QTransform toDevice = painter->worldTransform();
+    if (m_framesCached && toDevice.type() <= QTransform::TxScale && !m_box.isEmpty()) {
+        const qreal scale = qMax(qAbs(toDevice.m11()), qAbs(toDevice.m22()));
+        if (scale != m_cacheScale) {
+            m_frameCache.clear();
+            m_cacheScale = scale;
+        }
+        QPixmap &pixmap = m_frameCache[m_frame];
+        if (pixmap.isNull()) {
+            const QSize size = (m_box.size() * scale).toSize().expandedTo(QSize(1, 1));
+            pixmap = QPixmap(size);
+            pixmap.fill(Qt::transparent);
+            QPainter framePainter(&pixmap);
+            framePainter.setRenderHint(QPainter::Antialiasing);
+            framePainter.scale(size.width() / m_box.width(), size.height() / m_box.height());
+            framePainter.translate(-m_box.topLeft());
+            m_painter(&framePainter, m_box, m_frame);
+        }
+        painter->drawPixmap(m_box, pixmap, QRectF(pixmap.rect()));
+        return;
+    }
     painter->setRenderHint(QPainter::Antialiasing);
     m_painter(painter, m_box, m_frame);
 }

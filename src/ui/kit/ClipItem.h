@@ -2,6 +2,7 @@
 
 #include <QGraphicsObject>
 #include <QHash>
+#include <QPixmap>
 
 #include <functional>
 
@@ -26,6 +27,11 @@ public:
     void setLabel(int frame, const QString &label);
     QString currentLabel() const { return m_labels.key(m_frame); }
 
+    // Draws each frame once into a pixmap at the view's scale and then only copies it. Only for a clip whose
+    // painter depends on nothing but the box and the frame number, shown unrotated: a loop that runs all day
+    // would otherwise rasterise the same gradients twenty-four times a second.
+    void setFramesCached(bool cached);
+
     void play(int framesPerSecond, bool loop);
     void stop();
     bool isPlaying() const;
@@ -48,4 +54,7 @@ private:
     QHash<QString, int> m_labels;
     Timer *m_timer = nullptr;
     bool m_loop = false;
+    bool m_framesCached = false;
+    qreal m_cacheScale = 0;
+    QHash<int, QPixmap> m_frameCache;
 };

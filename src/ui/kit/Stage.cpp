@@ -28,7 +28,15 @@ Stage::Stage(QWidget *parent)
 void Stage::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);
+    // Not fitInView: it keeps a margin of two pixels, so a window of the design's own size would show the design
+    // at 99.7 %, and every cached item would be resampled on every paint instead of copied.
+    const QRectF design = m_scene->sceneRect();
+    const QSizeF area = viewport()->size();
+    if (design.isEmpty() || area.isEmpty())
+        return;
+    const qreal scale = qMin(area.width() / design.width(), area.height() / design.height());
+    setTransform(QTransform::fromScale(scale, scale));
+    centerOn(design.center());
 }
 
 void Stage::paintEvent(QPaintEvent *event)

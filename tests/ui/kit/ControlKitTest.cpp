@@ -4,6 +4,7 @@
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextItem.h"
+#include "ui/kit/Theme.h"
 #include "utils/time/TimeSource.h"
 
 #include <QImage>
@@ -111,6 +112,58 @@ private Q_SLOTS:
         QCOMPARE(clip.frame(), 4);
         QCOMPARE(finished.count(), 1);
         QVERIFY(!clip.isPlaying());
+    }
+
+    void stageShowsTheDesignWholeAndUnresampled()
+    {
+        // At the design's own size the scale is exactly 1, so cached items are copied, not resampled; larger or
+        // smaller windows keep the aspect and centre the design.
+        const QSizeF design(Theme::StageWidth, Theme::StageHeight);
+        for (const QSize window : {design.toSize(), QSize(1920, 1080), QSize(1000, 700)}) {
+            Stage stage;
+            stage.resize(window);
+            stage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&stage));
+            const qreal scale = qMin(window.width() / design.width(), window.height() / design.height());
+            QCOMPARE(stage.transform().m11(), scale);
+            QCOMPARE(stage.transform().m22(), scale);
+            const QRectF shown = stage.mapFromScene(stage.sceneRect()).boundingRect();
+            QVERIFY2(qAbs(shown.center().x() - window.width() / 2.0) <= 1, qPrintable(QString::number(shown.center().x())));
+            QVERIFY2(qAbs(shown.center().y() - window.height() / 2.0) <= 1, qPrintable(QString::number(shown.center().y())));
+        }
+    }
+
+    void cachedClipFramesMatchTheirPainterAtEveryScale()
+    {
+        // Frame n fills the n-th quarter of the box: a stale cached frame or one drawn at the wrong scale shows.
+        const ClipItem::Painter quarters = [](QPainter *p, const QRectF &box, int frame) {
+            p->fillRect(QRectF(box.left() + (frame - 1) * box.width() / 4, box.top(), box.width() / 4, box.height()),
+                        Qt::black);
+        };
+        for (const qreal scale : {1.0, 2.5}) {
+            QGraphicsScene plainScene, cachedScene;
+            auto *plain = new ClipItem(QRectF(0, 0, 40, 20), 4, quarters);
+            auto *cached = new ClipItem(QRectF(0, 0, 40, 20), 4, quarters);
+            cached->setFramesCached(true);
+            plainScene.addItem(plain);
+            cachedScene.addItem(cached);
+            for (const int frame : {1, 3, 2, 3}) {
+                plain->gotoFrame(frame);
+                cached->gotoFrame(frame);
+                const QSize size(int(40 * scale), int(20 * scale));
+                QImage a(size, QImage::Format_ARGB32), b(size, QImage::Format_ARGB32);
+                a.fill(Qt::white);
+                b.fill(Qt::white);
+                {
+                    QPainter pa(&a), pb(&b);
+                    plainScene.render(&pa, QRectF(QPointF(), size), QRectF(0, 0, 40, 20));
+                    cachedScene.render(&pb, QRectF(QPointF(), size), QRectF(0, 0, 40, 20));
+                }
+                QCOMPARE(darkPixels(b), darkPixels(a));
+                const int x = int(((frame - 1) * 10 + 5) * scale);
+                QVERIFY2(qGray(b.pixel(x, size.height() / 2)) < 128, qPrintable(QString::number(frame)));
+            }
+        }
     }
 
     void messageStripRollsAndStops()

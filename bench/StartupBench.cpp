@@ -1,0 +1,85 @@
+// Start-up: from starting the process to the first painted frame of the sign-in screen, against a minimal Qt
+// Widgets program that shows one empty window. Both are started the same way, in turns, in one run; the figure
+// is the median of each and their ratio (goal: the terminal at most 1.3 x the floor).
+//
+// Usage: StartupBench [runs]   (under X, e.g. xvfb-run; bench/run sets everything up)
+#include "BenchStats.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int DefaultRuns = 15;
+constexpr int StartTimeoutMs = 20000;
+
+// Milliseconds from start to the reported first frame, or -1 if the program did not report one.
+double timeToFirstFrame(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const qint64 started = BenchStats::monotonicNs();
+    process.start();
+    qint64 painted = -1;
+    while (painted < 0 && process.waitForReadyRead(StartTimeoutMs)) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith("first-frame "))
+                painted = line.mid(12).toLongLong();
+        }
+    }
+    if (!process.waitForFinished(StartTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return painted < 0 ? -1 : double(painted - started) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : DefaultRuns;
+
+    QTemporaryDir config;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TRELWICK_FIRST_FRAME"), QStringLiteral("quit"));
+    env.insert(QStringLiteral("TRELWICK_CONFIG_DIR"), config.path());
+    env.insert(QStringLiteral("TRELWICK_AUDIO"), QStringLiteral("off"));
+    // Nothing listens there: the sign-in screen's message request fails after the first frame, not before it.
+    env.insert(QStringLiteral("TRELWICK_SERVER"), QStringLiteral("127.0.0.1:9"));
+
+    const QString terminal = QStringLiteral(TERMINAL_PROGRAM);
+    const QString floor = QStringLiteral(MINIMAL_WINDOW_PROGRAM);
+    // One unmeasured start of each warms the file cache and the X server.
+    timeToFirstFrame(terminal, {}, env);
+    timeToFirstFrame(floor, {}, env);
+
+    QList<double> terminalMs;
+    QList<double> floorMs;
+    for (int i = 0; i < runs; ++i) {
+        const double t = timeToFirstFrame(terminal, {}, env);
+        const double f = timeToFirstFrame(floor, {}, env);
+        if (t < 0 || f < 0) {
+            std::fprintf(stderr, "a program reported no first frame (is DISPLAY set?)\n");
+            return 1;
+        }
+        terminalMs << t;
+        floorMs << f;
+    }
+    const double t = BenchStats::median(terminalMs);
+    const double f = BenchStats::median(floorMs);
+    std::printf("start-up to first frame, median of %d: terminal %.1f ms, empty Qt window %.1f ms, ratio %.2f "
+                "(goal <= 1.30) [terminal min %.1f max %.1f, floor min %.1f max %.1f]\n",
+                runs, t, f, t / f, BenchStats::quantile(terminalMs, 0), BenchStats::quantile(terminalMs, 1),
+                BenchStats::quantile(floorMs, 0), BenchStats::quantile(floorMs, 1));
+    return 0;
+}

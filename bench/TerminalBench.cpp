@@ -1,0 +1,460 @@
+// The terminal in use, against a stand-in game server on loopback, in real time, under X (bench/run starts an
+// Xvfb at 1280 x 720). In one run it measures:
+//   memory   peak resident memory after signing in, entering the twelve-card game and returning to the lobby,
+//            against a minimal Qt window's (goal: at most the floor + 40 MiB);
+//   idle     CPU time over 30 s on the twelve-card screen, countdown running, nothing moving (goal: < 0.5 % of
+//            one core), with the stage's repaints grouped by the region they covered;
+//   spin     intervals between presented frames during the wheel spin and the result display (goal: median
+//            within 5 % of the frame period, p99 under 1.25 x, no frame skipped);
+//   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms).
+// A whole run takes two to four minutes: it waits for the draw clock (idle needs 30 quiet seconds, the spin
+// comes once a draw).
+#include "BenchStats.h"
+
+#include "games/card12/screen/Card12Screen.h"
+#include "games/placeholder/PlaceholderGame.h"
+#include "games/ui/ChipGlowItem.h"
+#include "games/ui/WheelItem.h"
+#include "terminal/LoginScreen.h"
+#include "terminal/TerminalApp.h"
+#include "terminal/TerminalConfig.h"
+#include "terminal/server/ServerClient.h"
+#include "ui/kit/MessageStripItem.h"
+#include "ui/kit/Stage.h"
+#include "ui/kit/TextEntryItem.h"
+#include "utils/time/TimeSource.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QEventLoop>
+#include <QGraphicsObject>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr int IdleSeconds = 30;
+constexpr double FramePeriodMs = 1000.0 / 60.0; // the display's refresh; the wheel ticks every 16 ms of it
+constexpr double MiB = 1024.0;
+
+// Runs the event loop until `done` holds (checked every pollMs) or the time-out passes.
+bool waitFor(const std::function<bool()> &done, int timeoutMs, int pollMs = 50)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(pollMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start();
+    deadline.start(timeoutMs);
+    loop.exec();
+    return done();
+}
+
+// Runs the event loop for ms with nothing of the benchmark's own in it.
+void idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Paint
+{
+    qint64 startNs = 0;
+    qint64 endNs = 0;
+    QRect rect;
+    double wheelAngle = 0; // the wheel's rotation as this frame shows it
+};
+
+// Times every paint of the stage's viewport (start and end), and the arrival of every reply of the terminal's
+// network manager.
+class Probe : public QObject
+{
+public:
+    Probe(QWidget *viewport, QNetworkAccessManager *network)
+        : m_viewport(viewport)
+        , m_network(network)
+    {
+        m_viewport->installEventFilter(this);
+        if (m_network)
+            m_network->installEventFilter(this);
+    }
+
+    QList<Paint> paints;
+    QList<QPair<qint64, QString>> arrivals; // arrival time, endpoint
+    std::function<double()> wheelAngle;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_viewport && event->type() == QEvent::Paint) {
+            Paint paint;
+            paint.startNs = BenchStats::monotonicNs();
+            paint.rect = static_cast<QPaintEvent *>(event)->rect();
+            paint.wheelAngle = wheelAngle ? wheelAngle() : 0;
+            // Let the view paint now, so that the end of the paint can be timed too.
+            m_viewport->removeEventFilter(this);
+            QCoreApplication::sendEvent(m_viewport, event);
+            m_viewport->installEventFilter(this);
+            paint.endNs = BenchStats::monotonicNs();
+            paints << paint;
+            return true;
+        }
+        if (watched == m_network && event->type() == QEvent::ChildAdded) {
+            // The reply is still being built when it becomes a child: look at it once the call has returned.
+            QPointer<QObject> child = static_cast<QChildEvent *>(event)->child();
+            QTimer::singleShot(0, this, [this, child] {
+                auto *reply = qobject_cast<QNetworkReply *>(child.data());
+                if (!reply)
+                    return;
+                const QString endpoint = reply->url().path().section(QLatin1Char('/'), -1);
+                connect(reply, &QNetworkReply::metaDataChanged, this, [this, endpoint] {
+                    arrivals.append({BenchStats::monotonicNs(), endpoint});
+                });
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_viewport;
+    QNetworkAccessManager *m_network;
+};
+
+// Intervals between the frames painted from fromNs to toNs; with newAngleOnly, only between the frames that
+// show the wheel at a new angle.
+QList<double> intervalsMs(const QList<Paint> &paints, qint64 fromNs, qint64 toNs, bool newAngleOnly = false)
+{
+    QList<double> out;
+    qint64 last = -1;
+    double lastAngle = std::numeric_limits<double>::quiet_NaN();
+    for (const Paint &p : paints) {
+        if (p.startNs < fromNs || p.startNs > toNs)
+            continue;
+        if (newAngleOnly) {
+            if (p.wheelAngle == lastAngle)
+                continue;
+            lastAngle = p.wheelAngle;
+        }
+        if (last >= 0)
+            out << double(p.startNs - last) / 1e6;
+        last = p.startNs;
+    }
+    return out;
+}
+
+void printIntervals(const char *what, const QList<double> &ms)
+{
+    if (ms.isEmpty()) {
+        std::printf("  %s: no frames\n", what);
+        return;
+    }
+    const double p50 = BenchStats::median(ms);
+    const double p99 = BenchStats::quantile(ms, 0.99);
+    int skipped = 0;
+    for (double v : ms)
+        skipped += v > 1.5 * FramePeriodMs ? 1 : 0;
+    std::printf("  %s: %lld frames, interval p50 %.2f ms (%.3f x period), p99 %.2f ms (%.3f x), max %.2f ms, "
+                "%d over 1.5 x period\n",
+                what, static_cast<long long>(ms.size() + 1), p50, p50 / FramePeriodMs, p99, p99 / FramePeriodMs,
+                BenchStats::quantile(ms, 1), skipped);
+}
+
+QString itemName(QGraphicsItem *item)
+{
+    if (QGraphicsObject *object = item->toGraphicsObject()) {
+        const QString name = object->objectName();
+        return QString::fromLatin1(object->metaObject()->className())
+            + (name.isEmpty() ? QString() : QLatin1Char('/') + name);
+    }
+    return QStringLiteral("item type %1").arg(item->type());
+}
+
+// Groups the paints by the visible items they covered (the smallest first) and names them.
+void printRepaints(const QList<Paint> &paints, Stage *stage, double seconds)
+{
+    QHash<QString, int> count;
+    QHash<QString, qint64> busyNs;
+    for (const Paint &p : paints) {
+        QList<QGraphicsItem *> covered;
+        for (QGraphicsItem *item : stage->scene()->items(stage->mapToScene(p.rect), Qt::IntersectsItemBoundingRect)) {
+            if (item->isVisible() && item->boundingRect().width() < 1200)
+                covered << item;
+        }
+        std::sort(covered.begin(), covered.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
+            return a->sceneBoundingRect().width() * a->sceneBoundingRect().height()
+                < b->sceneBoundingRect().width() * b->sceneBoundingRect().height();
+        });
+        QStringList names;
+        for (QGraphicsItem *item : covered.mid(0, 2))
+            names << itemName(item);
+        const QString key = QStringLiteral("%1x%2 [%3]").arg(p.rect.width()).arg(p.rect.height()).arg(names.join(QStringLiteral(", ")));
+        ++count[key];
+        busyNs[key] += p.endNs - p.startNs;
+    }
+    QStringList keys = count.keys();
+    std::sort(keys.begin(), keys.end(), [&](const QString &a, const QString &b) { return count[a] > count[b]; });
+    for (const QString &key : keys.mid(0, 8))
+        std::printf("    %5.1f paints/s, %.2f ms each: %s\n", count[key] / seconds, double(busyNs[key]) / count[key] / 1e6,
+                    qPrintable(key));
+}
+
+// Every running timer of the scene's items, with its owner and whether the owner can be seen.
+void printRunningTimers(Stage *stage)
+{
+    for (QGraphicsItem *item : stage->scene()->items()) {
+        QGraphicsObject *object = item->toGraphicsObject();
+        if (!object)
+            continue;
+        for (Timer *timer : object->findChildren<Timer *>(Qt::FindDirectChildrenOnly)) {
+            if (timer->isActive())
+                std::printf("    timer every %d ms on %s (%s)\n", timer->interval(), qPrintable(itemName(item)),
+                            item->isVisible() ? "visible" : "hidden");
+        }
+    }
+}
+
+// CPU and paints of the terminal over IdleSeconds with nothing of the benchmark's own running.
+void measureIdle(const char *what, Probe &probe, Stage *stage)
+{
+    probe.paints.clear();
+    const qint64 cpu0 = BenchStats::cpuNs();
+    const qint64 wall0 = BenchStats::monotonicNs();
+    idleFor(IdleSeconds * 1000);
+    const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
+    const double seconds = (BenchStats::monotonicNs() - wall0) / 1e9;
+    qint64 paintNs = 0;
+    for (const Paint &p : probe.paints)
+        paintNs += p.endNs - p.startNs;
+    std::printf("idle, %s: %.1f ms of CPU in %.1f s = %.3f %% of one core (goal < 0.5 %%); %lld paints taking "
+                "%.1f ms\n",
+                what, cpuUsed / 1e6, seconds, 100.0 * double(cpuUsed) / 1e9 / seconds,
+                static_cast<long long>(probe.paints.size()), paintNs / 1e6);
+    printRepaints(probe.paints, stage, seconds);
+    printRunningTimers(stage);
+    std::fflush(stdout);
+}
+
+qint64 floorPeakRssKiB()
+{
+    QList<double> values;
+    for (int i = 0; i < 3; ++i) {
+        QProcess process;
+        process.start(QStringLiteral(MINIMAL_WINDOW_PROGRAM), {QStringLiteral("--rss")});
+        process.waitForFinished(20000);
+        for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("peak-rss-kib "))
+                values << line.mid(13).toDouble();
+        }
+    }
+    return qint64(BenchStats::median(values));
+}
+
+bool signIn(TerminalApp &terminal)
+{
+    if (!waitFor([&] { return terminal.loginScreen() != nullptr; }, 5000))
+        return false;
+    LoginScreen *login = terminal.loginScreen();
+    login->username_txt->setText(QStringLiteral("demo"));
+    login->password_txt->setText(QStringLiteral("demo1234"));
+    terminal.call_loginfN();
+    return waitFor([&] { return terminal.currentScreen() == Screen::LOBBY_SCREEN; }, 10000);
+}
+
+bool enterCard12(TerminalApp &terminal)
+{
+    terminal.jokerGame_Print_SelectionfN();
+    return waitFor([&] { return terminal.currentScreen() == Screen::CARD12_SCREEN; }, 10000);
+}
+
+bool postControl(quint16 port, const QByteArray &command, const QByteArray &json)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/control/").arg(port) + QString::fromLatin1(command)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QNetworkReply *reply = network.post(request, json);
+    waitFor([&] { return reply->isFinished(); }, 5000, 5);
+    const bool ok = reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir config;
+    qputenv("TRELWICK_CONFIG_DIR", config.path().toLocal8Bit());
+    qputenv("TRELWICK_AUDIO", "off");
+    qputenv("TRELWICK_TIME_SPEED", "1");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // As the terminal's main() does; BENCH_POOL_THREADS=n measures another size of Qt's painting thread pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        qEnvironmentVariableIsSet("BENCH_POOL_THREADS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_POOL_THREADS")) : 1);
+
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start(QStringLiteral(GAMESERVER_PROGRAM), {QStringLiteral("--port"), QStringLiteral("0")});
+    quint16 port = 0;
+    while (port == 0 && server.waitForReadyRead(10000)) {
+        const QByteArray line = server.readLine().trimmed();
+        if (line.startsWith("listening on "))
+            port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
+    }
+    if (port == 0) {
+        std::fprintf(stderr, "the stand-in server did not start\n");
+        return 1;
+    }
+
+    TerminalApp terminal(TerminalConfig::resolve(
+        {QStringLiteral("TerminalBench"), QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(port)}));
+    Card12Screen card12(terminal);
+    PlaceholderGame card16(terminal, Screen::CARD16_SCREEN, QStringLiteral("SIXTEEN CARDS"));
+    PlaceholderGame doubleCh(terminal, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DOUBLE CHANCE"));
+    PlaceholderGame singleCh(terminal, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SINGLE CHANCE"));
+    for (GameModule *game : std::initializer_list<GameModule *>{&card12, &card16, &doubleCh, &singleCh})
+        terminal.registerGame(game);
+    terminal.start();
+    Stage *stage = terminal.stage();
+    stage->show();
+    Probe probe(stage->viewport(), terminal.server().findChild<QNetworkAccessManager *>());
+    auto finish = [&](int code) {
+        server.kill();
+        server.waitForFinished();
+        return code;
+    };
+
+    // --- Memory: sign in, enter, back to the lobby ------------------------------------------------------------
+    if (!signIn(terminal) || !enterCard12(terminal)) {
+        std::fprintf(stderr, "could not sign in and enter the twelve-card game\n");
+        return finish(1);
+    }
+    idleFor(2000);
+    card12.close();
+    idleFor(1000);
+    const qint64 peakKiB = BenchStats::statusKiB("VmHWM");
+    const qint64 floorKiB = floorPeakRssKiB();
+    std::printf("memory: peak RSS after sign-in, twelve-card game, lobby %.1f MiB; empty Qt window %.1f MiB; "
+                "difference %.1f MiB (goal <= 40 MiB); the information page is not built yet, so no tab was "
+                "opened\n",
+                peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
+    std::fflush(stdout);
+
+    // --- Idle: 30 quiet seconds of the countdown ----------------------------------------------------------------
+    if (!enterCard12(terminal)) {
+        std::fprintf(stderr, "could not enter the twelve-card game again\n");
+        return finish(1);
+    }
+    DrawCycle &cycle = card12.cycle();
+    auto quietAhead = [&] {
+        return cycle.phase() == DrawPhase::BETTING_OPEN && cycle.secondsLeft() >= 2 * IdleSeconds + 13;
+    };
+    if (!waitFor(quietAhead, 130000, 200)) {
+        std::fprintf(stderr, "no quiet stretch of the countdown came\n");
+        return finish(1);
+    }
+    idleFor(1500); // let the entry's own animations settle
+    measureIdle("as the screen stands", probe, stage);
+    // The same with the two looping animations held still (the selected chip's glow and the rolling message):
+    // what the countdown alone costs.
+    card12.view()->vessaCoinGlow->stop();
+    card12.view()->card12_MsgBox->stop();
+    measureIdle("glow and message strip held still", probe, stage);
+
+    // --- Spin and result display; the result reply lands while the countdown waits at zero --------------------
+    qint64 spinStartNs = 0;
+    qint64 shownNs = 0;
+    qint64 reopenNs = 0;
+    bool sawSpin = false;
+    QObject::connect(&cycle, &DrawCycle::spinStarted, &app, [&] { spinStartNs = BenchStats::monotonicNs(); });
+    QObject::connect(&cycle, &DrawCycle::phaseChanged, &app, [&](DrawPhase phase) {
+        const qint64 now = BenchStats::monotonicNs();
+        if (phase == DrawPhase::SPINNING)
+            sawSpin = true;
+        else if (phase == DrawPhase::RESULT_SHOWN && sawSpin && !shownNs)
+            shownNs = now;
+        else if (phase == DrawPhase::BETTING_OPEN && shownNs && !reopenNs)
+            reopenNs = now;
+    });
+    if (!waitFor([&] { return cycle.secondsLeft() <= 8 && cycle.secondsLeft() > 5; }, 130000, 100)) {
+        std::fprintf(stderr, "the draw did not come\n");
+        return finish(1);
+    }
+    // The draw's result request is answered 7 s late, after the countdown has reached zero: its arrival then
+    // starts the wheel at once, which is what the reply-to-screen figure times.
+    postControl(port, "script", R"({"endpoint":"drawbet","replies":[{"delay":7000}]})");
+    probe.paints.clear();
+    probe.arrivals.clear();
+    WheelItem *wheel = card12.view()->vessaOuterWheel;
+    probe.wheelAngle = [wheel] { return wheel->wheelRotation(); };
+    const qint64 cpuSpin0 = BenchStats::cpuNs();
+    if (!waitFor([&] { return reopenNs != 0; }, 60000, 100)) {
+        std::fprintf(stderr, "the spin and its result display did not end\n");
+        return finish(1);
+    }
+    const qint64 cpuSpin = BenchStats::cpuNs() - cpuSpin0;
+    std::printf("spin (display frame period %.2f ms; the wheel steps every 16 ms):\n", FramePeriodMs);
+    printIntervals("wheel spin, every frame", intervalsMs(probe.paints, spinStartNs, shownNs));
+    printIntervals("wheel spin, frames with a new wheel angle", intervalsMs(probe.paints, spinStartNs, shownNs, true));
+    printIntervals("result display", intervalsMs(probe.paints, shownNs, reopenNs));
+    QList<double> spinPaintMs;
+    for (const Paint &p : probe.paints) {
+        if (p.startNs >= spinStartNs && p.startNs <= shownNs)
+            spinPaintMs << (p.endNs - p.startNs) / 1e6;
+    }
+    std::printf("  painting a spin frame: p50 %.2f ms, max %.2f ms\n", BenchStats::median(spinPaintMs),
+                BenchStats::quantile(spinPaintMs, 1));
+    std::printf("  CPU over the draw's end, spin and display: %.0f ms in %.1f s\n", cpuSpin / 1e6,
+                (reopenNs - spinStartNs) / 1e9);
+
+    // Reply to screen: the last drawbet reply before the spin began, to the end of the first paint after it.
+    qint64 arrivalNs = 0;
+    for (const auto &[at, endpoint] : probe.arrivals) {
+        if (endpoint == QLatin1String("drawbet") && at <= spinStartNs)
+            arrivalNs = at;
+    }
+    qint64 frameStartNs = 0;
+    qint64 shownFrameNs = 0;
+    for (const Paint &p : probe.paints) {
+        if (p.startNs >= spinStartNs) {
+            frameStartNs = p.startNs;
+            shownFrameNs = p.endNs;
+            break;
+        }
+    }
+    if (arrivalNs && shownFrameNs)
+        std::printf("reply to screen: draw result reply to the end of the first frame of the spin %.2f ms "
+                    "(goal < 2 ms; one sample per draw): handling to the spin's start %.2f ms, waiting for the "
+                    "paint %.2f ms, painting %.2f ms\n",
+                    (shownFrameNs - arrivalNs) / 1e6, (spinStartNs - arrivalNs) / 1e6,
+                    (frameStartNs - spinStartNs) / 1e6, (shownFrameNs - frameStartNs) / 1e6);
+    else
+        std::printf("reply to screen: no draw result reply was seen before the spin\n");
+    std::printf("reply to screen, 50 history rows: not measured, the information page is not built yet\n");
+
+    card12.close();
+    idleFor(500);
+    std::printf("memory after the whole run: peak RSS %.1f MiB\n", BenchStats::statusKiB("VmHWM") / MiB);
+    return finish(0);
+}
