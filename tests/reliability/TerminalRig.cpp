@@ -61,13 +61,13 @@ void TerminalRig::start()
     m_app->start();
 }
 
-bool TerminalRig::signIn(bool remember)
+bool TerminalRig::signIn(bool remember, const QString &password)
 {
     LoginScreen *login = m_app->loginScreen();
     if (!login)
         return false;
     login->username_txt->setText(QString::fromLatin1(User));
-    login->password_txt->setText(QString::fromLatin1(Password));
+    login->password_txt->setText(password);
     if ((login->loginRememberBtn->frame() == 2) != remember)
         m_app->remember_password_fn();
     const int before = finishedCount(QStringLiteral("gamelogin"));

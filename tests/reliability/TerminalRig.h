@@ -37,7 +37,7 @@ public:
     // Shows the sign-in screen (start-up).
     void start();
     // Types the user name and password and signs in; true once the lobby is shown.
-    bool signIn(bool remember = false);
+    bool signIn(bool remember = false, const QString &password = QString::fromLatin1(Password));
     // Presses the twelve-card icon; true once the game screen is shown.
     bool enterCard12();
     // Moves the shared clock so that the current draw has `secondsLeft` seconds to run (at most 120).
