@@ -7,6 +7,7 @@
 
 #include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12ScreenItem.h"
+#include "games/core/DrawTimer.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
@@ -435,10 +436,20 @@ void FaultMatrixTest::faults()
         QCOMPARE(seen, effect);
     if (text)
         QCOMPARE(shownText(rig, stage), *text);
-    if (seen == Effect::StaysInGame)
+    if (seen == Effect::StaysInGame) {
         QVERIFY2(rig.card12().cycle().isRunning(), "the game stays but its draw cycle stopped");
-    else
+        // Nor may the fault leave the draw stuck: a later draw opens its betting, or the game closes by its rules.
+        const int draw = rig.app().game_count;
+        bool goesOn = false;
+        for (int second = 0; second < 2 * DRAW_PERIOD && !goesOn; ++second) {
+            rig.advanceSeconds(1);
+            goesOn = rig.app().currentScreen() != Screen::CARD12_SCREEN
+                     || (rig.app().game_count != draw && rig.card12().board().isBettingOpen());
+        }
+        QVERIFY2(goesOn, "the draw is stuck after the fault");
+    } else {
         QVERIFY2(!rig.card12().cycle().isRunning(), "the game is gone but its draw cycle runs on");
+    }
 
     // Still responsive: whatever screen is left takes the next step with a normal server.
     switch (rig.app().currentScreen()) {
