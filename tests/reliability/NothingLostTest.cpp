@@ -25,6 +25,7 @@ class NothingLostTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void fiftyDraws_data();
     void fiftyDraws();
 
 private:
@@ -56,8 +57,18 @@ void NothingLostTest::checkTickets(TerminalRig &rig)
         QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
 }
 
+void NothingLostTest::fiftyDraws_data()
+{
+    QTest::addColumn<bool>("autoBet");
+    QTest::newRow("bets bought by hand") << false;
+    // The board keeps its chips after a purchase and is bought again at the auto-bet second of each draw.
+    QTest::newRow("auto bet") << true;
+}
+
 void NothingLostTest::fiftyDraws()
 {
+    QFETCH(bool, autoBet);
+    m_accepted.clear();
     // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
     bool fixed = false;
     const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
@@ -69,6 +80,9 @@ void NothingLostTest::fiftyDraws()
     rig.server().setSeed(seed);
     rig.start();
     QVERIFY(rig.signIn());
+    if (rig.app().autoBet_enabled != autoBet)
+        rig.app().autoBetSwitchingfN();
+    QCOMPARE(rig.app().autoBet_enabled, autoBet);
     rig.alignDraw(110);
     QVERIFY(rig.enterCard12());
     Card12Screen &game = rig.card12();
