@@ -184,6 +184,7 @@ void Card12Screen::card12Screen_init()
 {
     if (!m_view)
         return;
+    ++m_visit;
     Card12ScreenItem *v = m_view;
     v->vessaPlayer_txt->setText(m_app.user_name);
     v->vessaGameID_txt->setText(QString::number(m_app.game_count));
@@ -709,8 +710,12 @@ void Card12Screen::vessaCard_purchaseTicketfN()
     request.advanceDraw = m_app.nextDrawTime;
     request.advanceMode = false;
     m_board.markSent();
-    m_app.server().playBet(request, 0, this,
-                           [this](const ServerResult<PlayBetReply> &result) { vessaCard_playBet_completedfN(result); });
+    // A slow reply may find the user gone and back again: the board it answers was settled when the game closed
+    // (the new entry brought the server's credit), so it must not empty or buy the new visit's chips.
+    m_app.server().playBet(request, 0, this, [this, visit = m_visit](const ServerResult<PlayBetReply> &result) {
+        if (visit == m_visit)
+            vessaCard_playBet_completedfN(result);
+    });
 }
 
 void Card12Screen::vessaCard_playBet_completedfN(const ServerResult<PlayBetReply> &result)

@@ -134,4 +134,6 @@ private:
     bool m_holdBalanceText = false;
     bool m_announceReopen = false;
     bool m_claimOut = false;
+    // Counts the entries into the screen: a purchase reply of an earlier visit must not act on this visit's board.
+    quint64 m_visit = 0;
 };
