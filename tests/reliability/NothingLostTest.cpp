@@ -27,6 +27,7 @@ class NothingLostTest : public QObject
 private Q_SLOTS:
     void fiftyDraws_data();
     void fiftyDraws();
+    void purchaseReplyAfterReentry();
 
 private:
     void checkBalance(TerminalRig &rig, const char *after);
@@ -163,6 +164,40 @@ void NothingLostTest::fiftyDraws()
     checkTickets(rig);
     QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought in fifty draws");
     qInfo("%d tickets accepted", int(m_accepted.size()));
+}
+
+void NothingLostTest::purchaseReplyAfterReentry()
+{
+    // A slow purchase reply that arrives after the user has left the game and entered it again belongs to the
+    // board that was sent, not to the chips of the new visit.
+    TerminalRig rig;
+    rig.start();
+    QVERIFY(rig.signIn());
+    rig.alignDraw(100);
+    QVERIFY(rig.enterCard12());
+    Card12Screen &game = rig.card12();
+    game.card12_coin_select_fn(0);
+    game.card12_bettingStarts(3);
+    QVERIFY(game.board().totalBet() > 0);
+    rig.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(TerminalRig::TimeoutMs / 2)});
+    game.card12_buyTicket_fn();
+    // Betting is closed while the purchase is out; the close box still works.
+    rig.app().Exit_Game();
+    QCOMPARE(rig.app().currentScreen(), Screen::LOBBY_SCREEN);
+    QVERIFY(rig.enterCard12());
+    QVERIFY(game.board().isBettingOpen());
+    game.card12_coin_select_fn(0);
+    game.card12_bettingStarts(7);
+    game.card12_bettingStarts(8);
+    const qint64 staked = game.board().totalBet();
+    QVERIFY(staked > 0);
+    QVERIFY(rig.waitForReplies(QStringLiteral("playbet"), 1));
+    rig.settle();
+
+    QCOMPARE(rig.server().tickets(QString::fromLatin1(TerminalRig::User)).size(), 1);
+    QCOMPARE(game.board().totalBet(), staked);
+    QVERIFY(game.board().isBettingOpen());
+    checkBalance(rig, "a purchase reply of the earlier visit");
 }
 
 QTEST_MAIN(NothingLostTest)
