@@ -241,7 +241,7 @@ void run(Terminal &t, FuzzedDataProvider &in)
         fail("good entry refused");
     Card12Screen &game = *t.card12;
     for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
-        switch (in.ConsumeIntegralInRange<int>(0, 11)) {
+        switch (in.ConsumeIntegralInRange<int>(0, 12)) {
         case 0:
             TimeSource::instance().advance(in.ConsumeIntegralInRange<int>(1, 20000));
             break;
@@ -283,9 +283,17 @@ void run(Terminal &t, FuzzedDataProvider &in)
             t.server().deliverPending(QStringLiteral("drawbet"), ReplyOutcome::Reply, GoodResult);
             break;
         }
-        default:
+        case 11:
             game.card12_clear_all_bet_clicked();
             game.card12_repeat_bet_clicked();
+            break;
+        default:
+            // Out to the lobby and straight back in, with calls of the first visit still held: their replies
+            // must not act on the second.
+            t.app->Exit_Game();
+            t.settle();
+            if (t.app->currentScreen() == Screen::LOBBY_SCREEN)
+                t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 119)));
             break;
         }
         t.settle();
