@@ -47,6 +47,11 @@ void NothingLostTest::checkBalance(TerminalRig &rig, const char *after)
                                + onBoard.toText().toLatin1();
         QFAIL(why.constData());
     }
+    // And the screen shows those books.
+    if (Card12ScreenItem *view = game.view()) {
+        QCOMPARE(view->vessaBalanceAmt_txt->text(), (server - onBoard).toText());
+        QCOMPARE(view->vessaBetAmt_txt->text(), QString::number(game.board().totalBet()));
+    }
 }
 
 void NothingLostTest::checkTickets(TerminalRig &rig)
