@@ -19,7 +19,7 @@ namespace {
 
 constexpr auto Dev = "2";
 
-ReplyOutcome failureOf(QNetworkReply::NetworkError error)
+[[maybe_unused]] ReplyOutcome failureOf(QNetworkReply::NetworkError error)
 {
     switch (error) {
     case QNetworkReply::SslHandshakeFailedError:
@@ -98,6 +98,22 @@ QUrl ServerClient::downloadUrl() const
 
 void ServerClient::post(const ServerRequest &request, int gate, QObject *context, RawDone done)
 {
+    const bool hasContext = context != nullptr;
+    const QPointer<QObject> guard(context);
+    RawDone finish = [this, gate, hasContext, guard, done = std::move(done)](ReplyOutcome outcome,
+                                                                             const QByteArray &body) {
+        if (gate != 0 && m_isCurrent && !m_isCurrent(gate))
+            return;
+        if (hasContext && !guard)
+            return;
+        if (done)
+            done(outcome, body);
+    };
+
+#ifdef TRELWICK_REPLY_SEAM
+    m_pending.append({request.endpoint(), std::move(finish)});
+#else
+
     QNetworkRequest netRequest(requestUrl(request));
     netRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     netRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -120,26 +136,38 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     QNetworkReply *reply = m_network->post(netRequest, upload);
     upload->setParent(reply);
 
-    const bool hasContext = context != nullptr;
-    const QPointer<QObject> guard(context);
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, gate, hasContext, guard, done = std::move(done)]() {
-                reply->deleteLater();
-                QByteArray body;
-                ReplyOutcome outcome = ReplyOutcome::Reply;
-                if (reply->error() == QNetworkReply::NoError)
-                    body = reply->readAll();
-                else
-                    outcome = failureOf(reply->error());
-
-                if (gate != 0 && m_isCurrent && !m_isCurrent(gate))
-                    return;
-                if (hasContext && !guard)
-                    return;
-                if (done)
-                    done(outcome, body);
-            });
+    connect(reply, &QNetworkReply::finished, this, [reply, finish = std::move(finish)]() {
+        reply->deleteLater();
+        if (reply->error() == QNetworkReply::NoError)
+            finish(ReplyOutcome::Reply, reply->readAll());
+        else
+            finish(failureOf(reply->error()), QByteArray());
+    });
+#endif
 }
+
+#ifdef TRELWICK_REPLY_SEAM
+QStringList ServerClient::pendingEndpoints() const
+{
+    QStringList endpoints;
+    for (const Pending &call : m_pending)
+        endpoints << call.endpoint;
+    return endpoints;
+}
+
+bool ServerClient::deliverPending(const QString &endpoint, ReplyOutcome outcome, const QByteArray &body)
+{
+    for (qsizetype i = 0; i < m_pending.size(); ++i) {
+        if (m_pending[i].endpoint != endpoint)
+            continue;
+        // Taken out first: the handler may well send the next call of the same endpoint.
+        const RawDone finish = m_pending.takeAt(i).finish;
+        finish(outcome, body);
+        return true;
+    }
+    return false;
+}
+#endif
 
 template <class R>
 void ServerClient::call(const ServerRequest &request, GameId game, int gate, QObject *context, Done<R> done)

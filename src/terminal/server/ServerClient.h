@@ -25,8 +25,10 @@
 #include "terminal/server/UpdateTimeReply.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -96,6 +98,13 @@ public:
     void advanceDraw(qint64 uid, GameId game, int gate, QObject *context, Done<AdvanceDrawReply> done);
     void bannedUser(GameId game, int gate, QObject *context, Done<BannedUserReply> done);
 
+#ifdef TRELWICK_REPLY_SEAM
+    // Fuzzing builds only: a call is held here instead of going out, until deliverPending hands the oldest call
+    // of an endpoint its outcome and body, through the same delivery checks and record parsing as a real reply.
+    QStringList pendingEndpoints() const;
+    bool deliverPending(const QString &endpoint, ReplyOutcome outcome, const QByteArray &body);
+#endif
+
 private:
     using RawDone = std::function<void(ReplyOutcome outcome, const QByteArray &body)>;
     void post(const ServerRequest &request, int gate, QObject *context, RawDone done);
@@ -106,4 +115,12 @@ private:
     QString m_token;
     int m_timeoutMs = DefaultTimeoutMs;
     std::function<bool(int)> m_isCurrent;
+#ifdef TRELWICK_REPLY_SEAM
+    struct Pending
+    {
+        QString endpoint;
+        RawDone finish;
+    };
+    QList<Pending> m_pending;
+#endif
 };

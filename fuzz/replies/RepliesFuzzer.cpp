@@ -1,0 +1,320 @@
+// Arbitrary bytes as the game server's reply, handed to the terminal's own reply handlers in a live terminal:
+// the sign-in screen, the lobby, or the twelve-card screen with betting open or closed. The server client holds
+// every call (its fuzzing seam) until the input decides what answers it: a body made of the input's bytes, a good
+// reply, a network failure. Afterwards the game is closed and the clock run on: nothing of it may keep going.
+
+#include "games/card12/screen/Card12Screen.h"
+#include "games/placeholder/PlaceholderGame.h"
+#include "terminal/LobbyScreen.h"
+#include "terminal/LoginScreen.h"
+#include "terminal/TerminalApp.h"
+#include "terminal/server/ServerClient.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/Stage.h"
+#include "ui/kit/TextEntryItem.h"
+#include "utils/time/TimeSource.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const QByteArray GoodLogin = R"({"api_token":"t0k3n","blockedgames":[],"gameversion":"1.8","status":true,)"
+                             R"("useragent":"","usercredit":10000,"userid":1001,"username":"DEMO PLAYER",)"
+                             R"("userstocke":0,"welcome_message":"Good luck!"})";
+
+[[maybe_unused]] QByteArray goodEntry(int gameTime)
+{
+    return QByteArray(R"({"game_message":"Every draw","gameplay":1841153,"gametime":)") + QByteArray::number(gameTime)
+           + R"(,"status":true,"tovakjokerbonus_history":[1,1,1,1,1,2,1,1,1,1],)"
+             R"("tovakjokerhistory":[11,2,11,10,7,9,7,6,10,8],"tovakjokernextdraw":"2027-01-01 03:46:00 AM",)"
+             R"("tovakjokertime_history":["03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
+             R"("03:32 AM","03:30 AM","03:28 AM","03:26 AM"],"tovakjokerwinposition":11,"usercredit":10000})";
+}
+
+const QByteArray GoodResult =
+    R"({"status":true,"usercredit":10500,"win_number":4,"gameplay":1841154,"gamebonus":2,"win_amount":500,)"
+    R"("msg":"","tovakjokernext_draw":"2027-01-01 03:48:00 AM","tovakjokerhistory":[4,11,2,11,10,7,9,7,6,10],)"
+    R"("tovakjokerhistory_time":["03:46 AM","03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
+    R"("03:32 AM","03:30 AM","03:28 AM"],"tovakjokerhistory_bonus":[2,1,1,1,1,1,2,1,1,1],"game_message":"Hi"})";
+
+// The endpoints the twelve-card screen sends while it runs on its own (its countdown's requests).
+bool isGameTimerCall(const QString &endpoint)
+{
+    return endpoint == QLatin1String("updatetime") || endpoint == QLatin1String("banneduser")
+           || endpoint == QLatin1String("drawbet");
+}
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "replies fuzzer: %s\n", what);
+    std::abort();
+}
+
+struct Terminal
+{
+    std::unique_ptr<QTemporaryDir> configDir;
+    std::unique_ptr<TerminalApp> app;
+    std::unique_ptr<Card12Screen> card12;
+    std::unique_ptr<PlaceholderGame> card16;
+    std::unique_ptr<PlaceholderGame> doubleCh;
+    std::unique_ptr<PlaceholderGame> singleCh;
+
+    ServerClient &server() { return app->server(); }
+
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Answers every call still held with a network failure, on the sign-in screen, so no input's calls reach the
+    // next input's screens.
+    void drain()
+    {
+        for (int guard = 0; guard < 64 && !server().pendingEndpoints().isEmpty(); ++guard)
+            server().deliverPending(server().pendingEndpoints().first(), ReplyOutcome::NetworkError, {});
+    }
+
+    void signOut()
+    {
+        app->showScreen(Screen::LOGIN_SCREEN);
+        drain();
+        settle();
+    }
+
+    bool signIn(const QByteArray &reply, ReplyOutcome outcome = ReplyOutcome::Reply)
+    {
+        LoginScreen *login = app->loginScreen();
+        if (!login)
+            fail("no sign-in screen");
+        login->username_txt->setText(QStringLiteral("demo"));
+        login->password_txt->setText(QStringLiteral("demo1234"));
+        app->call_loginfN();
+        if (!server().deliverPending(QStringLiteral("gamelogin"), outcome, reply))
+            fail("sign-in sent no request");
+        settle();
+        return app->currentScreen() == Screen::LOBBY_SCREEN;
+    }
+
+    bool enterCard12(const QByteArray &reply, ReplyOutcome outcome = ReplyOutcome::Reply)
+    {
+        app->jokerGame_Print_SelectionfN();
+        if (!server().deliverPending(QStringLiteral("startgame"), outcome, reply))
+            fail("entry sent no request");
+        settle();
+        return app->currentScreen() == Screen::CARD12_SCREEN;
+    }
+
+    // Closes the game if it is current, then runs the clock well past a draw: the closed game must send nothing
+    // and keep no countdown.
+    void closeAndCheck()
+    {
+        if (app->currentScreen() == Screen::CARD12_SCREEN)
+            app->Exit_Game();
+        settle();
+        if (app->currentScreen() == Screen::CARD12_SCREEN)
+            fail("the game did not close");
+        if (card12->cycle().isRunning())
+            fail("the draw cycle runs after the game closed");
+        qsizetype before = 0;
+        for (const QString &e : server().pendingEndpoints())
+            before += isGameTimerCall(e);
+        TimeSource::instance().advance(130000);
+        settle();
+        qsizetype after = 0;
+        for (const QString &e : server().pendingEndpoints())
+            after += isGameTimerCall(e);
+        if (after != before)
+            fail("a closed game still sends its timed requests");
+    }
+};
+
+Terminal *terminal()
+{
+    static Terminal *t = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_LOGGING_RULES", "*.debug=false;qt.multimedia*=false");
+        // No keyring during fuzzing: the secret jobs fail at once.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        static int argc = 1;
+        static char name[] = "replies_fuzzer";
+        static char *argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        auto *made = new Terminal;
+        made->configDir = std::make_unique<QTemporaryDir>();
+        qputenv("TRELWICK_CONFIG_DIR", made->configDir->path().toLocal8Bit());
+        TimeSource::instance().setManual(true);
+        TerminalConfig config;
+        made->app = std::make_unique<TerminalApp>(config);
+        made->card12 = std::make_unique<Card12Screen>(*made->app);
+        made->card16 = std::make_unique<PlaceholderGame>(*made->app, Screen::CARD16_SCREEN, QStringLiteral("16"));
+        made->doubleCh = std::make_unique<PlaceholderGame>(*made->app, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DC"));
+        made->singleCh = std::make_unique<PlaceholderGame>(*made->app, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SC"));
+        made->app->registerGame(made->card12.get());
+        made->app->registerGame(made->card16.get());
+        made->app->registerGame(made->doubleCh.get());
+        made->app->registerGame(made->singleCh.get());
+        made->app->start();
+        return made;
+    }();
+    return t;
+}
+
+ReplyOutcome outcomeOf(FuzzedDataProvider &in)
+{
+    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
+    case 0:
+        return ReplyOutcome::NetworkError;
+    case 1:
+        return ReplyOutcome::SecurityError;
+    default:
+        return ReplyOutcome::Reply;
+    }
+}
+
+QByteArray bodyOf(FuzzedDataProvider &in)
+{
+    const std::string bytes = in.ConsumeRandomLengthString(4096);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+#if defined(REPLY_FAMILY_signin)
+
+void run(Terminal &t, FuzzedDataProvider &in)
+{
+    // The login message first (sent by the sign-in screen), then the sign-in itself.
+    if (in.ConsumeBool())
+        t.server().deliverPending(QStringLiteral("loginmessage"), outcomeOf(in), bodyOf(in));
+    const ReplyOutcome outcome = outcomeOf(in);
+    const QByteArray body = bodyOf(in);
+    if (t.signIn(body, outcome)) {
+        // Signed in on a fuzzed reply: the lobby must stand and a game entry must still work.
+        if (t.enterCard12(goodEntry(40)))
+            t.closeAndCheck();
+    } else if (LoginScreen *login = t.app->loginScreen()) {
+        // Still on the sign-in screen: a second try must be possible, unless the reply said the client is out of
+        // date, which leaves only the download.
+        if (!login->LoginButton->isEnabled()) {
+            if (!login->version_available->isVisible())
+                fail("sign-in stuck after a bad reply");
+        } else if (!t.signIn(GoodLogin)) {
+            fail("a good sign-in after a bad reply failed");
+        }
+    }
+}
+
+#elif defined(REPLY_FAMILY_entry)
+
+void run(Terminal &t, FuzzedDataProvider &in)
+{
+    if (!t.signIn(GoodLogin))
+        fail("good sign-in refused");
+    if (in.ConsumeBool()) {
+        LobbyScreen *lobby = t.app->lobbyScreen();
+        t.app->changePwd_function();
+        lobby->currentPwd->setText(QStringLiteral("old"));
+        lobby->newpassword->setText(QStringLiteral("new"));
+        lobby->confirmpassword->setText(QStringLiteral("new"));
+        t.app->change_password();
+        t.server().deliverPending(QStringLiteral("passwordchange"), outcomeOf(in), bodyOf(in));
+    }
+    const ReplyOutcome outcome = outcomeOf(in);
+    if (t.enterCard12(bodyOf(in), outcome)) {
+        // Let the entered game run through a draw with the server silent, then close it.
+        TimeSource::instance().advance(in.ConsumeIntegralInRange<int>(0, 130000));
+        t.closeAndCheck();
+    }
+}
+
+#elif defined(REPLY_FAMILY_game)
+
+void run(Terminal &t, FuzzedDataProvider &in)
+{
+    if (!t.signIn(GoodLogin))
+        fail("good sign-in refused");
+    // Seconds already run of the draw: betting open (before 110) or closed.
+    if (!t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 119))))
+        fail("good entry refused");
+    Card12Screen &game = *t.card12;
+    for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
+        switch (in.ConsumeIntegralInRange<int>(0, 12)) {
+        case 0:
+            TimeSource::instance().advance(in.ConsumeIntegralInRange<int>(1, 20000));
+            break;
+        case 1:
+            game.card12_coin_select_fn(in.ConsumeIntegralInRange<int>(-1, 6));
+            game.card12_bettingStarts(in.ConsumeIntegralInRange<int>(-1, 12));
+            break;
+        case 2:
+            game.card12_row_column_fn(in.ConsumeIntegralInRange<int>(0, 20));
+            break;
+        case 3:
+            game.card12_buyTicket_fn();
+            break;
+        case 4:
+            game.card12_claim_fn(QString::fromUtf8(in.ConsumeRandomLengthString(32)));
+            break;
+        case 5:
+            game.card12_claimAll_fn();
+            break;
+        case 6:
+            game.card12_cancel_ticket_fn(QString::fromUtf8(in.ConsumeRandomLengthString(32)));
+            break;
+        case 7:
+            game.vessaRandNumClickedfN(in.ConsumeIntegralInRange<int>(0, 12));
+            game.card12_double_bet_clicked();
+            break;
+        case 8:
+        case 9: {
+            // A fuzzed answer to one of the calls held.
+            const QStringList held = t.server().pendingEndpoints();
+            if (!held.isEmpty()) {
+                const QString endpoint = held.value(in.ConsumeIntegralInRange<qsizetype>(0, held.size() - 1));
+                t.server().deliverPending(endpoint, outcomeOf(in), bodyOf(in));
+            }
+            break;
+        }
+        case 10: {
+            // A good answer to the draw result, so fuzzed replies also meet a spinning wheel and a shown result.
+            t.server().deliverPending(QStringLiteral("drawbet"), ReplyOutcome::Reply, GoodResult);
+            break;
+        }
+        case 11:
+            game.card12_clear_all_bet_clicked();
+            game.card12_repeat_bet_clicked();
+            break;
+        default:
+            // Out to the lobby and straight back in, with calls of the first visit still held: their replies
+            // must not act on the second.
+            t.app->Exit_Game();
+            t.settle();
+            if (t.app->currentScreen() == Screen::LOBBY_SCREEN)
+                t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 119)));
+            break;
+        }
+        t.settle();
+        if (t.app->currentScreen() != Screen::CARD12_SCREEN)
+            break;
+    }
+    t.closeAndCheck();
+}
+
+#else
+#error "Choose a reply family"
+#endif
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Terminal &t = *terminal();
+    FuzzedDataProvider in(data, size);
+    run(t, in);
+    t.signOut();
+    QCoreApplication::processEvents();
+    return 0;
+}

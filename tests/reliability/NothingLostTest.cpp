@@ -1,0 +1,209 @@
+// Fifty twelve-card draws at full speed against the stand-in server, with random bets, purchases, claims, claims
+// of all wins and cancels. After every step the balance the terminal holds must be the server's credit less the
+// stakes lying on the board, and every ticket the terminal announced as accepted must exist on the server.
+
+#include "reliability/TerminalRig.h"
+
+#include "games/card12/screen/Card12Screen.h"
+#include "games/card12/ui/Card12ScreenItem.h"
+#include "terminal/TerminalApp.h"
+#include "ui/kit/TextItem.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+constexpr int Draws = 50;
+const QString Accepted = QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :");
+
+} // namespace
+
+class NothingLostTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fiftyDraws_data();
+    void fiftyDraws();
+    void purchaseReplyAfterReentry();
+
+private:
+    void checkBalance(TerminalRig &rig, const char *after);
+    void checkTickets(TerminalRig &rig);
+
+    QStringList m_accepted;
+};
+
+void NothingLostTest::checkBalance(TerminalRig &rig, const char *after)
+{
+    Card12Screen &game = rig.card12();
+    const Money server = Money::fromHundredths(rig.server().credit(QString::fromLatin1(TerminalRig::User)));
+    const Money onBoard = Money::fromPoints(game.board().totalBet());
+    if (game.board().balance() != server - onBoard) {
+        const QByteArray why = QByteArray("after ") + after + ": terminal " + game.board().balance().toText().toLatin1()
+                               + ", server " + server.toText().toLatin1() + ", on the board "
+                               + onBoard.toText().toLatin1();
+        QFAIL(why.constData());
+    }
+    // And the screen shows those books.
+    if (Card12ScreenItem *view = game.view()) {
+        QCOMPARE(view->vessaBalanceAmt_txt->text(), (server - onBoard).toText());
+        QCOMPARE(view->vessaBetAmt_txt->text(), QString::number(game.board().totalBet()));
+    }
+}
+
+void NothingLostTest::checkTickets(TerminalRig &rig)
+{
+    QSet<QString> onServer;
+    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(TerminalRig::User)))
+        onServer.insert(ticket.id);
+    for (const QString &id : std::as_const(m_accepted))
+        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+}
+
+void NothingLostTest::fiftyDraws_data()
+{
+    QTest::addColumn<bool>("autoBet");
+    QTest::newRow("bets bought by hand") << false;
+    // The board keeps its chips after a purchase and is bought again at the auto-bet second of each draw.
+    QTest::newRow("auto bet") << true;
+}
+
+void NothingLostTest::fiftyDraws()
+{
+    QFETCH(bool, autoBet);
+    m_accepted.clear();
+    // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
+    bool fixed = false;
+    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
+    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
+    qInfo("random seed %u", seed);
+    QRandomGenerator random(seed);
+
+    TerminalRig rig;
+    rig.server().setSeed(seed);
+    rig.start();
+    QVERIFY(rig.signIn());
+    if (rig.app().autoBet_enabled != autoBet)
+        rig.app().autoBetSwitchingfN();
+    QCOMPARE(rig.app().autoBet_enabled, autoBet);
+    rig.alignDraw(110);
+    QVERIFY(rig.enterCard12());
+    Card12Screen &game = rig.card12();
+    TerminalApp &app = rig.app();
+
+    int shown = 0;
+    connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
+
+    const auto infoText = [&game] { return game.view() ? game.view()->vessaInfo_txt->text() : QString(); };
+    const auto ticketsOnServer = [&rig] { return rig.server().tickets(QString::fromLatin1(TerminalRig::User)); };
+
+    int lastShown = 0;
+    for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
+        rig.advanceSeconds(1);
+        QCOMPARE(app.currentScreen(), Screen::CARD12_SCREEN);
+        // While betting is closed the board may hold chips the server never took (a refused purchase, chips not
+        // bought before the close), which the result display then drops: the books must agree again as soon as
+        // betting is open.
+        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
+            checkBalance(rig, "a second of open betting");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (shown != lastShown) {
+            lastShown = shown;
+            checkTickets(rig);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (!game.board().isBettingOpen() || game.cycle().isPurchasePending())
+            continue;
+
+        const int roll = int(random.bounded(100));
+        const char *action = nullptr;
+        if (roll < 25) {
+            action = "placing chips";
+            game.card12_coin_select_fn(int(random.bounded(2)));
+            const int chips = 1 + int(random.bounded(3));
+            for (int i = 0; i < chips; ++i)
+                game.card12_bettingStarts(int(random.bounded(12)));
+        } else if (roll < 33) {
+            action = "a purchase";
+            game.card12_buyTicket_fn();
+            QVERIFY(rig.waitIdle());
+            const QString info = infoText();
+            if (info.startsWith(Accepted))
+                m_accepted << info.mid(Accepted.size());
+        } else if (roll < 36 && !m_accepted.isEmpty()) {
+            action = "a cancel";
+            game.card12_cancel_ticket_fn(m_accepted.last());
+        } else if (roll < 40) {
+            action = "a claim";
+            // A won ticket when there is one, else any ticket (refused or already claimed).
+            QString id = m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
+            for (const TicketInfo &ticket : ticketsOnServer()) {
+                if (ticket.win > 0 && !ticket.claimed)
+                    id = ticket.id;
+            }
+            game.card12_claim_fn(id);
+        } else if (roll < 42) {
+            action = "a claim of all wins";
+            game.card12_claimAll_fn();
+        } else if (roll < 44) {
+            action = "the auto-claim toggle";
+            game.vessaAutoClaim_toggle();
+        }
+        if (!action)
+            continue;
+        QVERIFY(rig.waitIdle());
+        QCOMPARE(app.currentScreen(), Screen::CARD12_SCREEN);
+        if (game.board().isBettingOpen()) {
+            checkBalance(rig, action);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    QCOMPARE(shown, Draws);
+    checkTickets(rig);
+    QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought in fifty draws");
+    qInfo("%d tickets accepted", int(m_accepted.size()));
+}
+
+void NothingLostTest::purchaseReplyAfterReentry()
+{
+    // A slow purchase reply that arrives after the user has left the game and entered it again belongs to the
+    // board that was sent, not to the chips of the new visit.
+    TerminalRig rig;
+    rig.start();
+    QVERIFY(rig.signIn());
+    rig.alignDraw(100);
+    QVERIFY(rig.enterCard12());
+    Card12Screen &game = rig.card12();
+    game.card12_coin_select_fn(0);
+    game.card12_bettingStarts(3);
+    QVERIFY(game.board().totalBet() > 0);
+    rig.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(TerminalRig::TimeoutMs / 2)});
+    game.card12_buyTicket_fn();
+    // Betting is closed while the purchase is out; the close box still works.
+    rig.app().Exit_Game();
+    QCOMPARE(rig.app().currentScreen(), Screen::LOBBY_SCREEN);
+    QVERIFY(rig.enterCard12());
+    QVERIFY(game.board().isBettingOpen());
+    game.card12_coin_select_fn(0);
+    game.card12_bettingStarts(7);
+    game.card12_bettingStarts(8);
+    const qint64 staked = game.board().totalBet();
+    QVERIFY(staked > 0);
+    QVERIFY(rig.waitForReplies(QStringLiteral("playbet"), 1));
+    rig.settle();
+
+    QCOMPARE(rig.server().tickets(QString::fromLatin1(TerminalRig::User)).size(), 1);
+    QCOMPARE(game.board().totalBet(), staked);
+    QVERIFY(game.board().isBettingOpen());
+    checkBalance(rig, "a purchase reply of the earlier visit");
+}
+
+QTEST_MAIN(NothingLostTest)
+#include "NothingLostTest.moc"
