@@ -221,7 +221,7 @@ std::optional<QString> ReplyReader::textOf(const QJsonValue &value)
 std::optional<std::optional<int>> ReplyReader::resultOf(const QJsonValue &value, int count)
 {
     if (value.isString() && value.toString().trimmed().isEmpty())
-        return std::optional<int>();
+        return std::optional<std::optional<int>>(std::in_place); // readable, and no result
     const auto number = integerOf(value);
     if (!number || *number < 0 || *number >= count)
         return std::nullopt;

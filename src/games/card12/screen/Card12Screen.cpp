@@ -1186,7 +1186,8 @@ void Card12Screen::card12_PurchaseAdvanceTicket_fn(qint64 perDrawTotal, Money ba
     request.uid = m_app.uid;
     request.game = GameId::CARD12;
     request.autoClaim = m_view && m_view->vessaAutoClaim_toggleBtn->frame() == 2;
-    for (qint64 amount : m_board.betList().amounts())
+    const BetList list = m_board.betList();
+    for (qint64 amount : list.amounts())
         request.stakes << Money::fromPoints(amount);
     request.currentBalance = balanceBefore - Money::fromPoints(perDrawTotal);
     request.totalBet = Money::fromPoints(perDrawTotal);
