@@ -105,7 +105,7 @@ InfoPageConfig InfoPageConfig::card16()
     c.detailsRowSpacing = 50;
     c.hiddenAtSecondsLeft = 11;
     c.historyColumns = defaultHistoryColumns();
-    // TODO(#9): the sixteen-card rules text comes with its game.
+    // TODO: the sixteen-card rules text comes with the game itself; until then the tab shows only its title.
     c.rulesTitle = QStringLiteral("HOW TO PLAY SIXTEEN CARDS");
     return c;
 }
@@ -126,7 +126,7 @@ InfoPageConfig InfoPageConfig::doubleChance()
     c.detailsRowSpacing = 50;
     c.hiddenAtSecondsLeft = 11;
     c.historyColumns = defaultHistoryColumns();
-    // TODO(#9): the double chance rules text comes with its game.
+    // TODO: the double chance rules text comes with the game itself; until then the tab shows only its title.
     c.rulesTitle = QStringLiteral("HOW TO PLAY DOUBLE CHANCE");
     return c;
 }
@@ -147,7 +147,7 @@ InfoPageConfig InfoPageConfig::singleChance()
     c.detailsRowSpacing = 30;
     c.hiddenAtSecondsLeft = 10;
     c.historyColumns = defaultHistoryColumns();
-    // TODO(#9): the single chance rules text comes with its game.
+    // TODO: the single chance rules text comes with the game itself; until then the tab shows only its title.
     c.rulesTitle = QStringLiteral("HOW TO PLAY SINGLE CHANCE");
     return c;
 }
