@@ -1,23 +1,28 @@
 // The terminal in use, against a stand-in game server on loopback, in real time, under X (bench/run starts an
 // Xvfb at 1280 x 720). In one run it measures:
-//   memory   peak resident memory after signing in, entering the twelve-card game and returning to the lobby,
-//            against a minimal Qt window's (goal: at most the floor + 40 MiB);
+//   memory   peak resident memory after signing in, entering the twelve-card game, opening every tab of its
+//            information page and returning to the lobby, against a minimal Qt window's (goal: at most the
+//            floor + 40 MiB);
 //   idle     CPU time over 30 s on the twelve-card screen, countdown running, nothing moving (goal: < 0.5 % of
 //            one core), with the stage's repaints grouped by the region they covered;
 //   spin     intervals between presented frames during the wheel spin and the result display (goal: median
 //            within 5 % of the frame period, p99 under 1.25 x, no frame skipped);
-//   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms).
-// A whole run takes two to four minutes: it waits for the draw clock (idle needs 30 quiet seconds, the spin
-// comes once a draw).
+//   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms),
+//            and from a history reply of 50 rows to the end of the frame that shows them (goal: < 20 ms).
+// A whole run takes three to five minutes: it waits for the draw clock (the information page opens only while
+// betting is open, idle needs 30 quiet seconds, the spin comes once a draw).
 #include "BenchStats.h"
 
 #include "games/card12/screen/Card12Screen.h"
+#include "games/info/HistoryPanel.h"
+#include "games/info/InfoPage.h"
 #include "games/placeholder/PlaceholderGame.h"
 #include "games/ui/ChipGlowItem.h"
 #include "games/ui/WheelItem.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
+#include "terminal/server/PlayBetRequest.h"
 #include "terminal/server/ServerClient.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/Stage.h"
@@ -45,6 +50,9 @@
 namespace {
 
 constexpr int IdleSeconds = 30;
+constexpr int HistoryPageRows = 50; // the server's page of the ticket history
+constexpr int SeededTickets = HistoryPageRows + 5; // so that page 1 is full and a page 2 exists
+constexpr int HistorySamples = 15;
 constexpr double FramePeriodMs = 1000.0 / 60.0; // the display's refresh; the wheel ticks every 16 ms of it
 constexpr double MiB = 1024.0;
 
@@ -78,12 +86,26 @@ void idleFor(int ms)
     loop.exec();
 }
 
+// BENCH_SCREENSHOTS=<dir> saves what the X server shows at a few fixed moments (ImageMagick's import), so that
+// a change to the painting can be checked against the screen before it: same pixels, or differences only where
+// the clock or the tickets differ.
+void screenshot(const char *name)
+{
+    const QString dir = qEnvironmentVariable("BENCH_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    idleFor(300); // let the last update reach the screen
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                 dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")});
+}
+
 struct Paint
 {
     qint64 startNs = 0;
     qint64 endNs = 0;
     QRect rect;
     double wheelAngle = 0; // the wheel's rotation as this frame shows it
+    qsizetype historyRows = 0; // rows of the information page's history list as this frame shows them
 };
 
 // Times every paint of the stage's viewport (start and end), and the arrival of every reply of the terminal's
@@ -103,6 +125,7 @@ public:
     QList<Paint> paints;
     QList<QPair<qint64, QString>> arrivals; // arrival time, endpoint
     std::function<double()> wheelAngle;
+    std::function<qsizetype()> historyRows;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -111,6 +134,7 @@ public:
             paint.startNs = BenchStats::monotonicNs();
             paint.rect = static_cast<QPaintEvent *>(event)->rect();
             paint.wheelAngle = wheelAngle ? wheelAngle() : 0;
+            paint.historyRows = historyRows ? historyRows() : 0;
             // Let the view paint now, so that the end of the paint can be timed too.
             m_viewport->removeEventFilter(this);
             QCoreApplication::sendEvent(m_viewport, event);
@@ -298,6 +322,122 @@ bool postControl(quint16 port, const QByteArray &command, const QByteArray &json
     return ok;
 }
 
+// Waits for the twelve-card countdown to be in betting with at least `seconds` of it ahead (the information page
+// opens only while betting is open).
+bool waitForBetting(DrawCycle &cycle, int seconds)
+{
+    return waitFor([&] { return cycle.phase() == DrawPhase::BETTING_OPEN && cycle.secondsLeft() >= seconds; },
+                   140000, 100);
+}
+
+// Buys `count` one-point tickets on the current twelve-card draw through the terminal's own server client, so
+// that the history has a full first page. The screen's board is left alone: these are the server's tickets.
+bool seedTickets(TerminalApp &terminal, int count)
+{
+    int done = 0;
+    int accepted = 0;
+    for (int i = 0; i < count; ++i) {
+        PlayBetRequest request;
+        request.uid = terminal.uid;
+        request.game = GameId::CARD12;
+        for (int card = 0; card < 12; ++card)
+            request.stakes << Money::fromPoints(card == i % 12 ? 1 : 0);
+        request.totalBet = Money::fromPoints(1);
+        request.currentBalance = terminal.balancePoints - Money::fromPoints(i + 1);
+        request.advanceDraw = terminal.nextDrawTime;
+        terminal.server().playBet(request, 0, &terminal, [&](const ServerResult<PlayBetReply> &result) {
+            ++done;
+            accepted += result.isReply() && result.reply->status == ReplyStatus::True ? 1 : 0;
+        });
+    }
+    waitFor([&] { return done == count; }, 20000, 5);
+    return accepted == count;
+}
+
+// Opens the information page with the info button and shows each of its tabs in turn, letting each one's
+// request come back and its frame be painted, then closes the page.
+bool viewEveryInfoTab(Card12Screen &card12)
+{
+    InfoPage *page = card12.infoPage();
+    if (!page)
+        return false;
+    card12.vessaInfoBtn_fn();
+    if (!page->isVisible())
+        return false;
+    for (InfoTab tab : {InfoTab::Result, InfoTab::GameHistory, InfoTab::Unclaimed, InfoTab::Report, InfoTab::Rules}) {
+        page->showTab(tab);
+        waitFor([&] { return !page->isLoading(); }, 5000, 5);
+        idleFor(600); // the report's reply does not show the loading sign; it is back well within this
+        screenshot(qPrintable(QStringLiteral("info-tab-%1").arg(int(tab))));
+    }
+    page->closePage();
+    return true;
+}
+
+// A history reply of a full page: from its arrival to the end of the first frame that shows its rows, over
+// HistorySamples presses of VIEW HISTORY on the open page.
+void measureHistoryReply(Card12Screen &card12, Probe &probe)
+{
+    InfoPage *page = card12.infoPage();
+    if (!page) {
+        std::printf("reply to screen, %d history rows: the information page did not open\n", HistoryPageRows);
+        return;
+    }
+    HistoryPanel *history = page->historyPanel();
+    qint64 deliveredNs = 0;
+    const QMetaObject::Connection delivered = QObject::connect(history, &HistoryPanel::loadingFinished, history, [&] {
+        deliveredNs = BenchStats::monotonicNs();
+    });
+    probe.historyRows = [history] { return history->rows().size(); };
+    QList<double> totalMs, handlingMs, waitMs, paintMs;
+    card12.vessaInfoBtn_fn();
+    waitFor([&] { return !page->isLoading(); }, 5000, 5);
+    idleFor(300);
+    for (int i = 0; i < HistorySamples && page->isVisible(); ++i) {
+        probe.paints.clear();
+        probe.arrivals.clear();
+        deliveredNs = 0;
+        history->viewPressed();
+        const auto shown = [&]() -> const Paint * {
+            for (const Paint &p : std::as_const(probe.paints)) {
+                if (deliveredNs && p.startNs >= deliveredNs && p.historyRows > 0)
+                    return &p;
+            }
+            return nullptr;
+        };
+        if (!waitFor([&] { return shown() != nullptr; }, 5000, 2))
+            break;
+        qint64 arrivalNs = 0;
+        for (const auto &[at, endpoint] : std::as_const(probe.arrivals)) {
+            if (endpoint == QLatin1String("gamesummary") && at <= deliveredNs)
+                arrivalNs = at;
+        }
+        const Paint *frame = shown();
+        if (!arrivalNs || frame->historyRows != HistoryPageRows)
+            break;
+        totalMs << (frame->endNs - arrivalNs) / 1e6;
+        handlingMs << (deliveredNs - arrivalNs) / 1e6;
+        waitMs << (frame->startNs - deliveredNs) / 1e6;
+        paintMs << (frame->endNs - frame->startNs) / 1e6;
+        idleFor(200);
+    }
+    QObject::disconnect(delivered);
+    probe.historyRows = {};
+    page->closePage();
+    if (totalMs.isEmpty()) {
+        std::printf("reply to screen, %d history rows: no full page was shown (were the tickets bought?)\n",
+                    HistoryPageRows);
+        return;
+    }
+    std::printf("reply to screen: history reply of %d rows to the end of the frame showing them, median of %lld "
+                "%.2f ms (goal < 20 ms; max %.2f ms): reply read and delivered %.2f ms, rows built and waiting for "
+                "the paint %.2f ms, painting %.2f ms\n",
+                HistoryPageRows, static_cast<long long>(totalMs.size()), BenchStats::median(totalMs),
+                BenchStats::quantile(totalMs, 1), BenchStats::median(handlingMs), BenchStats::median(waitMs),
+                BenchStats::median(paintMs));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -345,28 +485,50 @@ int main(int argc, char *argv[])
         return code;
     };
 
-    // --- Memory: sign in, enter, back to the lobby ------------------------------------------------------------
+    // --- Memory: sign in, enter, every information tab, back to the lobby --------------------------------------
     if (!signIn(terminal) || !enterCard12(terminal)) {
         std::fprintf(stderr, "could not sign in and enter the twelve-card game\n");
         return finish(1);
     }
-    idleFor(2000);
+    DrawCycle &cycle = card12.cycle();
+    if (!waitForBetting(cycle, 20)) {
+        std::fprintf(stderr, "betting did not open\n");
+        return finish(1);
+    }
+    if (!seedTickets(terminal, SeededTickets))
+        std::fprintf(stderr, "not every ticket of the history was bought\n");
+    if (qEnvironmentVariableIsSet("BENCH_SCREENSHOTS")) {
+        // The loops held on a fixed step, so that two runs show the same pixels there.
+        idleFor(1500);
+        card12.view()->vessaCoinGlow->stop();
+        card12.view()->vessaCoinGlow->gotoFrame(1);
+        card12.view()->card12_MsgBox->stop();
+        screenshot("card12");
+        card12.view()->vessaCoinGlow->play(24, true);
+        card12.view()->card12_MsgBox->start();
+    }
+    if (!viewEveryInfoTab(card12)) {
+        std::fprintf(stderr, "the information page did not open\n");
+        return finish(1);
+    }
+    idleFor(1000);
     card12.close();
     idleFor(1000);
     const qint64 peakKiB = BenchStats::statusKiB("VmHWM");
     const qint64 floorKiB = floorPeakRssKiB();
-    std::printf("memory: peak RSS after sign-in, twelve-card game, lobby %.1f MiB; empty Qt window %.1f MiB; "
-                "difference %.1f MiB (goal <= 40 MiB); the information page is not built yet, so no tab was "
-                "opened\n",
-                peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
+    std::printf("memory: peak RSS after sign-in, twelve-card game, every information tab (%d tickets in the "
+                "history), lobby %.1f MiB; empty Qt window %.1f MiB; difference %.1f MiB (goal <= 40 MiB)\n",
+                SeededTickets, peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
     std::fflush(stdout);
 
-    // --- Idle: 30 quiet seconds of the countdown ----------------------------------------------------------------
-    if (!enterCard12(terminal)) {
+    // --- History reply to screen, on the page opened again ------------------------------------------------------
+    if (!enterCard12(terminal) || !waitForBetting(cycle, 15)) {
         std::fprintf(stderr, "could not enter the twelve-card game again\n");
         return finish(1);
     }
-    DrawCycle &cycle = card12.cycle();
+    measureHistoryReply(card12, probe);
+
+    // --- Idle: 30 quiet seconds of the countdown ----------------------------------------------------------------
     auto quietAhead = [&] {
         return cycle.phase() == DrawPhase::BETTING_OPEN && cycle.secondsLeft() >= 2 * IdleSeconds + 13;
     };
@@ -392,9 +554,10 @@ int main(int argc, char *argv[])
         const qint64 now = BenchStats::monotonicNs();
         if (phase == DrawPhase::SPINNING)
             sawSpin = true;
-        else if (phase == DrawPhase::RESULT_SHOWN && sawSpin && !shownNs)
+        else if (phase == DrawPhase::RESULT_SHOWN && sawSpin && !shownNs) {
             shownNs = now;
-        else if (phase == DrawPhase::BETTING_OPEN && shownNs && !reopenNs)
+            QTimer::singleShot(1500, &app, [] { screenshot("result"); });
+        } else if (phase == DrawPhase::BETTING_OPEN && shownNs && !reopenNs)
             reopenNs = now;
     });
     if (!waitFor([&] { return cycle.secondsLeft() <= 8 && cycle.secondsLeft() > 5; }, 130000, 100)) {
@@ -404,6 +567,8 @@ int main(int argc, char *argv[])
     // The draw's result request is answered 7 s late, after the countdown has reached zero: its arrival then
     // starts the wheel at once, which is what the reply-to-screen figure times.
     postControl(port, "script", R"({"endpoint":"drawbet","replies":[{"delay":7000}]})");
+    if (qEnvironmentVariableIsSet("BENCH_SCREENSHOTS"))
+        postControl(port, "result", R"({"game":"14","result":4,"bonus":2})");
     probe.paints.clear();
     probe.arrivals.clear();
     WheelItem *wheel = card12.view()->vessaOuterWheel;
@@ -451,7 +616,6 @@ int main(int argc, char *argv[])
                     (frameStartNs - spinStartNs) / 1e6, (shownFrameNs - frameStartNs) / 1e6);
     else
         std::printf("reply to screen: no draw result reply was seen before the spin\n");
-    std::printf("reply to screen, 50 history rows: not measured, the information page is not built yet\n");
 
     card12.close();
     idleFor(500);

@@ -173,7 +173,13 @@ void TerminalApp::stopAllGames()
 
 void TerminalApp::loginScreen_init()
 {
-    m_displayAwake->hold();
+    // Asking for the display to stay awake connects to the session bus, a few milliseconds the sign-in screen's
+    // first frame need not wait for: at start-up the request goes out once that frame is on screen.
+    if (m_stage->hasPainted())
+        m_displayAwake->hold();
+    else
+        connect(m_stage.get(), &Stage::firstFramePainted, m_displayAwake.get(), &DisplayAwake::hold,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     balancePoints = Money();
     api.clear();
     m_server->setToken(QString());

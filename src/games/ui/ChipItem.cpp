@@ -14,6 +14,17 @@ ChipItem::ChipItem(const QRectF &box, int value, QColor color, QGraphicsItem *pa
     setPainter([this](QPainter *p, const QRectF &r, int frame, bool hovered, bool down) {
         paintChip(p, r, frame, hovered, down);
     });
+    // The selected chip's glow loops over its neighbours all day: cached, each of its frames repaints the chips
+    // beneath as a blit instead of drawing their gradients, rim inserts and dashed rings again. Every change of
+    // look (frame, hover, press, enabled) goes through update(), which redraws the cache.
+    setCacheMode(DeviceCoordinateCache);
+}
+
+QRectF ChipItem::boundingRect() const
+{
+    // A selected chip is lifted: its gold ring reaches above the box, and a pressed or resting one's edge half a
+    // pixel past its sides. The box stays what a press hits (shape()).
+    return box().adjusted(-2, -6, 2, 2);
 }
 
 QColor ChipItem::standardColor(int value)

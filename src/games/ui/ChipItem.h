@@ -28,6 +28,7 @@ public:
     static QString valueText(int value);
 
     int type() const override { return Type; }
+    QRectF boundingRect() const override;
 
 private:
     void paintChip(QPainter *painter, const QRectF &box, int frame, bool hovered, bool down) const;

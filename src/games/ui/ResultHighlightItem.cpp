@@ -41,4 +41,7 @@ ResultHighlightItem::ResultHighlightItem(qreal outerRadius, qreal innerRadius, q
                parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    // It pulses over the resting wheel through the whole result display; the wheel it stands on is not rotated
+    // itself (only its ring turns), so its frames are drawn once and copied.
+    setFramesCached(true);
 }

@@ -80,23 +80,27 @@ void ClipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
         return;
     const QTransform toDevice = painter->worldTransform();
     if (m_framesCached && toDevice.type() <= QTransform::TxScale && !m_box.isEmpty()) {
-        const qreal scale = qMax(qAbs(toDevice.m11()), qAbs(toDevice.m22()));
-        if (scale != m_cacheScale) {
+        // Each frame is drawn on the device's own pixel grid: the same scale and the same fraction of a pixel as
+        // painting directly, then copied 1:1. A pixmap scaled into the box would be resampled on every paint.
+        const QRect target = toDevice.mapRect(m_box).toAlignedRect();
+        const QTransform local = toDevice * QTransform::fromTranslate(-target.left(), -target.top());
+        if (local != m_cacheTransform) {
             m_frameCache.clear();
-            m_cacheScale = scale;
+            m_cacheTransform = local;
         }
         QPixmap &pixmap = m_frameCache[m_frame];
         if (pixmap.isNull()) {
-            const QSize size = (m_box.size() * scale).toSize().expandedTo(QSize(1, 1));
-            pixmap = QPixmap(size);
+            pixmap = QPixmap(target.size().expandedTo(QSize(1, 1)));
             pixmap.fill(Qt::transparent);
             QPainter framePainter(&pixmap);
-            framePainter.setRenderHint(QPainter::Antialiasing);
-            framePainter.scale(size.width() / m_box.width(), size.height() / m_box.height());
-            framePainter.translate(-m_box.topLeft());
+            framePainter.setRenderHints(painter->renderHints() | QPainter::Antialiasing);
+            framePainter.setTransform(local);
             m_painter(&framePainter, m_box, m_frame);
         }
-        painter->drawPixmap(m_box, pixmap, QRectF(pixmap.rect()));
+        // The view does not save the painter's state around an item's paint: the transform goes back as it was.
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(target.topLeft(), pixmap);
+        painter->setWorldTransform(toDevice);
         return;
     }
     painter->setRenderHint(QPainter::Antialiasing);

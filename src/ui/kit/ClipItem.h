@@ -3,6 +3,7 @@
 #include <QGraphicsObject>
 #include <QHash>
 #include <QPixmap>
+#include <QTransform>
 
 #include <functional>
 
@@ -27,9 +28,10 @@ public:
     void setLabel(int frame, const QString &label);
     QString currentLabel() const { return m_labels.key(m_frame); }
 
-    // Draws each frame once into a pixmap at the view's scale and then only copies it. Only for a clip whose
+    // Draws each frame once into a pixmap on the view's pixels and then only copies it. Only for a clip whose
     // painter depends on nothing but the box and the frame number, shown unrotated: a loop that runs all day
-    // would otherwise rasterise the same gradients twenty-four times a second.
+    // would otherwise rasterise the same gradients twenty-four times a second. A rotated clip is painted as it
+    // is; a moved or rescaled one draws its frames again.
     void setFramesCached(bool cached);
 
     void play(int framesPerSecond, bool loop);
@@ -55,6 +57,6 @@ private:
     Timer *m_timer = nullptr;
     bool m_loop = false;
     bool m_framesCached = false;
-    qreal m_cacheScale = 0;
+    QTransform m_cacheTransform; // item to cache pixels: the scale and the fraction of a pixel the frames have
     QHash<int, QPixmap> m_frameCache;
 };

@@ -12,6 +12,7 @@ public:
     explicit Stage(QWidget *parent = nullptr);
 
     QGraphicsScene *stageScene() const { return m_scene; }
+    bool hasPainted() const { return m_painted; }
 
 Q_SIGNALS:
     void firstFramePainted();

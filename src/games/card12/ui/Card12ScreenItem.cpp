@@ -240,6 +240,8 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     Bonus_Anim = new ClipItem(QRectF(-hub, -hub, 2 * hub, 2 * hub), 16, paintSpinAnim, vessaOuterWheel);
     Bonus_Anim->setObjectName(QStringLiteral("Bonus_Anim"));
     Bonus_Anim->setZValue(WheelItem::OverlayZ + 1);
+    // It chases round the hub on every frame of the spin: each of its frames is drawn once and then copied.
+    Bonus_Anim->setFramesCached(true);
     Bonus_Anim->hide();
 
     vessaWinText = makeText(QStringLiteral("vessaWinText"), QRectF(-hub, -hub * 0.5, 2 * hub, hub), hub * 0.62,
