@@ -13,8 +13,8 @@
 #include "games/info/InfoPage.h"
 #include "games/info/ReportPanel.h"
 #include "games/info/ResultPanel.h"
-#include "games/ui/LayerItem.h"
 #include "games/placeholder/PlaceholderGame.h"
+#include "games/ui/LayerItem.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
@@ -25,8 +25,8 @@
 #include "utils/time/TimeSource.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -43,11 +43,11 @@ const QByteArray GoodLogin = R"({"api_token":"t0k3n","blockedgames":[],"gamevers
 
 [[maybe_unused]] QByteArray goodEntry(int gameTime)
 {
-    return QByteArray(R"({"game_message":"Every draw","gameplay":1841153,"gametime":)") + QByteArray::number(gameTime)
-           + R"(,"status":true,"tovakjokerbonus_history":[1,1,1,1,1,2,1,1,1,1],)"
-             R"("tovakjokerhistory":[11,2,11,10,7,9,7,6,10,8],"tovakjokernextdraw":"2027-01-01 03:46:00 AM",)"
-             R"("tovakjokertime_history":["03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
-             R"("03:32 AM","03:30 AM","03:28 AM","03:26 AM"],"tovakjokerwinposition":11,"usercredit":10000})";
+    return QByteArray(R"({"game_message":"Every draw","gameplay":1841153,"gametime":)") + QByteArray::number(gameTime) +
+           R"(,"status":true,"tovakjokerbonus_history":[1,1,1,1,1,2,1,1,1,1],)"
+           R"("tovakjokerhistory":[11,2,11,10,7,9,7,6,10,8],"tovakjokernextdraw":"2027-01-01 03:46:00 AM",)"
+           R"("tovakjokertime_history":["03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
+           R"("03:32 AM","03:30 AM","03:28 AM","03:26 AM"],"tovakjokerwinposition":11,"usercredit":10000})";
 }
 
 const QByteArray GoodResult =
@@ -59,8 +59,8 @@ const QByteArray GoodResult =
 // The endpoints the twelve-card screen sends while it runs on its own (its countdown's requests).
 bool isGameTimerCall(const QString &endpoint)
 {
-    return endpoint == QLatin1String("updatetime") || endpoint == QLatin1String("banneduser")
-           || endpoint == QLatin1String("drawbet");
+    return endpoint == QLatin1String("updatetime") || endpoint == QLatin1String("banneduser") ||
+           endpoint == QLatin1String("drawbet");
 }
 
 [[noreturn]] void fail(const char *what)
@@ -163,8 +163,10 @@ Terminal *terminal()
         made->app = std::make_unique<TerminalApp>(config);
         made->card12 = std::make_unique<Card12Screen>(*made->app);
         made->card16 = std::make_unique<PlaceholderGame>(*made->app, Screen::CARD16_SCREEN, QStringLiteral("16"));
-        made->doubleCh = std::make_unique<PlaceholderGame>(*made->app, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DC"));
-        made->singleCh = std::make_unique<PlaceholderGame>(*made->app, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SC"));
+        made->doubleCh =
+            std::make_unique<PlaceholderGame>(*made->app, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DC"));
+        made->singleCh =
+            std::make_unique<PlaceholderGame>(*made->app, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SC"));
         made->app->registerGame(made->card12.get());
         made->app->registerGame(made->card16.get());
         made->app->registerGame(made->doubleCh.get());
@@ -191,6 +193,49 @@ QByteArray bodyOf(FuzzedDataProvider &in)
 {
     const std::string bytes = in.ConsumeRandomLengthString(4096);
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The calls held now, the countdown's apart: the ones a later visit must not hear back from.
+[[maybe_unused]] QStringList heldVisitCalls(Terminal &t)
+{
+    QStringList calls;
+    for (const QString &endpoint : t.server().pendingEndpoints()) {
+        if (!isGameTimerCall(endpoint))
+            calls << endpoint;
+    }
+    return calls;
+}
+
+// Back in the game, the calls the last visit left held get their answers (a fuzzed body or failure, or the
+// good reply `good` gives): the new visit must stay on screen with its own board, betting and pages.
+[[maybe_unused]] void answerLastVisit(Terminal &t, FuzzedDataProvider &in, const QStringList &calls,
+                                      QByteArray (*good)(const QString &))
+{
+    if (t.app->currentScreen() != Screen::CARD12_SCREEN)
+        return;
+    Card12Screen &game = *t.card12;
+    if (!game.view() || !game.infoPage())
+        fail("the game screen lost its pages");
+    const qint64 staked = game.board().totalBet();
+    const bool open = game.board().isBettingOpen();
+    const bool advanceShown = game.view()->card12AdvanceDrawPage->isVisible();
+    const bool infoShown = game.infoPage()->isVisible();
+    for (const QString &endpoint : calls) {
+        if (good && in.ConsumeIntegralInRange<int>(0, 2) == 0)
+            t.server().deliverPending(endpoint, ReplyOutcome::Reply, good(endpoint));
+        else
+            t.server().deliverPending(endpoint, outcomeOf(in), bodyOf(in));
+    }
+    t.settle();
+    if (t.app->currentScreen() != Screen::CARD12_SCREEN)
+        fail("a reply of the last visit closed the game");
+    if (game.board().totalBet() != staked)
+        fail("a reply of the last visit changed the board");
+    if (game.board().isBettingOpen() != open)
+        fail("a reply of the last visit opened or closed betting");
+    if (!game.view() || !game.infoPage() || game.view()->card12AdvanceDrawPage->isVisible() != advanceShown ||
+        game.infoPage()->isVisible() != infoShown)
+        fail("a reply of the last visit opened or closed a page");
 }
 
 #if defined(REPLY_FAMILY_signin)
@@ -244,12 +289,11 @@ void run(Terminal &t, FuzzedDataProvider &in)
 #elif defined(REPLY_FAMILY_info)
 
 // Replies of the stand-in server (the draws list cut to eight), so fuzzed bodies also meet filled lists.
-const QByteArray GoodDraws =
-    R"({"data":[{"double_bonus":1,"drawtime":"2027-01-01 09:28:00 AM","result":3},)"
-    R"({"double_bonus":1,"drawtime":"2027-01-01 09:26:00 AM","result":9},)"
-    R"({"double_bonus":3,"drawtime":"2027-01-01 09:24:00 AM","result":10},)"
-    R"({"double_bonus":1,"drawtime":"2027-01-01 09:22:00 AM","result":10},)"
-    R"({"double_bonus":1,"drawtime":"2027-01-01 09:20:00 AM","result":7}],"status":true})";
+const QByteArray GoodDraws = R"({"data":[{"double_bonus":1,"drawtime":"2027-01-01 09:28:00 AM","result":3},)"
+                             R"({"double_bonus":1,"drawtime":"2027-01-01 09:26:00 AM","result":9},)"
+                             R"({"double_bonus":3,"drawtime":"2027-01-01 09:24:00 AM","result":10},)"
+                             R"({"double_bonus":1,"drawtime":"2027-01-01 09:22:00 AM","result":10},)"
+                             R"({"double_bonus":1,"drawtime":"2027-01-01 09:20:00 AM","result":7}],"status":true})";
 const QByteArray GoodSummary =
     R"({"current_page":1,"double_bonus":[3,1,1],"draw_time":["2027-01-01 09:24:00 AM","2027-01-01 09:24:00 AM",)"
     R"("2027-01-01 09:22:00 AM"],"end":[9895,9930,9965],"end_point":[9895,9930,9965],)"
@@ -276,10 +320,10 @@ const QByteArray GoodClaimAll = R"({"status":true,"credit":10110,"msg":"Claimed"
 QByteArray goodReplyFor(const QString &endpoint)
 {
     static const QHash<QString, QByteArray> replies = {
-        {QStringLiteral("gamedraws"), GoodDraws},     {QStringLiteral("gamesummary"), GoodSummary},
-        {QStringLiteral("printbet"), GoodDetails},    {QStringLiteral("account"), GoodAccount},
-        {QStringLiteral("advancedraw"), GoodAdvance}, {QStringLiteral("playbet"), GoodTicket},
-        {QStringLiteral("claimbet"), GoodClaim},      {QStringLiteral("deletebet"), GoodCancel},
+        {QStringLiteral("gamedraws"), GoodDraws},      {QStringLiteral("gamesummary"), GoodSummary},
+        {QStringLiteral("printbet"), GoodDetails},     {QStringLiteral("account"), GoodAccount},
+        {QStringLiteral("advancedraw"), GoodAdvance},  {QStringLiteral("playbet"), GoodTicket},
+        {QStringLiteral("claimbet"), GoodClaim},       {QStringLiteral("deletebet"), GoodCancel},
         {QStringLiteral("claimallbet"), GoodClaimAll}, {QStringLiteral("drawbet"), GoodResult},
     };
     return replies.value(endpoint, QByteArrayLiteral(R"({"status":true})"));
@@ -300,17 +344,18 @@ template <class T> T *pickOf(FuzzedDataProvider &in, const QList<T *> &items)
     return items.value(in.ConsumeIntegralInRange<qsizetype>(0, items.size()), nullptr);
 }
 
-// Answers one held call, chosen by the input, with a fuzzed body, a failure or a good reply.
-void answerHeld(Terminal &t, FuzzedDataProvider &in)
+// Answers one held call, chosen by the input, with a fuzzed body, a failure or a good reply; returns its endpoint.
+QString answerHeld(Terminal &t, FuzzedDataProvider &in)
 {
     const QStringList held = t.server().pendingEndpoints();
     if (held.isEmpty())
-        return;
+        return {};
     const QString endpoint = held.value(in.ConsumeIntegralInRange<qsizetype>(0, held.size() - 1));
     if (in.ConsumeIntegralInRange<int>(0, 2) == 0)
         t.server().deliverPending(endpoint, ReplyOutcome::Reply, goodReplyFor(endpoint));
     else
         t.server().deliverPending(endpoint, outcomeOf(in), bodyOf(in));
+    return endpoint;
 }
 
 void run(Terminal &t, FuzzedDataProvider &in)
@@ -473,17 +518,20 @@ void run(Terminal &t, FuzzedDataProvider &in)
                     t.server().deliverPending(endpoint, ReplyOutcome::Reply, goodReplyFor(endpoint));
             }
             break;
-        default:
-            // Out to the lobby with the pages' calls held, some answered there, and back in: those replies
-            // belong to a screen that is gone.
+        default: {
+            // Out to the lobby with the pages' and tickets' calls held, some answered there, the rest once back
+            // in: those replies belong to a visit that is over.
+            QStringList calls = heldVisitCalls(t);
             t.app->Exit_Game();
             t.settle();
             for (int i = in.ConsumeIntegralInRange<int>(0, 3); i > 0; --i)
-                answerHeld(t, in);
+                calls.removeOne(answerHeld(t, in));
             t.settle();
-            if (t.app->currentScreen() == Screen::LOBBY_SCREEN)
-                t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 112)));
+            if (t.app->currentScreen() == Screen::LOBBY_SCREEN &&
+                t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 112))))
+                answerLastVisit(t, in, calls, &goodReplyFor);
             break;
+        }
         }
         t.settle();
         if (t.app->currentScreen() != Screen::CARD12_SCREEN)
@@ -549,14 +597,17 @@ void run(Terminal &t, FuzzedDataProvider &in)
             game.card12_clear_all_bet_clicked();
             game.card12_repeat_bet_clicked();
             break;
-        default:
+        default: {
             // Out to the lobby and straight back in, with calls of the first visit still held: their replies
             // must not act on the second.
+            const QStringList calls = heldVisitCalls(t);
             t.app->Exit_Game();
             t.settle();
-            if (t.app->currentScreen() == Screen::LOBBY_SCREEN)
-                t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 119)));
+            if (t.app->currentScreen() == Screen::LOBBY_SCREEN &&
+                t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 119))) && in.ConsumeBool())
+                answerLastVisit(t, in, calls, nullptr);
             break;
+        }
         }
         t.settle();
         if (t.app->currentScreen() != Screen::CARD12_SCREEN)
