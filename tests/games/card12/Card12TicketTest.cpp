@@ -1,6 +1,9 @@
 #include "Card12Fixture.h"
 
+#include "games/card12/ui/Card12AdvancePageItem.h"
+#include "games/card12/ui/Card12DrawRowItem.h"
 #include "games/card12/ui/Card12ScreenItem.h"
+#include "games/ui/LayerItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 
@@ -461,6 +464,60 @@ private Q_SLOTS:
         f.click(f.view()->vessaBet_btn);
         STEP(f.settle());
         QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 2);
+    }
+
+    // The advance chain's ticket and the advance list, sent on the first visit, come back on the second: a late
+    // acceptance must not clear its board, a late failure must not close it, a late list must not open the page.
+    void anAdvanceReplyFromAnEarlierVisitChangesNothing_data()
+    {
+        QTest::addColumn<bool>("buy");
+        QTest::addColumn<int>("replyDelayMs");
+        QTest::addColumn<int>("clientTimeoutMs");
+        QTest::newRow("ticket accepted late") << true << 1500 << ServerClient::DefaultTimeoutMs;
+        QTest::newRow("ticket timed out late") << true << 3000 << 600;
+        QTest::newRow("list late") << false << 1500 << ServerClient::DefaultTimeoutMs;
+    }
+
+    void anAdvanceReplyFromAnEarlierVisitChangesNothing()
+    {
+        QFETCH(bool, buy);
+        QFETCH(int, replyDelayMs);
+        QFETCH(int, clientTimeoutMs);
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(60));
+        f.click(f.view()->vessaChip_3);
+        f.click(f.view()->spade_11);
+        if (buy) {
+            f.click(f.view()->vessaAdvanceBtn);
+            STEP(f.settle());
+            QVERIFY(!f.game->advancePage()->rows().isEmpty());
+            f.click(f.game->advancePage()->rows().at(0)->chkBox);
+            f.click(f.game->advancePage()->advanceBtn);
+            QVERIFY(f.game->advanceDraws().isAdvanceMode());
+            f.server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(replyDelayMs)});
+            f.app->server().setTimeoutMs(clientTimeoutMs);
+            f.click(f.view()->vessaBet_btn);
+        } else {
+            f.server.setNextReplies(QStringLiteral("advancedraw"), {Scripted::delay(replyDelayMs)});
+            f.click(f.view()->vessaAdvanceBtn);
+        }
+        f.game->vessaCard_closeGamefN();
+        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
+        f.app->jokerGame_Print_SelectionfN();
+        QTRY_COMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        QVERIFY(!f.repliesDone()); // the first visit's reply is still on its way
+        f.click(f.view()->heart_13);
+        const qint64 staked = f.game->board().totalBet();
+        QVERIFY(staked > 0);
+        const QString shownBefore = f.balanceText();
+        STEP(f.settle());
+        QCOMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        QCOMPARE(f.game->board().totalBet(), staked);
+        QCOMPARE(f.balanceText(), shownBefore);
+        QVERIFY(f.game->board().isBettingOpen());
+        QVERIFY(!f.view()->card12AdvanceDrawPage->isVisible());
+        QVERIFY(f.game->advancePage()->rows().isEmpty());
+        QVERIFY(!f.game->advanceDraws().isAdvanceMode());
     }
 
     void signInAgainAfterExpired()

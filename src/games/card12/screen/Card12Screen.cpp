@@ -1055,9 +1055,11 @@ void Card12Screen::card12_getDrawDetails_from_backend()
         return;
     m_advancePage->clearRows();
     m_view->card12AdvanceDrawPage->show();
-    m_app.server().advanceDraw(m_app.uid, GameId::CARD12, Gate, this, [this](const ServerResult<AdvanceDrawReply> &result) {
-        completed_card12_viewDrawDetailsfN(result);
-    });
+    m_app.server().advanceDraw(m_app.uid, GameId::CARD12, Gate, this,
+                               [this, visit = m_visit](const ServerResult<AdvanceDrawReply> &result) {
+                                   if (visit == m_visit)
+                                       completed_card12_viewDrawDetailsfN(result);
+                               });
 }
 
 void Card12Screen::completed_card12_viewDrawDetailsfN(const ServerResult<AdvanceDrawReply> &result)
@@ -1194,8 +1196,11 @@ void Card12Screen::card12_PurchaseAdvanceTicket_fn(qint64 perDrawTotal, Money ba
     request.advanceDraw = draw;
     request.advanceMode = true;
     m_board.markSent();
-    m_app.server().playBet(request, 0, this, [this, draw](const ServerResult<PlayBetReply> &result) {
-        vessaCard_advanceBet_completedfN(result, draw);
+    // Like the ordinary purchase, the chain's replies belong to their visit: a failure or an accepted ticket of
+    // the last visit must neither close nor clear the board of this one.
+    m_app.server().playBet(request, 0, this, [this, draw, visit = m_visit](const ServerResult<PlayBetReply> &result) {
+        if (visit == m_visit)
+            vessaCard_advanceBet_completedfN(result, draw);
     });
 }
 
