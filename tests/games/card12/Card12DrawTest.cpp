@@ -647,6 +647,28 @@ private Q_SLOTS:
         QCOMPARE(f.server.requestLog().size(), before);
         QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
     }
+    // A blocked check sent on one visit and answered on the next belongs to the visit that is gone: the new visit
+    // stays open, and its own checks decide.
+    void aBlockedCheckOfAnEarlierVisitChangesNothing()
+    {
+        Card12Fixture f;
+        STEP(f.signInAndEnterAt(92));
+        f.server.setBlocked(GameKind::Card12, true);
+        f.server.setNextReplies(QStringLiteral("banneduser"), {Scripted::delay(1500)});
+        STEP(f.runTo(91));
+        const int checks = f.requestCount(QStringLiteral("banneduser"));
+        TimeSource::instance().advance(1000); // 90 left: the check goes out, its "blocked" answer held back
+        QTRY_COMPARE(f.requestCount(QStringLiteral("banneduser")), checks + 1);
+        f.server.setBlocked(GameKind::Card12, false);
+        f.game->vessaCard_closeGamefN();
+        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
+        f.app->jokerGame_Print_SelectionfN();
+        QTRY_COMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        QVERIFY(!f.repliesDone()); // the first visit's check is still on its way
+        STEP(f.settle());
+        QCOMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        QVERIFY(f.game->cycle().isRunning());
+    }
 };
 
 QTEST_MAIN(Card12DrawTest)

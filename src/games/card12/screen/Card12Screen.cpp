@@ -538,29 +538,40 @@ void Card12Screen::vessaCard_closeGamefN()
 
 void Card12Screen::card12_timeFix_fn()
 {
-    m_app.server().updateTime(GameId::CARD12, Gate, this, [this](const ServerResult<UpdateTimeReply> &result) {
+    // The timed requests answer only the visit that sent them: a stale answer (the user left and came back before
+    // it arrived) must not move, close or fill the new visit's draw, which asks again on its own schedule.
+    auto onReply = [this, visit = m_visit](const ServerResult<UpdateTimeReply> &result) {
+        if (visit != m_visit)
+            return;
         if (result.outcome == ReplyOutcome::Unreadable)
             m_cycle.timeFixUnreadable();
         else if (result.isReply())
             m_cycle.timeFixArrived(result.reply->seconds);
         // Network failures of the time fix are ignored: the next one comes soon enough.
-    });
+    };
+    m_app.server().updateTime(GameId::CARD12, Gate, this, onReply);
 }
 
 void Card12Screen::check_whether_gameBlocked()
 {
-    m_app.server().bannedUser(GameId::CARD12, Gate, this, [this](const ServerResult<BannedUserReply> &result) {
+    auto onReply = [this, visit = m_visit](const ServerResult<BannedUserReply> &result) {
+        if (visit != m_visit)
+            return;
         if (result.outcome == ReplyOutcome::Unreadable)
             m_cycle.blockedCheckUnreadable();
         else if (result.isReply())
             m_cycle.blockedCheckArrived(!result.reply->blocked());
-    });
+    };
+    m_app.server().bannedUser(GameId::CARD12, Gate, this, onReply);
 }
 
 void Card12Screen::card12_accessWinValue_fn()
 {
     m_app.server().drawBet(m_app.uid, GameId::CARD12, TimePeriod::Short, Gate, this,
-                           [this](const ServerResult<DrawBetReply> &result) { card12_completeWinValue_fn(result); });
+                           [this, visit = m_visit](const ServerResult<DrawBetReply> &result) {
+                               if (visit == m_visit)
+                                   card12_completeWinValue_fn(result);
+                           });
 }
 
 void Card12Screen::card12_completeWinValue_fn(const ServerResult<DrawBetReply> &result)
