@@ -5,6 +5,7 @@
 #include "games/ui/FrameTicker.h"
 #include "terminal/SoundCues.h"
 #include "terminal/TerminalApp.h"
+#include "ui/kit/Stage.h"
 #include "ui/kit/TextItem.h"
 #include "utils/time/TimeSource.h"
 
@@ -25,7 +26,9 @@ std::function<void(TerminalConfig &)> configureFor(const Card12Fixture::Setup &s
 
 Card12Fixture::Card12Fixture() : Card12Fixture(Setup{}) {}
 
-Card12Fixture::Card12Fixture(const Setup &setup) : TerminalFixture(Start::Later, configureFor(setup))
+Card12Fixture::Card12Fixture(const Setup &setup)
+    : TerminalFixture(Start::Later, configureFor(setup))
+    , m_painted(setup.painted)
 {
     server().setSeed(setup.seed);
     connect(&server(), &GameServer::requestReceived, &m_recording, [this](const QString &endpoint) {
@@ -39,13 +42,14 @@ Card12Fixture::Card12Fixture(const Setup &setup) : TerminalFixture(Start::Later,
 
 Card12Fixture::~Card12Fixture() = default;
 
-void Card12Fixture::addGames(TerminalApp &app)
+void Card12Fixture::prepare(TerminalApp &app)
 {
     m_card12 = std::make_unique<Card12Screen>(app);
     app.registerGame(m_card12.get());
     for (Screen screen : {Screen::CARD16_SCREEN, Screen::DOUBLE_CHANCE_SCREEN, Screen::SINGLE_CHANCE_SCREEN})
         addPlaceholder(app, screen);
     connect(&app.sounds(), &SoundCues::cuePlayed, &m_recording, [this](const QString &cue) { m_cues << cue; });
+    app.stage()->viewport()->setUpdatesEnabled(m_painted);
 }
 
 Card12ScreenItem *Card12Fixture::view() const

@@ -38,6 +38,8 @@ public:
         // The terminal's time-out for a reply in ms; 0 keeps its own.
         int requestTimeoutMs = 0;
         Start when = Start::Now;
+        // Off: the window takes input but draws nothing, which saves a long run most of its time.
+        bool painted = true;
     };
 
     struct Request
@@ -85,9 +87,10 @@ public:
     Money unsentStakes() const;
 
 protected:
-    void addGames(TerminalApp &app) override;
+    void prepare(TerminalApp &app) override;
 
 private:
+    bool m_painted;
     std::unique_ptr<Card12Screen> m_card12;
     QStringList m_cues;
     QList<Request> m_requests;

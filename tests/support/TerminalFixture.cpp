@@ -114,7 +114,7 @@ void TerminalFixture::startTerminal()
     if (m_configure)
         m_configure(config);
     m_app = std::make_unique<TerminalApp>(config);
-    addGames(*m_app);
+    prepare(*m_app);
     // The manager announces a reply just before the client's own handler takes it, in the same emission; by the
     // time a wait sees the count move, the terminal has acted on the reply.
     auto *network = m_app->server().findChild<QNetworkAccessManager *>();
@@ -128,7 +128,7 @@ void TerminalFixture::startTerminal()
         qWarning("the terminal's window did not become active");
 }
 
-void TerminalFixture::addGames(TerminalApp &app)
+void TerminalFixture::prepare(TerminalApp &app)
 {
     for (Screen screen : {Screen::CARD12_SCREEN, Screen::CARD16_SCREEN, Screen::DOUBLE_CHANCE_SCREEN,
                           Screen::SINGLE_CHANCE_SCREEN})

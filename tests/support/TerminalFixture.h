@@ -121,9 +121,9 @@ public:
     void removeSecret() const;
 
 protected:
-    // Registers the games of a terminal just built, before it starts: by default a placeholder for each. A
+    // Readies a terminal just built, before it starts: registers its games, by default a placeholder for each. A
     // fixture that plays a game for real registers its own module in that game's place.
-    virtual void addGames(TerminalApp &app);
+    virtual void prepare(TerminalApp &app);
     void addPlaceholder(TerminalApp &app, Screen screen);
 
 private:
