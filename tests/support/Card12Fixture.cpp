@@ -27,8 +27,7 @@ std::function<void(TerminalConfig &)> configureFor(const Card12Fixture::Setup &s
 Card12Fixture::Card12Fixture() : Card12Fixture(Setup{}) {}
 
 Card12Fixture::Card12Fixture(const Setup &setup)
-    : TerminalFixture(Start::Later, configureFor(setup))
-    , m_painted(setup.painted)
+    : TerminalFixture(Start::Later, configureFor(setup)), m_painted(setup.painted)
 {
     server().setSeed(setup.seed);
     connect(&server(), &GameServer::requestReceived, &m_recording, [this](const QString &endpoint) {

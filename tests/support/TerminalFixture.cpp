@@ -65,8 +65,7 @@ bool runJob(QKeychain::Job &job)
 } // namespace
 
 TerminalFixture::TerminalFixture(Start when, std::function<void(TerminalConfig &)> configure)
-    : m_server(std::make_unique<GameServer>())
-    , m_configure(std::move(configure))
+    : m_server(std::make_unique<GameServer>()), m_configure(std::move(configure))
 {
     static int instances = 0;
     m_keychainService = runPrefix() + QLatin1Char('-') + QString::number(++instances);
@@ -130,15 +129,14 @@ void TerminalFixture::startTerminal()
 
 void TerminalFixture::prepare(TerminalApp &app)
 {
-    for (Screen screen : {Screen::CARD12_SCREEN, Screen::CARD16_SCREEN, Screen::DOUBLE_CHANCE_SCREEN,
-                          Screen::SINGLE_CHANCE_SCREEN})
+    for (Screen screen :
+         {Screen::CARD12_SCREEN, Screen::CARD16_SCREEN, Screen::DOUBLE_CHANCE_SCREEN, Screen::SINGLE_CHANCE_SCREEN})
         addPlaceholder(app, screen);
 }
 
 void TerminalFixture::addPlaceholder(TerminalApp &app, Screen screen)
 {
-    static const std::array<const char *, 4> titles{"TWELVE CARDS", "SIXTEEN CARDS", "DOUBLE CHANCE",
-                                                    "SINGLE CHANCE"};
+    static const std::array<const char *, 4> titles{"TWELVE CARDS", "SIXTEEN CARDS", "DOUBLE CHANCE", "SINGLE CHANCE"};
     const std::size_t i = std::size_t(int(screen) - int(Screen::CARD12_SCREEN));
     m_games.at(i) = std::make_unique<PlaceholderGame>(app, screen, QString::fromLatin1(titles.at(i)));
     app.registerGame(m_games[i].get());

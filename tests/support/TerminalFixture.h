@@ -122,7 +122,8 @@ public:
 
 protected:
     // Readies a terminal just built, before it starts: registers its games, by default a placeholder for each. A
-    // fixture that plays a game for real registers its own module in that game's place.
+    // fixture that plays a game for real registers its own module in that game's place; it constructs this base
+    // with Start::Later and starts the terminal itself, since a constructor cannot reach the override.
     virtual void prepare(TerminalApp &app);
     void addPlaceholder(TerminalApp &app, Screen screen);
 
