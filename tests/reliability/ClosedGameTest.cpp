@@ -2,7 +2,7 @@
 // the wheel turning, the result on show) stops all of it: no timer of the game keeps running, no timed request
 // goes out afterwards, and the lobby stays put however long the clock runs.
 
-#include "reliability/TerminalRig.h"
+#include "reliability/ReliabilitySetup.h"
 
 #include "games/card12/screen/Card12Screen.h"
 #include "terminal/TerminalApp.h"
@@ -58,41 +58,41 @@ void ClosedGameTest::closeStopsEverything_data()
 void ClosedGameTest::closeStopsEverything()
 {
     QFETCH(Moment, moment);
-    TerminalRig rig;
+    Card12Fixture rig(Reliability::Setup);
     rig.start();
     QVERIFY(rig.signIn());
     rig.alignDraw(30);
-    QVERIFY(rig.enterCard12());
+    QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
     Card12Screen &game = rig.card12();
     DrawCycle &cycle = game.cycle();
 
     switch (moment) {
     case Moment::BettingOpen:
-        rig.advanceSeconds(3);
+        rig.seconds(3);
         QVERIFY(game.board().isBettingOpen());
         break;
     case Moment::PurchaseOut:
         game.card12_coin_select_fn(0);
         game.card12_bettingStarts(5);
-        rig.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(TerminalRig::TimeoutMs / 2)});
+        rig.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(Reliability::TimeoutMs / 2)});
         game.card12_buyTicket_fn();
         QVERIFY(cycle.isPurchasePending());
         break;
     case Moment::ResultWait:
         // The result request goes out at five seconds left and is still on the wire when the countdown ends.
-        rig.server().setNextReplies(QStringLiteral("drawbet"), {Scripted::delay(TerminalRig::TimeoutMs / 2)});
-        rig.advanceSeconds(24);
-        TimeSource::instance().advance(6500);
+        rig.server().setNextReplies(QStringLiteral("drawbet"), {Scripted::delay(Reliability::TimeoutMs / 2)});
+        rig.seconds(24);
+        rig.advance(6500);
         QCOMPARE(cycle.phase(), DrawPhase::RESULT_WAIT);
         break;
     case Moment::Spinning:
-        rig.advanceSeconds(30);
-        TimeSource::instance().advance(200);
+        rig.seconds(30);
+        rig.advance(200);
         QCOMPARE(cycle.phase(), DrawPhase::SPINNING);
         break;
     case Moment::ResultShown:
         for (int i = 0; i < 200 && cycle.phase() != DrawPhase::RESULT_SHOWN; ++i) {
-            TimeSource::instance().advance(250);
+            rig.advance(250);
             QVERIFY(rig.waitIdle());
         }
         QCOMPARE(cycle.phase(), DrawPhase::RESULT_SHOWN);
@@ -104,7 +104,7 @@ void ClosedGameTest::closeStopsEverything()
     // What was already on the wire lands (and finds the lobby); only what is sent from now on counts.
     QVERIFY(rig.waitIdle());
     const qsizetype logged = rig.server().requestLog().size();
-    rig.advanceSeconds(3 * 120);
+    rig.seconds(3 * 120);
     QCOMPARE(rig.app().currentScreen(), Screen::LOBBY_SCREEN);
     QVERIFY(!cycle.isRunning());
     const QList<Timer *> running = runningTimers(game) + runningTimers(cycle) + runningTimers(game.board());

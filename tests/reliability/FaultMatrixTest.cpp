@@ -3,7 +3,7 @@
 // later than the time-out. Each row states what the terminal must do (closed game, ignored reply, text shown)
 // and then checks that it still responds.
 
-#include "reliability/TerminalRig.h"
+#include "reliability/ReliabilitySetup.h"
 
 #include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12ScreenItem.h"
@@ -254,10 +254,10 @@ private Q_SLOTS:
 
 private:
     // The text of the place where the request's outcome shows, or nothing for a request that shows none.
-    static QString shownText(TerminalRig &rig, Step stage);
-    static void reachStage(TerminalRig &rig, Step stage);
-    static void sendRequest(TerminalRig &rig, Step stage);
-    static Effect effectOf(TerminalRig &rig);
+    static QString shownText(Card12Fixture &rig, Step stage);
+    static void reachStage(Card12Fixture &rig, Step stage);
+    static void sendRequest(Card12Fixture &rig, Step stage);
+    static Effect effectOf(Card12Fixture &rig);
 };
 
 void FaultMatrixTest::faults_data()
@@ -296,7 +296,7 @@ void FaultMatrixTest::faults_data()
                 expected = c.network;
                 break;
             case Fault::TooLate:
-                answer = Scripted::delay(3 * TerminalRig::TimeoutMs);
+                answer = Scripted::delay(3 * Reliability::TimeoutMs);
                 expected = c.network;
                 break;
             }
@@ -308,7 +308,7 @@ void FaultMatrixTest::faults_data()
     }
 }
 
-void FaultMatrixTest::reachStage(TerminalRig &rig, Step stage)
+void FaultMatrixTest::reachStage(Card12Fixture &rig, Step stage)
 {
     rig.start();
     // The start-up's own login message is answered before any script is set.
@@ -321,19 +321,19 @@ void FaultMatrixTest::reachStage(TerminalRig &rig, Step stage)
     // Entered with 95 seconds left: betting is open and the first time fix and blocked check are five seconds
     // away.
     rig.alignDraw(95);
-    QVERIFY(rig.enterCard12());
+    QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
     QVERIFY(rig.card12().board().isBettingOpen());
 }
 
-void FaultMatrixTest::sendRequest(TerminalRig &rig, Step stage)
+void FaultMatrixTest::sendRequest(Card12Fixture &rig, Step stage)
 {
     TerminalApp &app = rig.app();
     Card12Screen &game = rig.card12();
     switch (stage) {
     case Step::SignIn: {
         LoginScreen *login = app.loginScreen();
-        login->username_txt->setText(QString::fromLatin1(TerminalRig::User));
-        login->password_txt->setText(QString::fromLatin1(TerminalRig::Password));
+        login->username_txt->setText(QString::fromLatin1(Card12Fixture::DemoUser));
+        login->password_txt->setText(QString::fromLatin1(Card12Fixture::DemoPassword));
         app.call_loginfN();
         break;
     }
@@ -346,7 +346,7 @@ void FaultMatrixTest::sendRequest(TerminalRig &rig, Step stage)
     case Step::PasswordChange: {
         app.changePwd_function();
         LobbyScreen *lobby = app.lobbyScreen();
-        lobby->currentPwd->setText(QString::fromLatin1(TerminalRig::Password));
+        lobby->currentPwd->setText(QString::fromLatin1(Card12Fixture::DemoPassword));
         lobby->newpassword->setText(QStringLiteral("fresh-one"));
         lobby->confirmpassword->setText(QStringLiteral("fresh-one"));
         app.change_password();
@@ -354,10 +354,10 @@ void FaultMatrixTest::sendRequest(TerminalRig &rig, Step stage)
     }
     case Step::TimeFix:
     case Step::BlockedCheck:
-        rig.advanceSeconds(5);
+        rig.seconds(5);
         break;
     case Step::DrawResult:
-        rig.advanceSeconds(90);
+        rig.seconds(90);
         break;
     case Step::Purchase:
         game.card12_coin_select_fn(0);
@@ -377,7 +377,7 @@ void FaultMatrixTest::sendRequest(TerminalRig &rig, Step stage)
     }
 }
 
-QString FaultMatrixTest::shownText(TerminalRig &rig, Step stage)
+QString FaultMatrixTest::shownText(Card12Fixture &rig, Step stage)
 {
     TerminalApp &app = rig.app();
     switch (stage) {
@@ -394,7 +394,7 @@ QString FaultMatrixTest::shownText(TerminalRig &rig, Step stage)
     }
 }
 
-Effect FaultMatrixTest::effectOf(TerminalRig &rig)
+Effect FaultMatrixTest::effectOf(Card12Fixture &rig)
 {
     switch (rig.app().currentScreen()) {
     case Screen::LOGIN_SCREEN:
@@ -414,7 +414,7 @@ void FaultMatrixTest::faults()
     QFETCH(Effect, effect);
     QFETCH(std::optional<QString>, text);
 
-    TerminalRig rig;
+    Card12Fixture rig(Reliability::Setup);
     reachStage(rig, stage);
     if (QTest::currentTestFailed())
         return;
@@ -424,7 +424,6 @@ void FaultMatrixTest::faults()
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(rig.waitForReplies(endpoint, before + 1), "the request was not answered");
-    rig.settle();
 
     Effect seen = effectOf(rig);
     // A sign-out from the lobby or the game is the sign-in screen; a closed game is the lobby.
@@ -442,7 +441,7 @@ void FaultMatrixTest::faults()
         const int draw = rig.app().game_count;
         bool goesOn = false;
         for (int second = 0; second < 2 * DRAW_PERIOD && !goesOn; ++second) {
-            rig.advanceSeconds(1);
+            rig.seconds(1);
             goesOn = rig.app().currentScreen() != Screen::CARD12_SCREEN
                      || (rig.app().game_count != draw && rig.card12().board().isBettingOpen());
         }
@@ -458,12 +457,12 @@ void FaultMatrixTest::faults()
             QVERIFY2(rig.signIn(), "sign-in no longer works");
         break;
     case Screen::LOBBY_SCREEN:
-        QVERIFY2(rig.enterCard12(), "the game can no longer be entered");
+        QVERIFY2(rig.enterGame(Screen::CARD12_SCREEN), "the game can no longer be entered");
         break;
     default:
         rig.app().Exit_Game();
         QCOMPARE(rig.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QVERIFY2(rig.enterCard12(), "the game can no longer be entered again");
+        QVERIFY2(rig.enterGame(Screen::CARD12_SCREEN), "the game can no longer be entered again");
         break;
     }
 }

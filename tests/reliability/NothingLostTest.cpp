@@ -2,7 +2,7 @@
 // of all wins and cancels. After every step the balance the terminal holds must be the server's credit less the
 // stakes lying on the board, and every ticket the terminal announced as accepted must exist on the server.
 
-#include "reliability/TerminalRig.h"
+#include "reliability/ReliabilitySetup.h"
 
 #include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12ScreenItem.h"
@@ -30,16 +30,16 @@ private Q_SLOTS:
     void purchaseReplyAfterReentry();
 
 private:
-    void checkBalance(TerminalRig &rig, const char *after);
-    void checkTickets(TerminalRig &rig);
+    void checkBalance(Card12Fixture &rig, const char *after);
+    void checkTickets(Card12Fixture &rig);
 
     QStringList m_accepted;
 };
 
-void NothingLostTest::checkBalance(TerminalRig &rig, const char *after)
+void NothingLostTest::checkBalance(Card12Fixture &rig, const char *after)
 {
     Card12Screen &game = rig.card12();
-    const Money server = Money::fromHundredths(rig.server().credit(QString::fromLatin1(TerminalRig::User)));
+    const Money server = Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card12Fixture::DemoUser)));
     const Money onBoard = Money::fromPoints(game.board().totalBet());
     if (game.board().balance() != server - onBoard) {
         const QByteArray why = QByteArray("after ") + after + ": terminal " + game.board().balance().toText().toLatin1()
@@ -54,10 +54,10 @@ void NothingLostTest::checkBalance(TerminalRig &rig, const char *after)
     }
 }
 
-void NothingLostTest::checkTickets(TerminalRig &rig)
+void NothingLostTest::checkTickets(Card12Fixture &rig)
 {
     QSet<QString> onServer;
-    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(TerminalRig::User)))
+    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)))
         onServer.insert(ticket.id);
     for (const QString &id : std::as_const(m_accepted))
         QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
@@ -82,7 +82,7 @@ void NothingLostTest::fiftyDraws()
     qInfo("random seed %u", seed);
     QRandomGenerator random(seed);
 
-    TerminalRig rig;
+    Card12Fixture rig(Reliability::Setup);
     rig.server().setSeed(seed);
     rig.start();
     QVERIFY(rig.signIn());
@@ -90,7 +90,7 @@ void NothingLostTest::fiftyDraws()
         rig.app().autoBetSwitchingfN();
     QCOMPARE(rig.app().autoBet_enabled, autoBet);
     rig.alignDraw(110);
-    QVERIFY(rig.enterCard12());
+    QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
     Card12Screen &game = rig.card12();
     TerminalApp &app = rig.app();
 
@@ -98,11 +98,11 @@ void NothingLostTest::fiftyDraws()
     connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
 
     const auto infoText = [&game] { return game.view() ? game.view()->vessaInfo_txt->text() : QString(); };
-    const auto ticketsOnServer = [&rig] { return rig.server().tickets(QString::fromLatin1(TerminalRig::User)); };
+    const auto ticketsOnServer = [&rig] { return rig.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)); };
 
     int lastShown = 0;
     for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
-        rig.advanceSeconds(1);
+        rig.seconds(1);
         QCOMPARE(app.currentScreen(), Screen::CARD12_SCREEN);
         // While betting is closed the board may hold chips the server never took (a refused purchase, chips not
         // bought before the close), which the result display then drops: the books must agree again as soon as
@@ -175,21 +175,21 @@ void NothingLostTest::purchaseReplyAfterReentry()
 {
     // A slow purchase reply that arrives after the user has left the game and entered it again belongs to the
     // board that was sent, not to the chips of the new visit.
-    TerminalRig rig;
+    Card12Fixture rig(Reliability::Setup);
     rig.start();
     QVERIFY(rig.signIn());
     rig.alignDraw(100);
-    QVERIFY(rig.enterCard12());
+    QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
     Card12Screen &game = rig.card12();
     game.card12_coin_select_fn(0);
     game.card12_bettingStarts(3);
     QVERIFY(game.board().totalBet() > 0);
-    rig.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(TerminalRig::TimeoutMs / 2)});
+    rig.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(Reliability::TimeoutMs / 2)});
     game.card12_buyTicket_fn();
     // Betting is closed while the purchase is out; the close box still works.
     rig.app().Exit_Game();
     QCOMPARE(rig.app().currentScreen(), Screen::LOBBY_SCREEN);
-    QVERIFY(rig.enterCard12());
+    QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
     QVERIFY(game.board().isBettingOpen());
     game.card12_coin_select_fn(0);
     game.card12_bettingStarts(7);
@@ -197,9 +197,8 @@ void NothingLostTest::purchaseReplyAfterReentry()
     const qint64 staked = game.board().totalBet();
     QVERIFY(staked > 0);
     QVERIFY(rig.waitForReplies(QStringLiteral("playbet"), 1));
-    rig.settle();
 
-    QCOMPARE(rig.server().tickets(QString::fromLatin1(TerminalRig::User)).size(), 1);
+    QCOMPARE(rig.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)).size(), 1);
     QCOMPARE(game.board().totalBet(), staked);
     QVERIFY(game.board().isBettingOpen());
     checkBalance(rig, "a purchase reply of the earlier visit");

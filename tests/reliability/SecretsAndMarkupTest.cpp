@@ -2,13 +2,12 @@
 // only in the platform's secret storage and in the requests themselves: no file in the terminal's folders and
 // no log line may hold them. A server text with markup is drawn as the characters it holds.
 
-#include "reliability/TerminalRig.h"
+#include "reliability/ReliabilitySetup.h"
 
 #include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
-#include "terminal/SecretStore.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextEntryItem.h"
@@ -128,21 +127,13 @@ void SecretsAndMarkupTest::initTestCase()
         QDir().mkpath(dir);
         qputenv(variable, dir.toLocal8Bit());
     }
-    qputenv("TRELWICK_KEYCHAIN_SERVICE",
-            QByteArray("trelwick-test-") + QByteArray::number(QRandomGenerator::global()->generate()));
 }
 
 void SecretsAndMarkupTest::rememberedSignInLeavesNoSecret()
 {
-    // The remembered password needs a Secret Service on the session bus (the test script starts one).
-    {
-        SecretStore probe;
-        std::optional<bool> written;
-        probe.write(QStringLiteral("probe"), this, [&written](bool ok) { written = ok; });
-        QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), 10000);
-        if (!*written)
-            QSKIP("no Secret Service on the session bus");
-    }
+    // The remembered password needs a Secret Service on the session bus (the test script starts one). The
+    // fixture gives the terminal a keychain entry of its own and removes it at the end.
+    REQUIRE_SECRET_SERVICE();
 
     const QString password = QStringLiteral("Qz7-remembered-%1").arg(QRandomGenerator::global()->generate());
     {
@@ -152,16 +143,16 @@ void SecretsAndMarkupTest::rememberedSignInLeavesNoSecret()
     previousHandler = qInstallMessageHandler(keepMessage);
     QString token;
     {
-        TerminalRig rig;
-        rig.server().addAccount(QString::fromLatin1(TerminalRig::User), password, TerminalRig::StartCreditCents);
+        Card12Fixture rig(Reliability::Setup);
+        rig.server().addAccount(QString::fromLatin1(Card12Fixture::DemoUser), password, Card12Fixture::DemoCreditCents);
         rig.start();
-        QVERIFY(rig.signIn(true, password));
-        token = rig.server().tokenOf(QString::fromLatin1(TerminalRig::User));
+        QVERIFY(rig.signIn(QString::fromLatin1(Card12Fixture::DemoUser), password, true));
+        token = rig.server().tokenOf(QString::fromLatin1(Card12Fixture::DemoUser));
         QVERIFY(!token.isEmpty());
         // A game played for a while sends the token with every request.
         rig.alignDraw(100);
-        QVERIFY(rig.enterCard12());
-        rig.advanceSeconds(20);
+        QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
+        rig.seconds(20);
         rig.app().Exit_Game();
         QCOMPARE(rig.app().currentScreen(), Screen::LOBBY_SCREEN);
         // The sign-in screen comes back with the remembered password, read from the secret storage.
@@ -169,7 +160,7 @@ void SecretsAndMarkupTest::rememberedSignInLeavesNoSecret()
         QTRY_COMPARE_WITH_TIMEOUT(rig.app().loginScreen()->password_txt->text(), password, 10000);
         QVERIFY(rig.waitIdle());
 
-        QStringList files = filesUnder(qEnvironmentVariable("TRELWICK_CONFIG_DIR"));
+        QStringList files = filesUnder(rig.configDir());
         files += filesUnder(m_xdg.path());
         QVERIFY2(!files.isEmpty(), "the terminal wrote no store at all");
         bool nameRemembered = false;
@@ -177,7 +168,7 @@ void SecretsAndMarkupTest::rememberedSignInLeavesNoSecret()
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray content = file.readAll();
-            nameRemembered = nameRemembered || content.contains(TerminalRig::User);
+            nameRemembered = nameRemembered || content.contains(Card12Fixture::DemoUser);
             for (const QByteArray &form : formsOf(password))
                 QVERIFY2(!content.contains(form), qPrintable(QStringLiteral("%1 holds the password").arg(path)));
             for (const QByteArray &form : formsOf(token))
@@ -194,10 +185,6 @@ void SecretsAndMarkupTest::rememberedSignInLeavesNoSecret()
         QVERIFY2(!line.contains(token), "a log line holds the token");
     }
 
-    SecretStore cleanup;
-    bool removed = false;
-    cleanup.remove(this, [&removed] { removed = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(removed, 10000);
 }
 
 void SecretsAndMarkupTest::serverMarkupShownLiterally_data()
@@ -216,9 +203,8 @@ void SecretsAndMarkupTest::serverMarkupShownLiterally_data()
 void SecretsAndMarkupTest::serverMarkupShownLiterally()
 {
     QFETCH(Place, place);
-    TerminalRig rig;
+    Card12Fixture rig(Reliability::Setup);
     GameServer &server = rig.server();
-    TerminalApp &app = rig.app();
     server.setLoginMessage(Markup);
     server.setWelcomeMessage(Markup);
     server.setGameMessage(Markup);
@@ -227,6 +213,7 @@ void SecretsAndMarkupTest::serverMarkupShownLiterally()
                               {QStringLiteral("msg"), Markup}};
 
     rig.start();
+    TerminalApp &app = rig.app();
     QVERIFY(rig.waitForReplies(QStringLiteral("loginmessage"), 1));
     QGraphicsItem *shown = nullptr;
     switch (place) {
@@ -248,14 +235,14 @@ void SecretsAndMarkupTest::serverMarkupShownLiterally()
         break;
     case Place::EntryRefusal:
         server.setNextReplies(QStringLiteral("startgame"), {Scripted::reply(refusal)});
-        QVERIFY(!rig.enterCard12());
+        QVERIFY(!rig.enterGame(Screen::CARD12_SCREEN));
         shown = app.lobbyScreen()->error_txt;
         break;
     case Place::PasswordRefusal: {
         server.setNextReplies(QStringLiteral("passwordchange"), {Scripted::reply(refusal)});
         app.changePwd_function();
         LobbyScreen *lobby = app.lobbyScreen();
-        lobby->currentPwd->setText(QString::fromLatin1(TerminalRig::Password));
+        lobby->currentPwd->setText(QString::fromLatin1(Card12Fixture::DemoPassword));
         lobby->newpassword->setText(QStringLiteral("another"));
         lobby->confirmpassword->setText(QStringLiteral("another"));
         app.change_password();
@@ -267,7 +254,7 @@ void SecretsAndMarkupTest::serverMarkupShownLiterally()
     case Place::ClaimRefusal:
     case Place::ClaimAllRefusal: {
         rig.alignDraw(100);
-        QVERIFY(rig.enterCard12());
+        QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
         Card12ScreenItem *view = rig.card12().view();
         if (place == Place::GameMessage) {
             shown = view->card12_MsgBox;

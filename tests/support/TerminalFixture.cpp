@@ -5,6 +5,7 @@
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
+#include "terminal/server/ServerClient.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextEntryItem.h"
@@ -18,12 +19,16 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +64,8 @@ bool runJob(QKeychain::Job &job)
 
 } // namespace
 
-TerminalFixture::TerminalFixture(Start when) : m_server(std::make_unique<GameServer>())
+TerminalFixture::TerminalFixture(Start when, std::function<void(TerminalConfig &)> configure)
+    : m_server(std::make_unique<GameServer>()), m_configure(std::move(configure))
 {
     static int instances = 0;
     m_keychainService = runPrefix() + QLatin1Char('-') + QString::number(++instances);
@@ -79,7 +85,8 @@ TerminalFixture::TerminalFixture(Start when) : m_server(std::make_unique<GameSer
 
 void TerminalFixture::start(std::function<void(TerminalConfig &)> configure)
 {
-    m_configure = std::move(configure);
+    if (configure)
+        m_configure = std::move(configure);
     startTerminal();
 }
 
@@ -106,20 +113,38 @@ void TerminalFixture::startTerminal()
     if (m_configure)
         m_configure(config);
     m_app = std::make_unique<TerminalApp>(config);
-    const std::array<std::pair<Screen, const char *>, 4> games{{{Screen::CARD12_SCREEN, "TWELVE CARDS"},
-                                                                {Screen::CARD16_SCREEN, "SIXTEEN CARDS"},
-                                                                {Screen::DOUBLE_CHANCE_SCREEN, "DOUBLE CHANCE"},
-                                                                {Screen::SINGLE_CHANCE_SCREEN, "SINGLE CHANCE"}}};
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        m_games[i] = std::make_unique<PlaceholderGame>(*m_app, games[i].first, QString::fromLatin1(games[i].second));
-        m_app->registerGame(m_games[i].get());
-    }
+    prepare(*m_app);
+    // The manager announces a reply just before the client's own handler takes it, in the same emission; by the
+    // time a wait sees the count move, the terminal has acted on the reply.
+    auto *network = m_app->server().findChild<QNetworkAccessManager *>();
+    Q_ASSERT(network);
+    connect(network, &QNetworkAccessManager::finished, this, &TerminalFixture::onFinished);
     m_app->start();
     Stage *stage = m_app->stage();
     stage->show();
     stage->activateWindow();
     if (!QTest::qWaitForWindowActive(stage))
         qWarning("the terminal's window did not become active");
+}
+
+void TerminalFixture::prepare(TerminalApp &app)
+{
+    for (Screen screen :
+         {Screen::CARD12_SCREEN, Screen::CARD16_SCREEN, Screen::DOUBLE_CHANCE_SCREEN, Screen::SINGLE_CHANCE_SCREEN})
+        addPlaceholder(app, screen);
+}
+
+void TerminalFixture::addPlaceholder(TerminalApp &app, Screen screen)
+{
+    static const std::array<const char *, 4> titles{"TWELVE CARDS", "SIXTEEN CARDS", "DOUBLE CHANCE", "SINGLE CHANCE"};
+    const std::size_t i = std::size_t(int(screen) - int(Screen::CARD12_SCREEN));
+    m_games.at(i) = std::make_unique<PlaceholderGame>(app, screen, QString::fromLatin1(titles.at(i)));
+    app.registerGame(m_games[i].get());
+}
+
+void TerminalFixture::onFinished(QNetworkReply *reply)
+{
+    m_finished[reply->url().path().section(QLatin1Char('/'), -1)] += 1;
 }
 
 void TerminalFixture::restart()
@@ -132,7 +157,9 @@ void TerminalFixture::restart()
 
 PlaceholderGame &TerminalFixture::game(Screen screen)
 {
-    return *m_games[std::size_t(int(screen) - int(Screen::CARD12_SCREEN))];
+    PlaceholderGame *placeholder = m_games.at(std::size_t(int(screen) - int(Screen::CARD12_SCREEN))).get();
+    Q_ASSERT(placeholder); // a game the fixture plays for real has no placeholder
+    return *placeholder;
 }
 
 QGraphicsItem *TerminalFixture::currentScreen() const
@@ -211,10 +238,12 @@ bool TerminalFixture::signIn(const QString &user, const QString &password, bool 
         click(screen->loginRememberBtn);
     click(screen->LoginButton);
     // On until the lobby shows, or the form is ready again (refused, failed) or out of date.
-    const bool settled = QTest::qWaitFor([this] {
-        const LoginScreen *form = login();
-        return !form || form->LoginButton->isEnabled() || form->version_available->isVisible();
-    });
+    const bool settled = QTest::qWaitFor(
+        [this] {
+            const LoginScreen *form = login();
+            return !form || form->LoginButton->isEnabled() || form->version_available->isVisible();
+        },
+        ReplyWaitMs);
     return settled && m_app->currentScreen() == Screen::LOBBY_SCREEN;
 }
 
@@ -240,8 +269,10 @@ bool TerminalFixture::enterGame(Screen game)
     default:
         return false;
     }
+    const int before = finishedCount(QStringLiteral("startgame"));
     click(icon);
-    return QTest::qWaitFor([this, game] { return m_app->currentScreen() == game; });
+    // The reply decides: the game's screen, or the lobby still (a refusal, a failure).
+    return waitForReplies(QStringLiteral("startgame"), before + 1) && m_app->currentScreen() == game;
 }
 
 QJsonObject TerminalFixture::entryReply(Screen game, int gameTime, qint64 drawNumber)
@@ -289,6 +320,40 @@ QJsonObject TerminalFixture::entryReply(Screen game, int gameTime, qint64 drawNu
 void TerminalFixture::advance(qint64 ms)
 {
     TimeSource::instance().advance(ms);
+}
+
+bool TerminalFixture::waitForReplies(const QString &endpoint, int count)
+{
+    const bool arrived = QTest::qWaitFor([&] { return finishedCount(endpoint) >= count; }, ReplyWaitMs);
+    runEventLoop();
+    return arrived;
+}
+
+bool TerminalFixture::repliesDone() const
+{
+    const QList<QNetworkReply *> replies = m_app->server().findChildren<QNetworkReply *>();
+    return std::none_of(replies.begin(), replies.end(), [](QNetworkReply *reply) { return reply->isRunning(); });
+}
+
+bool TerminalFixture::waitIdle()
+{
+    // A request may leave on the next round of the event loop, not at once.
+    QCoreApplication::processEvents();
+    const bool idle = QTest::qWaitFor([this] { return repliesDone(); }, ReplyWaitMs);
+    runEventLoop();
+    return idle;
+}
+
+void TerminalFixture::settle()
+{
+    QVERIFY2(waitIdle(), "a reply of the server did not come");
+}
+
+void TerminalFixture::runEventLoop()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString TerminalFixture::storeValue(const QString &store, const QString &key) const

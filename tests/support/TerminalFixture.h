@@ -7,6 +7,7 @@
 #include "GameServer.h"
 
 #include <QGraphicsItem>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -21,6 +22,7 @@ class ExitBoxItem;
 class LobbyScreen;
 class LoginScreen;
 class PlaceholderGame;
+class QNetworkReply;
 class TerminalApp;
 
 // One terminal against the stand-in server on loopback, as a user meets it: a window on the offscreen platform,
@@ -28,7 +30,8 @@ class TerminalApp;
 // by real clicks and keys through the window; every reply travels the real HTTP path.
 //
 // The terminal's clock is in manual mode and the server reads the same clock, so a test moves time for both with
-// advance().
+// advance(). Replies are real, so the fixture waits for them (never for a fixed time), within a generous
+// real-time bound.
 class TerminalFixture : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     static constexpr auto DemoUser = "demo";
     static constexpr auto DemoPassword = "demo1234";
     static constexpr qint64 DemoCreditCents = 1000000;
+    // Generous: a delayed answer ends at the client's time-out, and sanitizer builds are slow.
+    static constexpr int ReplyWaitMs = 20000;
 
     enum class Start
     {
@@ -43,14 +48,16 @@ public:
         Later
     };
 
-    // With Start::Later a test scripts the server first and then calls start().
-    explicit TerminalFixture(Start when = Start::Now);
+    // With Start::Later a test scripts the server first and then calls start(). `configure` may change the
+    // configuration of every terminal the fixture starts; its server address is set already.
+    explicit TerminalFixture(Start when = Start::Now, std::function<void(TerminalConfig &)> configure = {});
     ~TerminalFixture() override;
 
-    // Starts the terminal; `configure` may change its configuration, whose server address is set already.
+    // Starts the terminal; a `configure` given here takes the place of the one given before.
     void start(std::function<void(TerminalConfig &)> configure = {});
 
     GameServer &server() { return *m_server; }
+    const GameServer &server() const { return *m_server; }
     TerminalApp &app() { return *m_app; }
     PlaceholderGame &game(Screen screen);
     QString configDir() const { return m_configDir.path(); }
@@ -84,6 +91,18 @@ public:
     bool enterGame(Screen game);
     void advance(qint64 ms);
 
+    // Replies of one endpoint that the terminal has received (or given up on) so far, over all its restarts.
+    int finishedCount(const QString &endpoint) const { return m_finished.value(endpoint); }
+    // Waits until `count` replies of the endpoint have been handled; false when they did not come in time.
+    bool waitForReplies(const QString &endpoint, int count);
+    // No request of the terminal is on the wire.
+    bool repliesDone() const;
+    // Waits until no request is on the wire and the terminal has acted on every reply; false when one did not
+    // come in time.
+    bool waitIdle();
+    // waitIdle() for a test: a reply that never comes fails it.
+    void settle();
+
     // An entry reply for a game as the server would send it, with every key the game takes.
     static QJsonObject entryReply(Screen game, int gameTime, qint64 drawNumber);
 
@@ -101,8 +120,18 @@ public:
     bool putSecret(const QString &password) const;
     void removeSecret() const;
 
+protected:
+    // Readies a terminal just built, before it starts: registers its games, by default a placeholder for each. A
+    // fixture that plays a game for real registers its own module in that game's place; it constructs this base
+    // with Start::Later and starts the terminal itself, since a constructor cannot reach the override.
+    virtual void prepare(TerminalApp &app);
+    void addPlaceholder(TerminalApp &app, Screen screen);
+
 private:
     void startTerminal();
+    void onFinished(QNetworkReply *reply);
+    // A few rounds of the event loop: what a reply just handled set off happens too.
+    static void runEventLoop();
 
     std::unique_ptr<GameServer> m_server;
     QTemporaryDir m_configDir;
@@ -110,6 +139,7 @@ private:
     std::function<void(TerminalConfig &)> m_configure;
     std::unique_ptr<TerminalApp> m_app;
     std::array<std::unique_ptr<PlaceholderGame>, 4> m_games;
+    QHash<QString, int> m_finished;
 };
 
 #define REQUIRE_SECRET_SERVICE()                                                                                       \

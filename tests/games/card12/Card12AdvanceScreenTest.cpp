@@ -1,10 +1,13 @@
-#include "Card12TerminalFixture.h"
+#include "support/Card12Fixture.h"
 
+#include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12AdvancePageItem.h"
 #include "games/card12/ui/Card12DrawRowItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/LayerItem.h"
+#include "terminal/TerminalApp.h"
+#include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextItem.h"
 
 #include <QTest>
@@ -38,18 +41,21 @@ private Q_SLOTS:
 private:
     // Opens the page with the advance button and waits for the server's list.
     bool openPage();
-    Card12AdvancePageItem *page() const { return f->card12->advancePage(); }
-    Card12ScreenItem *view() const { return f->card12->view(); }
+    Card12AdvancePageItem *page() const { return f->card12().advancePage(); }
+    Card12ScreenItem *view() const { return f->card12().view(); }
     void placeTen(int card);
 
-    std::unique_ptr<Card12TerminalFixture> f;
+    std::unique_ptr<Card12Fixture> f;
 };
 
 void Card12AdvanceScreenTest::init()
 {
-    f = std::make_unique<Card12TerminalFixture>();
-    QVERIFY(f->isListening());
-    QVERIFY(f->enterGame());
+    f = std::make_unique<Card12Fixture>();
+    QVERIFY(f->server().port() != 0);
+    // Two seconds into a draw, so that betting stays open long enough.
+    STEP(f->signInAndEnterAt(118));
+    QVERIFY(page());
+    QVERIFY(f->card12().cycle().isBettingOpen());
 }
 
 void Card12AdvanceScreenTest::cleanup()
@@ -62,7 +68,7 @@ bool Card12AdvanceScreenTest::openPage()
     f->click(view()->vessaAdvanceBtn);
     return view()->card12AdvanceDrawPage->isVisible() &&
            QTest::qWaitFor([this] { return page()->rows().size() == GameServer::AdvanceDrawCount; },
-                           Card12TerminalFixture::ReplyWaitMs);
+                           Card12Fixture::ReplyWaitMs);
 }
 
 void Card12AdvanceScreenTest::placeTen(int card)
@@ -84,7 +90,7 @@ void Card12AdvanceScreenTest::buysTheBoardForEachChosenDraw()
     const int n = int(rows.size());
     placeTen(0);
     placeTen(5);
-    QCOMPARE(f->card12->board().totalBet(), qint64(20));
+    QCOMPARE(f->card12().board().totalBet(), qint64(20));
     QVERIFY(openPage());
     QStringList chosen;
     for (int r : rows) {
@@ -101,17 +107,17 @@ void Card12AdvanceScreenTest::buysTheBoardForEachChosenDraw()
 
     f->click(page()->advanceBtn);
     QVERIFY(!view()->card12AdvanceDrawPage->isVisible());
-    QVERIFY(f->card12->advanceDraws().isAdvanceMode());
+    QVERIFY(f->card12().advanceDraws().isAdvanceMode());
     QCOMPARE(view()->vessaBetAmt_txt->text(), QString::number(20 * n));
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(10000 - 20 * n));
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(10000 - 20 * n));
 
-    f->server.clearRequestLog();
+    f->server().clearRequestLog();
     f->click(view()->vessaBet_btn);
-    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), n,
-                              Card12TerminalFixture::ReplyWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!f->card12->cycle().isPurchasePending(), Card12TerminalFixture::ReplyWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f->server().requestsTo(QStringLiteral("playbet")).size(), n,
+                              Card12Fixture::ReplyWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->card12().cycle().isPurchasePending(), Card12Fixture::ReplyWaitMs);
 
-    const QList<LoggedRequest> bets = f->server.requestsTo(QStringLiteral("playbet"));
+    const QList<LoggedRequest> bets = f->server().requestsTo(QStringLiteral("playbet"));
     for (int i = 0; i < n; ++i) {
         const QMap<QString, QString> &fields = bets[i].fields;
         QCOMPARE(fields.value(QStringLiteral("advanceVarbl")), QStringLiteral("2"));
@@ -122,18 +128,18 @@ void Card12AdvanceScreenTest::buysTheBoardForEachChosenDraw()
         QCOMPARE(fields.value(QStringLiteral("bet_values")), QStringLiteral("[10,0,0,0,0,10,0,0,0,0,0,0]"));
         QCOMPARE(fields.value(QStringLiteral("house")), QStringLiteral("false"));
     }
-    QCOMPARE(f->server.tickets(QStringLiteral("demo")).size(), n);
+    QCOMPARE(f->server().tickets(QStringLiteral("demo")).size(), n);
 
     // Back in current-draw mode with an empty board, the balance the server's, the whole chain as previous bet.
-    QVERIFY(!f->card12->advanceDraws().isAdvanceMode());
-    QVERIFY(f->card12->advanceDraws().chosenDraws().isEmpty());
-    QCOMPARE(f->card12->board().totalBet(), qint64(0));
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(10000 - 20 * n));
-    QCOMPARE(f->server.credit(QStringLiteral("demo")), qint64(10000 - 20 * n) * 100);
+    QVERIFY(!f->card12().advanceDraws().isAdvanceMode());
+    QVERIFY(f->card12().advanceDraws().chosenDraws().isEmpty());
+    QCOMPARE(f->card12().board().totalBet(), qint64(0));
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(10000 - 20 * n));
+    QCOMPARE(f->server().credit(QStringLiteral("demo")), qint64(10000 - 20 * n) * 100);
     QCOMPARE(view()->vessaBalanceAmt_txt->text(), Money::fromPoints(10000 - 20 * n).toText());
-    QCOMPARE(f->card12->board().previousTotal(), qint64(20 * n));
+    QCOMPARE(f->card12().board().previousTotal(), qint64(20 * n));
     QVERIFY(view()->vessaInfo_txt->text().startsWith(QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :")));
-    QVERIFY(f->card12->cycle().isBettingOpen());
+    QVERIFY(f->card12().cycle().isBettingOpen());
 }
 
 void Card12AdvanceScreenTest::refusedTicketStopsTheChain()
@@ -142,34 +148,34 @@ void Card12AdvanceScreenTest::refusedTicketStopsTheChain()
     QVERIFY(openPage());
     for (int r : {0, 1, 2})
         f->click(page()->rows().at(r)->chkBox);
-    const QStringList chosen = f->card12->advanceDraws().chosenDraws();
+    const QStringList chosen = f->card12().advanceDraws().chosenDraws();
     QCOMPARE(chosen.size(), 3);
     f->click(page()->advanceBtn);
     // The first ticket is bought as usual, the second refused.
     const QJsonObject refusal{{"status", false}, {"msg", "Draw closed"}, {"credit", 9990}};
-    f->server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(0), Scripted::reply(refusal)});
+    f->server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(0), Scripted::reply(refusal)});
     f->click(view()->vessaBet_btn);
-    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), 2,
-                              Card12TerminalFixture::ReplyWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!f->card12->cycle().isPurchasePending(), Card12TerminalFixture::ReplyWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f->server().requestsTo(QStringLiteral("playbet")).size(), 2,
+                              Card12Fixture::ReplyWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->card12().cycle().isPurchasePending(), Card12Fixture::ReplyWaitMs);
     QTest::qWait(50);
-    QCOMPARE(f->server.requestsTo(QStringLiteral("playbet")).size(), 2);
-    QCOMPARE(f->server.tickets(QStringLiteral("demo")).size(), 1);
+    QCOMPARE(f->server().requestsTo(QStringLiteral("playbet")).size(), 2);
+    QCOMPARE(f->server().tickets(QStringLiteral("demo")).size(), 1);
     // Advance mode, the refused draw and the one after it, and the chips stay; the balance is the server's;
     // betting stays closed for the rest of the draw.
-    QVERIFY(f->card12->advanceDraws().isAdvanceMode());
-    QCOMPARE(f->card12->advanceDraws().chosenDraws(), chosen.mid(1));
-    QCOMPARE(f->card12->board().value(0), qint64(10));
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(9990));
-    QVERIFY(!f->card12->cycle().isBettingOpen());
+    QVERIFY(f->card12().advanceDraws().isAdvanceMode());
+    QCOMPARE(f->card12().advanceDraws().chosenDraws(), chosen.mid(1));
+    QCOMPARE(f->card12().board().value(0), qint64(10));
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(9990));
+    QVERIFY(!f->card12().cycle().isBettingOpen());
 }
 
 void Card12AdvanceScreenTest::pageKeepsItsControlsWhileBettingIsClosed()
 {
     placeTen(0);
     QVERIFY(openPage());
-    Card12TerminalFixture::runSeconds(110); // 8 seconds left
-    QVERIFY(!f->card12->cycle().isBettingOpen());
+    f->runSeconds(110); // 8 seconds left
+    QVERIFY(!f->card12().cycle().isBettingOpen());
     QVERIFY(view()->card12AdvanceDrawPage->isVisible());
 
     Card12DrawRowItem *third = page()->rows().at(2);
@@ -181,19 +187,19 @@ void Card12AdvanceScreenTest::pageKeepsItsControlsWhileBettingIsClosed()
     for (int i = 0; i < page()->rows().size(); ++i)
         QCOMPARE(page()->rows().at(i)->isChosen(), i < 5);
     f->click(page()->advanceBtn);
-    QVERIFY(f->card12->advanceDraws().isAdvanceMode());
-    QCOMPARE(f->card12->board().totalBet(), qint64(50));
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(9950));
+    QVERIFY(f->card12().advanceDraws().isAdvanceMode());
+    QCOMPARE(f->card12().board().totalBet(), qint64(50));
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(9950));
 
     // The advance button itself needs betting open.
     f->click(view()->vessaAdvanceBtn);
     QVERIFY(!view()->card12AdvanceDrawPage->isVisible());
 
     // Five seconds before the draw advance mode ends; the board keeps its chips and total until it is emptied.
-    Card12TerminalFixture::runSeconds(3);
-    QVERIFY(!f->card12->advanceDraws().isAdvanceMode());
-    QVERIFY(f->card12->advanceDraws().chosenDraws().isEmpty());
-    QCOMPARE(f->card12->board().totalBet(), qint64(50));
+    f->runSeconds(3);
+    QVERIFY(!f->card12().advanceDraws().isAdvanceMode());
+    QVERIFY(f->card12().advanceDraws().chosenDraws().isEmpty());
+    QCOMPARE(f->card12().board().totalBet(), qint64(50));
 }
 
 void Card12AdvanceScreenTest::currentWhileBettingIsClosed()
@@ -202,19 +208,19 @@ void Card12AdvanceScreenTest::currentWhileBettingIsClosed()
     QVERIFY(openPage());
     f->click(page()->advDraw_randNo_10);
     f->click(page()->advanceBtn);
-    QCOMPARE(f->card12->board().totalBet(), qint64(100));
+    QCOMPARE(f->card12().board().totalBet(), qint64(100));
     QVERIFY(openPage()); // in advance mode the chosen draws come back ticked
     for (int i = 0; i < page()->rows().size(); ++i)
         QCOMPARE(page()->rows().at(i)->isChosen(), i < 10);
     QCOMPARE(page()->totalNo->text(), QStringLiteral("10"));
-    Card12TerminalFixture::runSeconds(109);
-    QVERIFY(!f->card12->cycle().isBettingOpen());
+    f->runSeconds(109);
+    QVERIFY(!f->card12().cycle().isBettingOpen());
 
     f->click(page()->currentBtn);
     QVERIFY(!view()->card12AdvanceDrawPage->isVisible());
-    QVERIFY(!f->card12->advanceDraws().isAdvanceMode());
-    QCOMPARE(f->card12->board().totalBet(), qint64(10));
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(9990));
+    QVERIFY(!f->card12().advanceDraws().isAdvanceMode());
+    QCOMPARE(f->card12().board().totalBet(), qint64(10));
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(9990));
     QCOMPARE(view()->vessaBetAmt_txt->text(), QStringLiteral("10"));
 }
 
@@ -223,14 +229,14 @@ void Card12AdvanceScreenTest::emptyBoardInAdvanceModeBuysNothing()
     QVERIFY(openPage());
     f->click(page()->advDraw_randNo_2);
     f->click(page()->advanceBtn);
-    QVERIFY(f->card12->advanceDraws().isAdvanceMode());
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(10000));
-    f->server.clearRequestLog();
+    QVERIFY(f->card12().advanceDraws().isAdvanceMode());
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(10000));
+    f->server().clearRequestLog();
     f->click(view()->vessaBet_btn);
     QCOMPARE(view()->vessaInfo_txt->text(), QStringLiteral("Bet must be 2 or more !"));
-    QVERIFY(!f->card12->cycle().isPurchasePending());
+    QVERIFY(!f->card12().cycle().isPurchasePending());
     QTest::qWait(50);
-    QVERIFY(f->server.requestsTo(QStringLiteral("playbet")).isEmpty());
+    QVERIFY(f->server().requestsTo(QStringLiteral("playbet")).isEmpty());
 }
 
 void Card12AdvanceScreenTest::clearEndsAdvanceMode()
@@ -239,44 +245,44 @@ void Card12AdvanceScreenTest::clearEndsAdvanceMode()
     QVERIFY(openPage());
     f->click(page()->advDraw_randNo_5);
     f->click(page()->advanceBtn);
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(9950));
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(9950));
     QVERIFY(openPage());
     f->click(view()->vessaClear_btn);
     QVERIFY(!view()->card12AdvanceDrawPage->isVisible());
-    QVERIFY(!f->card12->advanceDraws().isAdvanceMode());
-    QVERIFY(f->card12->advanceDraws().chosenDraws().isEmpty());
-    QCOMPARE(f->card12->board().totalBet(), qint64(0));
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(10000));
+    QVERIFY(!f->card12().advanceDraws().isAdvanceMode());
+    QVERIFY(f->card12().advanceDraws().chosenDraws().isEmpty());
+    QCOMPARE(f->card12().board().totalBet(), qint64(0));
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(10000));
     // The next chip counts once.
     placeTen(1);
-    QCOMPARE(f->card12->board().totalBet(), qint64(10));
-    QCOMPARE(f->card12->board().balance(), Money::fromPoints(9990));
+    QCOMPARE(f->card12().board().totalBet(), qint64(10));
+    QCOMPARE(f->card12().board().balance(), Money::fromPoints(9990));
 }
 
 void Card12AdvanceScreenTest::autoBetInAdvanceModeBuysTheCurrentDrawOnce()
 {
     f->click(view()->vessasettingsBtn);
-    f->click(f->card12->settingsPage()->pelmarAutoBetBtn);
-    f->click(f->card12->settingsPage()->close);
-    QVERIFY(f->app->autoBet_enabled);
+    f->click(f->card12().settingsPage()->pelmarAutoBetBtn);
+    f->click(f->card12().settingsPage()->close);
+    QVERIFY(f->app().autoBet_enabled);
     placeTen(0);
     QVERIFY(openPage());
     f->click(page()->advDraw_randNo_2);
     f->click(page()->advanceBtn);
-    QCOMPARE(f->card12->board().totalBet(), qint64(20));
-    f->server.clearRequestLog();
-    Card12TerminalFixture::runSeconds(106); // 12 seconds left
-    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), 1,
-                              Card12TerminalFixture::ReplyWaitMs);
-    const QMap<QString, QString> fields = f->server.requestsTo(QStringLiteral("playbet")).first().fields;
+    QCOMPARE(f->card12().board().totalBet(), qint64(20));
+    f->server().clearRequestLog();
+    f->runSeconds(106); // 12 seconds left
+    QTRY_COMPARE_WITH_TIMEOUT(f->server().requestsTo(QStringLiteral("playbet")).size(), 1,
+                              Card12Fixture::ReplyWaitMs);
+    const QMap<QString, QString> fields = f->server().requestsTo(QStringLiteral("playbet")).first().fields;
     QCOMPARE(fields.value(QStringLiteral("advanceVarbl")), QStringLiteral("2"));
-    QCOMPARE(fields.value(QStringLiteral("advance_draw")), f->app->nextDrawTime);
+    QCOMPARE(fields.value(QStringLiteral("advance_draw")), f->app().nextDrawTime);
     QCOMPARE(amount(fields.value(QStringLiteral("total_bet"))), 20.0);
     QCOMPARE(amount(fields.value(QStringLiteral("current_balance"))), 9980.0);
     QCOMPARE(fields.value(QStringLiteral("bet_values")), QStringLiteral("[10,0,0,0,0,0,0,0,0,0,0,0]"));
-    QTRY_VERIFY_WITH_TIMEOUT(!f->card12->cycle().isPurchasePending(), Card12TerminalFixture::ReplyWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->card12().cycle().isPurchasePending(), Card12Fixture::ReplyWaitMs);
     QTest::qWait(50);
-    QCOMPARE(f->server.requestsTo(QStringLiteral("playbet")).size(), 1);
+    QCOMPARE(f->server().requestsTo(QStringLiteral("playbet")).size(), 1);
 }
 
 QTEST_MAIN(Card12AdvanceScreenTest)

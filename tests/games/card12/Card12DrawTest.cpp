@@ -1,7 +1,8 @@
-#include "Card12Fixture.h"
+#include "support/Card12Fixture.h"
 
 #include "games/card12/Card12Table.h"
 #include "games/card12/Card12Wheel.h"
+#include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/core/WheelSpin.h"
 #include "games/ui/BetCellItem.h"
@@ -14,8 +15,13 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
-#include "ui/kit/ClipItem.h"
 #include "games/ui/LayerItem.h"
+#include "terminal/TerminalApp.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/ClipItem.h"
+#include "ui/kit/TextEntryItem.h"
+#include "ui/kit/TextItem.h"
+#include "utils/time/TimeSource.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,6 +35,9 @@ Q_DECLARE_METATYPE(Scripted)
 namespace {
 
 using Steps = QMap<int, QStringList>;
+
+// The server's draws these tests were written against.
+const Card12Fixture::Setup Draws{.seed = 12};
 
 // A draw result as the server words it, with numbers as text where the row asks for it.
 QJsonObject drawResult(const QJsonValue &winNumber, const QJsonValue &credit = 9990)
@@ -76,10 +85,10 @@ private Q_SLOTS:
     {
         QFETCH(int, entryLeft);
         QFETCH(int, bonus);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(entryLeft));
         QCOMPARE(f.info(), QStringLiteral("AUTO CLAIM ENABLED")); // on by default: wins are paid with the result
-        QVERIFY(f.game->board().isBettingOpen());
+        QVERIFY(f.card12().board().isBettingOpen());
         QCOMPARE(f.balanceText(), QStringLiteral("10000"));
 
         // Chips through the window: 2 on the queen of hearts twice, then the hearts suit (2 on each heart).
@@ -88,36 +97,36 @@ private Q_SLOTS:
         f.click(v->heart_12);
         f.click(v->heart_12);
         f.click(v->suite_heart);
-        QCOMPARE(f.game->board().value(queenOfHearts), qint64(6));
-        QCOMPARE(f.game->board().totalBet(), qint64(10));
+        QCOMPARE(f.card12().board().value(queenOfHearts), qint64(6));
+        QCOMPARE(f.card12().board().totalBet(), qint64(10));
         QCOMPARE(f.balanceText(), QStringLiteral("9990"));
         QCOMPARE(v->heart_12->value(), QStringLiteral("6"));
         QCOMPARE(v->heart_11->value(), QStringLiteral("2"));
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, queenOfHearts, bonus));
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, queenOfHearts, bonus));
 
         f.click(v->vessaBet_btn);
         STEP(f.settle());
-        const QList<TicketInfo> tickets = f.server.tickets(QString::fromLatin1(Card12Fixture::User));
+        const QList<TicketInfo> tickets = f.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser));
         QCOMPARE(tickets.size(), 1);
         QCOMPARE(f.info(), QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :") + tickets.first().id);
-        QCOMPARE(f.game->board().totalBet(), qint64(0));
+        QCOMPARE(f.card12().board().totalBet(), qint64(0));
         QCOMPARE(f.balanceText(), QStringLiteral("9990"));
         QCOMPARE(f.serverCredit(), Money::fromPoints(9990));
-        QCOMPARE(f.game->board().isBettingOpen(), entryLeft > 11);
+        QCOMPARE(f.card12().board().isBettingOpen(), entryLeft > 11);
 
         // The next draw's chips lie on the board while this one ends; they are the user's, not the server's.
         if (entryLeft > 12) {
             f.click(v->club_11);
-            QCOMPARE(f.game->board().totalBet(), qint64(2));
+            QCOMPARE(f.card12().board().totalBet(), qint64(2));
         }
         STEP(f.runToEnd());
         STEP(f.seconds(1)); // the spin: 40 display frames, well within a second
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_SHOWN);
         const qint64 win = 6 * 11 * bonus;
         QCOMPARE(f.view()->vessaWinAmt_txt->text(), QString::number(win));
         QCOMPARE(f.info(), QStringLiteral("YOU WON! ") + QString::number(win));
         QCOMPARE(f.serverCredit(), Money::fromPoints(9990 + win));
-        QCOMPARE(f.game->board().balance(), f.serverCredit() - f.unsentStakes());
+        QCOMPARE(f.card12().board().balance(), f.serverCredit() - f.unsentStakes());
         // The draw result's own history keys move the strip on: the drawn card first, with its bonus.
         HistoryStripItem *strip = v->card12_historyStrip;
         QVERIFY(strip->isSlotVisible(0));
@@ -126,46 +135,46 @@ private Q_SLOTS:
         QCOMPARE(strip->bonusIcon(0)->frame(), bonus);
         QCOMPARE(strip->suitIcon(0)->currentLabel(), QStringLiteral("heart"));
         QVERIFY(!strip->timeText(0)->text().isEmpty());
-        QCOMPARE(v->vessaGameID_txt->text(), QString::number(f.server.currentDraw()));
+        QCOMPARE(v->vessaGameID_txt->text(), QString::number(f.server().currentDraw()));
         if (entryLeft > 12) {
             // The chip placed after the ticket was never bought; the server's credit stands in for it.
-            QCOMPARE(f.game->board().totalBet(), qint64(2));
+            QCOMPARE(f.card12().board().totalBet(), qint64(2));
             QCOMPARE(f.balanceText(), f.serverCredit().toText());
         }
 
         STEP(f.seconds(5));
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
-        QCOMPARE(f.game->board().totalBet(), qint64(0));
-        for (int cell = 0; cell < f.game->board().cellCount(); ++cell)
-            QCOMPARE(f.game->board().value(cell), qint64(0));
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.card12().board().totalBet(), qint64(0));
+        for (int cell = 0; cell < f.card12().board().cellCount(); ++cell)
+            QCOMPARE(f.card12().board().value(cell), qint64(0));
         QCOMPARE(v->club_11->value(), QString());
         QCOMPARE(f.info(), QStringLiteral("Place Your Chips"));
-        QCOMPARE(f.game->board().balance(), f.serverCredit());
+        QCOMPARE(f.card12().board().balance(), f.serverCredit());
         QCOMPARE(f.balanceText(), f.serverCredit().toText());
 
         // A second draw without a ticket: the result comes, nothing is won, the balance stays the server's.
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 0, 1));
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, 0, 1));
         f.click(v->spade_13);
         STEP(f.runToEnd());
         STEP(f.seconds(1));
         QCOMPARE(f.info(), QStringLiteral("BETTER LUCK NEXT TIME"));
         QCOMPARE(f.view()->vessaWinText->text(), QStringLiteral("JS"));
         STEP(f.seconds(4));
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
-        QCOMPARE(f.game->board().totalBet(), qint64(0));
-        QCOMPARE(f.game->board().balance(), f.serverCredit());
-        QCOMPARE(f.app->balancePoints, f.serverCredit());
-        QCOMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.card12().board().totalBet(), qint64(0));
+        QCOMPARE(f.card12().board().balance(), f.serverCredit());
+        QCOMPARE(f.app().balancePoints, f.serverCredit());
+        QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
     }
 
     void eachScheduledSecondSendsItsRequests()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(120));
         STEP(f.runTo(1));
         STEP(f.second());
         Steps sent;
-        for (const Card12Fixture::Request &r : std::as_const(f.requests)) {
+        for (const Card12Fixture::Request &r : std::as_const(f.requests())) {
             if (isGameRequest(r.endpoint))
                 sent[r.secondsLeft] << r.endpoint;
         }
@@ -175,8 +184,8 @@ private Q_SLOTS:
                              {20, {timeFix}}, {15, {banned}}, {5, {QStringLiteral("drawbet")}}};
         QCOMPARE(sent, expected);
         // The cues of the last seconds: one tick each from 9 down to 0.
-        QCOMPARE(f.cues.count(QStringLiteral("timerSnd")), 10);
-        QVERIFY(f.cues.contains(QStringLiteral("noBets")));
+        QCOMPARE(f.cues().count(QStringLiteral("timerSnd")), 10);
+        QVERIFY(f.cues().contains(QStringLiteral("noBets")));
     }
 
     void entryPhase_data()
@@ -197,29 +206,29 @@ private Q_SLOTS:
         QFETCH(bool, open);
         QFETCH(QString, info);
         QFETCH(int, resultRequests);
-        Card12Fixture f;
-        f.app->autoClaim_enabled = false;
+        Card12Fixture f(Draws);
+        f.app().autoClaim_enabled = false;
         STEP(f.signInAndEnterAt(entryLeft));
-        QCOMPARE(f.game->board().isBettingOpen(), open);
+        QCOMPARE(f.card12().board().isBettingOpen(), open);
         QCOMPARE(f.info(), info);
-        QVERIFY(f.cues.contains(open ? QStringLiteral("placeBets") : QStringLiteral("noBets")));
+        QVERIFY(f.cues().contains(open ? QStringLiteral("placeBets") : QStringLiteral("noBets")));
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), resultRequests);
-        QCOMPARE(f.game->board().selectedChip(), 1); // the chip of 2
+        QCOMPARE(f.card12().board().selectedChip(), 1); // the chip of 2
         // The entry reply's own history keys fill the strip; its draw number is the server's.
         QVERIFY(f.view()->card12_historyStrip->isSlotVisible(0));
         QVERIFY(!f.view()->card12_historyStrip->nameText(0)->text().isEmpty());
         QVERIFY(!f.view()->card12_historyStrip->timeText(0)->text().isEmpty());
-        QCOMPARE(f.view()->vessaGameID_txt->text(), QString::number(f.server.currentDraw()));
+        QCOMPARE(f.view()->vessaGameID_txt->text(), QString::number(f.server().currentDraw()));
         // Whatever the entry, the draw ends on the wheel and the next one opens.
         STEP(f.runToEnd());
         STEP(f.seconds(6));
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::BETTING_OPEN);
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), 1);
     }
 
     void countdownDisplay()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(120));
         STEP(f.second());
         QCOMPARE(f.view()->vessaTimer_txt->text(), QStringLiteral("119"));
@@ -261,32 +270,32 @@ private Q_SLOTS:
         QFETCH(int, purchases);
         QFETCH(int, resultRequests);
         QFETCH(bool, bettingOpen);
-        Card12Fixture f;
-        f.app->autoBet_enabled = autoBet;
+        Card12Fixture f(Draws);
+        f.app().autoBet_enabled = autoBet;
         STEP(f.signInAndEnterAt(at + 5));
-        f.game->card12_bettingStarts(0);
-        QCOMPARE(f.game->board().totalBet(), qint64(2));
-        f.server.setNextReplies(QStringLiteral("updatetime"),
+        f.card12().card12_bettingStarts(0);
+        QCOMPARE(f.card12().board().totalBet(), qint64(2));
+        f.server().setNextReplies(QStringLiteral("updatetime"),
                                 {Scripted::reply({{"status", true}, {"seconds", serverSeconds}})});
         STEP(f.runTo(at + 1));
         STEP(f.second());
         QCOMPARE(f.requestCount(QStringLiteral("updatetime")), 1);
         if (closes) {
-            QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
-            QVERIFY(!f.game->cycle().isRunning());
+            QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+            QVERIFY(!f.card12().cycle().isRunning());
             // The unsent chip goes back to the balance the lobby shows.
-            QCOMPARE(f.app->balancePoints, Money::fromPoints(10000));
+            QCOMPARE(f.app().balancePoints, Money::fromPoints(10000));
             return;
         }
-        QCOMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
-        QCOMPARE(f.game->cycle().secondsLeft(), leftAfter);
+        QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
+        QCOMPARE(f.card12().cycle().secondsLeft(), leftAfter);
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), purchases);
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), resultRequests);
         QCOMPARE(f.requestCount(QStringLiteral("banneduser")), 0); // a skipped blocked check is not run
-        QCOMPARE(f.game->board().isBettingOpen(), bettingOpen);
+        QCOMPARE(f.card12().board().isBettingOpen(), bettingOpen);
         // The countdown goes on from the server's second, one a tick.
         STEP(f.second());
-        QCOMPARE(f.game->cycle().secondsLeft(), leftAfter - 1);
+        QCOMPARE(f.card12().cycle().secondsLeft(), leftAfter - 1);
     }
 
     void clockAndBlockedReplies_data()
@@ -310,15 +319,15 @@ private Q_SLOTS:
         QFETCH(QString, endpoint);
         QFETCH(Scripted, reply);
         QFETCH(bool, closes);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(92));
-        f.server.setNextReplies(endpoint, {reply});
+        f.server().setNextReplies(endpoint, {reply});
         STEP(f.runTo(89));
         QCOMPARE(f.requestCount(endpoint), 1);
-        QCOMPARE(f.app->currentScreen(), closes ? Screen::LOBBY_SCREEN : Screen::CARD12_SCREEN);
-        QCOMPARE(f.game->cycle().isRunning(), !closes);
+        QCOMPARE(f.app().currentScreen(), closes ? Screen::LOBBY_SCREEN : Screen::CARD12_SCREEN);
+        QCOMPARE(f.card12().cycle().isRunning(), !closes);
         if (!closes)
-            QCOMPARE(f.game->cycle().secondsLeft(), 89);
+            QCOMPARE(f.card12().cycle().secondsLeft(), 89);
     }
 
     void resultReplies_data()
@@ -357,47 +366,46 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         QFETCH(int, requests);
         QFETCH(QString, shown);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(12)); // before the server closes the draw, 8 s before its end
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 7, 1));
-        f.server.setNextReplies(QStringLiteral("drawbet"), replies);
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, 7, 1));
+        f.server().setNextReplies(QStringLiteral("drawbet"), replies);
         STEP(f.runToEnd());
         STEP(f.seconds(2));
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), requests);
         if (closes) {
-            QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
-            QVERIFY(!f.game->cycle().isRunning());
+            QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+            QVERIFY(!f.card12().cycle().isRunning());
             STEP(f.seconds(3));
             QCOMPARE(f.requestCount(QStringLiteral("drawbet")), requests);
             return;
         }
-        QCOMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_SHOWN);
         QCOMPARE(f.view()->vessaWinText->text(), shown);
         QCOMPARE(f.view()->vessaTimer_txt->text(), QStringLiteral("118"));
     }
 
     void resultAfterTheCountdownsEnd()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(12)); // before the server closes the draw, 8 s before its end
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 3, 1));
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, 3, 1));
         // The reply is held back in real time while the terminal's clock runs through the draw's end.
-        f.server.setNextReplies(QStringLiteral("drawbet"), {Scripted::delay(400)});
+        f.server().setNextReplies(QStringLiteral("drawbet"), {Scripted::delay(400)});
         STEP(f.runTo(6));
-        for (int i = 0; i < 9; ++i)
-            TimeSource::instance().advance(1000);
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_WAIT);
-        QCOMPARE(f.game->cycle().secondsLeft(), 117);
+        f.runSeconds(9);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_WAIT);
+        QCOMPARE(f.card12().cycle().secondsLeft(), 117);
         QCOMPARE(f.view()->vessaTimer_txt->text(), QStringLiteral("00"));
-        QVERIFY(!f.game->board().isBettingOpen());
+        QVERIFY(!f.card12().board().isBettingOpen());
         QVERIFY(!f.repliesDone());
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), 1);
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::SPINNING);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::SPINNING);
         QCOMPARE(f.view()->vessaOuterWheel->wheelRotation(), 271.0);
         f.frames(45);
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_SHOWN);
         QCOMPARE(f.view()->vessaOuterWheel->wheelRotation(), 1081.0);
         QCOMPARE(f.view()->vessaWinText->text(), QStringLiteral("JD"));
         STEP(f.second());
@@ -416,25 +424,25 @@ private Q_SLOTS:
     void spinFramesAndEndAngle()
     {
         QFETCH(int, card);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(12)); // before the server closes the draw, 8 s before its end
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, card, 1));
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, card, 1));
         STEP(f.runTo(1));
         WheelItem *wheel = f.view()->vessaOuterWheel;
         QList<qreal> angles;
-        for (int i = 0; i < 200 && f.game->cycle().phase() != DrawPhase::SPINNING; ++i)
+        for (int i = 0; i < 200 && f.card12().cycle().phase() != DrawPhase::SPINNING; ++i)
             f.frames(1);
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::SPINNING);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::SPINNING);
         const std::optional<WheelSpin> spin = Card12Wheel::spin(card);
         QVERIFY(spin);
         const qreal start = wheel->wheelRotation();
         angles << start;
-        for (int i = 0; i < 100 && f.game->cycle().phase() == DrawPhase::SPINNING; ++i) {
+        for (int i = 0; i < 100 && f.card12().cycle().phase() == DrawPhase::SPINNING; ++i) {
             f.frames(1);
             if (wheel->wheelRotation() != angles.last())
                 angles << wheel->wheelRotation();
         }
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_SHOWN);
         // 40 moving frames of falling speed, 810 degrees in all, and the wheel rests on the drawn card.
         QCOMPARE(angles.size(), 41);
         QCOMPARE(angles[1] - angles[0], 30.0);
@@ -444,8 +452,8 @@ private Q_SLOTS:
         QVERIFY(rest);
         const double off = std::fmod(std::fabs(angles.last() - *rest), 360.0);
         QVERIFY2(std::min(off, 360.0 - off) <= 2.0, qPrintable(QString::number(off)));
-        QVERIFY(f.cues.contains(QStringLiteral("Snd_Tovak_Wheel")));
-        QVERIFY(f.cues.contains(QStringLiteral("tingSnd")));
+        QVERIFY(f.cues().contains(QStringLiteral("Snd_Tovak_Wheel")));
+        QVERIFY(f.cues().contains(QStringLiteral("tingSnd")));
     }
 
     void resultDisplays_data()
@@ -464,17 +472,17 @@ private Q_SLOTS:
         QFETCH(int, card);
         QFETCH(int, bonus);
         QFETCH(bool, wins);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(20));
         Card12ScreenItem *v = f.view();
-        f.game->card12_coin_select_fn(3); // 10
-        f.game->card12_bettingStarts(2);  // JC
-        f.game->card12_buyTicket_fn();
+        f.card12().card12_coin_select_fn(3); // 10
+        f.card12().card12_bettingStarts(2);  // JC
+        f.card12().card12_buyTicket_fn();
         STEP(f.settle());
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, card, bonus));
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, card, bonus));
         STEP(f.runToEnd());
         STEP(f.seconds(1));
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_SHOWN);
         const qint64 win = wins ? 10 * 11 * bonus : 0;
         if (bonus > 1) {
             QCOMPARE(v->vessaWinText->text(), QString());
@@ -497,11 +505,11 @@ private Q_SLOTS:
             QCOMPARE(v->vessaWinAmt_txt->color(), QColor(0xFFFF00));
             QVERIFY(v->glow_rotation_mc->isVisible());
             QCOMPARE(v->coin_animation->isPlaying(), bonus > 1);
-            QVERIFY(f.cues.contains(QStringLiteral("vessa_youwin")));
+            QVERIFY(f.cues().contains(QStringLiteral("vessa_youwin")));
         } else {
             QCOMPARE(f.info(), QStringLiteral("BETTER LUCK NEXT TIME"));
             QVERIFY(v->vessaWinAmt_txt->color() != QColor(0xFFFF00));
-            QVERIFY(!f.cues.contains(QStringLiteral("vessa_youwin")));
+            QVERIFY(!f.cues().contains(QStringLiteral("vessa_youwin")));
         }
         QCOMPARE(f.balanceText(), f.serverCredit().toText());
         QCOMPARE(f.serverCredit(), Money::fromPoints(10000 - 10 + win));
@@ -512,20 +520,20 @@ private Q_SLOTS:
         if (wins)
             QCOMPARE(v->vessaWin_popUp->winText()->text(), QString::number(win));
         STEP(f.seconds(wins ? 2 : 1));
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_SHOWN);
         STEP(f.seconds(1));
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::BETTING_OPEN);
         QVERIFY(!v->vessaWin_popUp->isVisible());
         QCOMPARE(f.info(), QStringLiteral("Place Your Chips"));
-        QCOMPARE(f.game->board().balance(), f.serverCredit());
+        QCOMPARE(f.card12().board().balance(), f.serverCredit());
     }
 
     void boardThroughTheWindow()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(60));
         Card12ScreenItem *v = f.view();
-        const Card12Board &board = f.game->board();
+        const Card12Board &board = f.card12().board();
         f.click(v->vessaChip_2); // 5
         QCOMPARE(board.selectedChip(), 2);
         QCOMPARE(v->vessaChip_2->frame(), 2);
@@ -596,78 +604,78 @@ private Q_SLOTS:
     {
         QFETCH(int, framesAfterTheEnd);
         QFETCH(bool, reenter);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(20));
-        f.game->card12_coin_select_fn(3);
-        f.game->card12_bettingStarts(2);
-        f.game->card12_buyTicket_fn();
+        f.card12().card12_coin_select_fn(3);
+        f.card12().card12_bettingStarts(2);
+        f.card12().card12_buyTicket_fn();
         STEP(f.settle());
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 2, 2));
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, 2, 2));
         STEP(f.runTo(1));
-        for (int i = 0; i < 200 && f.game->cycle().phase() != DrawPhase::SPINNING; ++i)
+        for (int i = 0; i < 200 && f.card12().cycle().phase() != DrawPhase::SPINNING; ++i)
             f.frames(1);
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::SPINNING);
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::SPINNING);
         f.frames(framesAfterTheEnd);
         if (framesAfterTheEnd > 40)
-            QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
+            QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_SHOWN);
 
-        f.game->vessaCard_show_exit();
-        f.app->Exit_Game();
-        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
+        f.card12().vessaCard_show_exit();
+        f.app().Exit_Game();
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
         STEP(f.settle());
-        QVERIFY(!f.game->cycle().isRunning());
-        for (Timer *timer : f.game->findChildren<Timer *>())
+        QVERIFY(!f.card12().cycle().isRunning());
+        for (Timer *timer : f.card12().findChildren<Timer *>())
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
-        for (Timer *timer : f.game->cycle().findChildren<Timer *>())
+        for (Timer *timer : f.card12().cycle().findChildren<Timer *>())
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 
         if (reenter) {
-            f.requests.clear();
-            f.app->jokerGame_Print_SelectionfN();
-            QTRY_COMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+            f.requests().clear();
+            f.app().jokerGame_Print_SelectionfN();
+            QTRY_COMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
             STEP(f.settle());
-            if (!f.game->board().isBettingOpen())
+            if (!f.card12().board().isBettingOpen())
                 return; // entered too close to the draw's end to place a chip; nothing to look at
-            f.game->card12_bettingStarts(4);
-            QCOMPARE(f.game->board().totalBet(), qint64(2));
-            f.cues.clear();
+            f.card12().card12_bettingStarts(4);
+            QCOMPARE(f.card12().board().totalBet(), qint64(2));
+            f.cues().clear();
             STEP(f.seconds(6));
             QVERIFY(!f.view()->vessaWin_popUp->isVisible());
-            QCOMPARE(f.game->board().value(4), qint64(2));
-            QVERIFY(!f.cues.contains(QStringLiteral("vessa_youwin")));
-            QVERIFY(!f.cues.contains(QStringLiteral("clear_sound")));
+            QCOMPARE(f.card12().board().value(4), qint64(2));
+            QVERIFY(!f.cues().contains(QStringLiteral("vessa_youwin")));
+            QVERIFY(!f.cues().contains(QStringLiteral("clear_sound")));
             return;
         }
 
-        const int before = f.server.requestLog().size();
-        f.cues.clear();
+        const int before = f.server().requestLog().size();
+        f.cues().clear();
         for (int i = 0; i < 40; ++i)
             STEP(f.second());
-        QCOMPARE(f.cues, QStringList());
-        QCOMPARE(f.server.requestLog().size(), before);
-        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
+        QCOMPARE(f.cues(), QStringList());
+        QCOMPARE(f.server().requestLog().size(), before);
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
     }
     // A blocked check sent on one visit and answered on the next belongs to the visit that is gone: the new visit
     // stays open, and its own checks decide.
     void aBlockedCheckOfAnEarlierVisitChangesNothing()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(92));
-        f.server.setBlocked(GameKind::Card12, true);
-        f.server.setNextReplies(QStringLiteral("banneduser"), {Scripted::delay(1500)});
+        f.server().setBlocked(GameKind::Card12, true);
+        f.server().setNextReplies(QStringLiteral("banneduser"), {Scripted::delay(1500)});
         STEP(f.runTo(91));
         const int checks = f.requestCount(QStringLiteral("banneduser"));
-        TimeSource::instance().advance(1000); // 90 left: the check goes out, its "blocked" answer held back
+        f.advance(1000); // 90 left: the check goes out, its "blocked" answer held back
         QTRY_COMPARE(f.requestCount(QStringLiteral("banneduser")), checks + 1);
-        f.server.setBlocked(GameKind::Card12, false);
-        f.game->vessaCard_closeGamefN();
-        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
-        f.app->jokerGame_Print_SelectionfN();
-        QTRY_COMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        f.server().setBlocked(GameKind::Card12, false);
+        f.card12().vessaCard_closeGamefN();
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        f.app().jokerGame_Print_SelectionfN();
+        QTRY_COMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
         QVERIFY(!f.repliesDone()); // the first visit's check is still on its way
         STEP(f.settle());
-        QCOMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
-        QVERIFY(f.game->cycle().isRunning());
+        QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
+        QVERIFY(f.card12().cycle().isRunning());
     }
 };
 

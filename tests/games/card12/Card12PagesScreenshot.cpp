@@ -1,28 +1,32 @@
 // Renders the advance-draw page and the settings page open over the twelve-card screen to PNG files, from a
 // terminal signed in to the in-process game server. For eyes, not for CTest:
 // card12-pages-screenshot [output directory]
-#include "Card12TerminalFixture.h"
+#include "support/Card12Fixture.h"
 
+#include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12AdvancePageItem.h"
 #include "games/card12/ui/Card12DrawRowItem.h"
 #include "games/card12/ui/Card12SettingsPageItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
+#include "terminal/TerminalApp.h"
+#include "ui/kit/Stage.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 
 namespace {
 
-void save(Card12TerminalFixture &f, const QString &path)
+void save(Card12Fixture &f, const QString &path)
 {
     QImage image(1280, 720, QImage::Format_ARGB32);
     image.fill(QColor(0xff0b1120));
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    f.app->stage()->stageScene()->render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
+    f.app().stage()->stageScene()->render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
     p.end();
     image.save(path);
     qInfo("%s", qPrintable(path));
@@ -36,26 +40,28 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
-    Card12TerminalFixture f;
-    if (!f.isListening() || !f.enterGame())
+    Card12Fixture f;
+    // Two seconds into a draw, so that betting stays open long enough.
+    f.alignDraw(118);
+    if (!f.signIn() || !f.enterGame(Screen::CARD12_SCREEN))
         return 1;
-    Card12ScreenItem *view = f.card12->view();
+    Card12ScreenItem *view = f.card12().view();
     f.click(view->vessaChip_3);
     for (int card : {0, 5, 10})
         f.click(view->cardCells().at(card));
     f.click(view->vessaAdvanceBtn);
-    Card12AdvancePageItem *page = f.card12->advancePage();
-    if (!QTest::qWaitFor([page] { return !page->rows().isEmpty(); }, Card12TerminalFixture::ReplyWaitMs))
+    Card12AdvancePageItem *page = f.card12().advancePage();
+    if (!QTest::qWaitFor([page] { return !page->rows().isEmpty(); }, Card12Fixture::ReplyWaitMs))
         return 1;
     for (int row : {0, 1, 3})
         f.click(page->rows().at(row)->chkBox);
-    Card12TerminalFixture::runSeconds(5);
+    f.runSeconds(5);
     QCoreApplication::processEvents();
     save(f, dir + QStringLiteral("/card12-advance-page.png"));
 
     f.click(page->advanceBtn);
     f.click(view->vessasettingsBtn);
-    f.click(f.card12->settingsPage()->pelmarAutoBetBtn);
+    f.click(f.card12().settingsPage()->pelmarAutoBetBtn);
     QCoreApplication::processEvents();
     save(f, dir + QStringLiteral("/card12-settings-page.png"));
     return 0;

@@ -1,10 +1,13 @@
-#include "Card12TerminalFixture.h"
+#include "support/Card12Fixture.h"
 
+#include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12SettingsPageItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/LayerItem.h"
 #include "terminal/LocalStore.h"
+#include "terminal/TerminalApp.h"
+#include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextItem.h"
 
 #include <QTest>
@@ -22,18 +25,27 @@ private Q_SLOTS:
     void pageSwitchesWorkWhileBettingIsClosed();
 
 private:
-    Card12ScreenItem *view() const { return f->card12->view(); }
-    Card12SettingsPageItem *page() const { return f->card12->settingsPage(); }
-    bool stored(const char *key) const { return f->app->toggleBtns().flag(QString::fromLatin1(key)); }
+    void enterGame();
+    Card12ScreenItem *view() const { return f->card12().view(); }
+    Card12SettingsPageItem *page() const { return f->card12().settingsPage(); }
+    bool stored(const char *key) const { return f->app().toggleBtns().flag(QString::fromLatin1(key)); }
 
-    std::unique_ptr<Card12TerminalFixture> f;
+    std::unique_ptr<Card12Fixture> f;
 };
 
 void Card12SettingsPageTest::init()
 {
-    f = std::make_unique<Card12TerminalFixture>();
-    QVERIFY(f->isListening());
-    QVERIFY(f->enterGame());
+    f = std::make_unique<Card12Fixture>();
+    QVERIFY(f->server().port() != 0);
+    STEP(enterGame());
+}
+
+void Card12SettingsPageTest::enterGame()
+{
+    // Two seconds into a draw, so that betting stays open long enough.
+    STEP(f->signInAndEnterAt(118));
+    QVERIFY(f->card12().advancePage());
+    QVERIFY(f->card12().cycle().isBettingOpen());
 }
 
 void Card12SettingsPageTest::cleanup()
@@ -63,19 +75,19 @@ void Card12SettingsPageTest::pageSwitchesSurviveARestart()
     QCOMPARE(view()->vessaAutoClaim_toggleBtn->frame(), 1);
     QCOMPARE(page()->pelmarAutoBetBtn->frame(), 2);
     QVERIFY(!view()->vessaBet_btn->isVisible());
-    QVERIFY(f->app->muteSound);
-    QVERIFY(!f->app->autoClaim_enabled);
-    QVERIFY(f->app->autoBet_enabled);
+    QVERIFY(f->app().muteSound);
+    QVERIFY(!f->app().autoClaim_enabled);
+    QVERIFY(f->app().autoBet_enabled);
     // The page's auto-claim switch leaves the info line alone.
     QCOMPARE(view()->vessaInfo_txt->text(), QStringLiteral("AUTO CLAIM ENABLED"));
     f->click(page()->close);
     QVERIFY(!view()->card12_SettingsPage->isVisible());
 
     f->restart();
-    QVERIFY(f->app->muteSound);
-    QVERIFY(!f->app->autoClaim_enabled);
-    QVERIFY(f->app->autoBet_enabled);
-    QVERIFY(f->enterGame());
+    QVERIFY(f->app().muteSound);
+    QVERIFY(!f->app().autoClaim_enabled);
+    QVERIFY(f->app().autoBet_enabled);
+    STEP(enterGame());
     QCOMPARE(page()->pelmarSoundBtn->frame(), 1);
     QCOMPARE(view()->vessaMusicBtn->frame(), 2);
     QCOMPARE(page()->pelmarAutoClaimBtn->frame(), 1);
@@ -92,21 +104,21 @@ void Card12SettingsPageTest::pageSwitchesSurviveARestart()
     QVERIFY(!stored("autoBetEnabled"));
     QVERIFY(view()->vessaBet_btn->isVisible());
     f->restart();
-    QVERIFY(!f->app->muteSound);
-    QVERIFY(f->app->autoClaim_enabled);
-    QVERIFY(!f->app->autoBet_enabled);
+    QVERIFY(!f->app().muteSound);
+    QVERIFY(f->app().autoClaim_enabled);
+    QVERIFY(!f->app().autoBet_enabled);
 }
 
 void Card12SettingsPageTest::screenTogglesKeepThePageInStep()
 {
     f->click(view()->vessaMusicBtn);
-    QVERIFY(f->app->muteSound);
+    QVERIFY(f->app().muteSound);
     QCOMPARE(view()->vessaMusicBtn->frame(), 2);
     QCOMPARE(page()->pelmarSoundBtn->frame(), 1);
     QVERIFY(stored("soundEnabled"));
 
     f->click(view()->vessaAutoClaim_toggleBtn);
-    QVERIFY(!f->app->autoClaim_enabled);
+    QVERIFY(!f->app().autoClaim_enabled);
     QCOMPARE(page()->pelmarAutoClaimBtn->frame(), 1);
     QCOMPARE(view()->vessaInfo_txt->text(), QStringLiteral("AUTO CLAIM DISABLED"));
     QVERIFY(!stored("autoClaimEnabled"));
@@ -115,7 +127,7 @@ void Card12SettingsPageTest::screenTogglesKeepThePageInStep()
     QCOMPARE(page()->pelmarAutoClaimBtn->frame(), 2);
 
     f->click(view()->vessaMusicBtn);
-    QVERIFY(!f->app->muteSound);
+    QVERIFY(!f->app().muteSound);
     QCOMPARE(page()->pelmarSoundBtn->frame(), 2);
 
     // The purchase follows the toggle: print_stat 1 while it is off.
@@ -123,32 +135,32 @@ void Card12SettingsPageTest::screenTogglesKeepThePageInStep()
     f->click(view()->vessaChip_3);
     f->click(view()->cardCells().at(2));
     f->click(view()->vessaBet_btn);
-    QTRY_COMPARE_WITH_TIMEOUT(f->server.requestsTo(QStringLiteral("playbet")).size(), 1,
-                              Card12TerminalFixture::ReplyWaitMs);
-    QCOMPARE(f->server.requestsTo(QStringLiteral("playbet")).first().fields.value(QStringLiteral("print_stat")),
+    QTRY_COMPARE_WITH_TIMEOUT(f->server().requestsTo(QStringLiteral("playbet")).size(), 1,
+                              Card12Fixture::ReplyWaitMs);
+    QCOMPARE(f->server().requestsTo(QStringLiteral("playbet")).first().fields.value(QStringLiteral("print_stat")),
              QStringLiteral("1"));
-    QCOMPARE(f->server.requestsTo(QStringLiteral("playbet")).first().fields.value(QStringLiteral("advanceVarbl")),
+    QCOMPARE(f->server().requestsTo(QStringLiteral("playbet")).first().fields.value(QStringLiteral("advanceVarbl")),
              QStringLiteral("1"));
 }
 
 void Card12SettingsPageTest::pageSwitchesWorkWhileBettingIsClosed()
 {
     f->click(view()->vessasettingsBtn);
-    Card12TerminalFixture::runSeconds(110);
-    QVERIFY(!f->card12->cycle().isBettingOpen());
+    f->runSeconds(110);
+    QVERIFY(!f->card12().cycle().isBettingOpen());
     QVERIFY(view()->card12_SettingsPage->isVisible());
 
     f->click(page()->pelmarSoundBtn);
-    QVERIFY(f->app->muteSound);
+    QVERIFY(f->app().muteSound);
     f->click(page()->pelmarAutoBetBtn);
-    QVERIFY(f->app->autoBet_enabled);
+    QVERIFY(f->app().autoBet_enabled);
     QVERIFY(stored("autoBetEnabled"));
 
     // The screen's own toggles and the settings button wait for betting to open again.
     f->click(view()->vessaMusicBtn);
-    QVERIFY(f->app->muteSound);
+    QVERIFY(f->app().muteSound);
     f->click(view()->vessaAutoClaim_toggleBtn);
-    QVERIFY(f->app->autoClaim_enabled);
+    QVERIFY(f->app().autoClaim_enabled);
     f->click(page()->close);
     QVERIFY(!view()->card12_SettingsPage->isVisible());
     f->click(view()->vessasettingsBtn);

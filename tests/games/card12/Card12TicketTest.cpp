@@ -1,11 +1,17 @@
-#include "Card12Fixture.h"
+#include "support/Card12Fixture.h"
 
+#include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12AdvancePageItem.h"
 #include "games/card12/ui/Card12DrawRowItem.h"
 #include "games/card12/ui/Card12ScreenItem.h"
-#include "games/ui/LayerItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
+#include "games/ui/LayerItem.h"
+#include "terminal/TerminalApp.h"
+#include "terminal/server/ServerClient.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/TextEntryItem.h"
+#include "ui/kit/TextItem.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,9 +22,12 @@ Q_DECLARE_METATYPE(Screen)
 
 namespace {
 
+// The server's draws these tests were written against.
+const Card12Fixture::Setup Draws{.seed = 12};
+
 QString ticketOf(const Card12Fixture &f)
 {
-    const QList<TicketInfo> tickets = f.server.tickets(QString::fromLatin1(Card12Fixture::User));
+    const QList<TicketInfo> tickets = f.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser));
     return tickets.isEmpty() ? QString() : tickets.last().id;
 }
 
@@ -77,18 +86,18 @@ private Q_SLOTS:
         QFETCH(qint64, boardAfter);
         QFETCH(QString, balanceAfter);
         QFETCH(bool, bettingOpen);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->vessaChip_3); // 10
         f.click(f.view()->spade_11);
         QCOMPARE(f.balanceText(), QStringLiteral("9990"));
-        f.server.setNextReplies(QStringLiteral("playbet"), replies);
+        f.server().setNextReplies(QStringLiteral("playbet"), replies);
         if (expire)
-            f.server.expireSession(QString::fromLatin1(Card12Fixture::User));
+            f.server().expireSession(QString::fromLatin1(Card12Fixture::DemoUser));
         f.click(f.view()->vessaBet_btn);
         STEP(f.settle());
 
-        const QList<LoggedRequest> sent = f.server.requestsTo(QStringLiteral("playbet"));
+        const QList<LoggedRequest> sent = f.server().requestsTo(QStringLiteral("playbet"));
         QCOMPARE(sent.size(), 1);
         const QMap<QString, QString> form = sent.first().fields;
         QCOMPARE(form.value("bet_values"), QStringLiteral("[10,0,0,0,0,0,0,0,0,0,0,0]"));
@@ -99,63 +108,63 @@ private Q_SLOTS:
         QCOMPARE(form.value("advanceVarbl"), QStringLiteral("1"));
         QCOMPARE(form.value("game_id"), QStringLiteral("14"));
 
-        QCOMPARE(f.app->currentScreen(), screenAfter);
-        QVERIFY(!f.game->cycle().isPurchasePending());
+        QCOMPARE(f.app().currentScreen(), screenAfter);
+        QVERIFY(!f.card12().cycle().isPurchasePending());
         if (screenAfter != Screen::CARD12_SCREEN) {
-            QVERIFY(!f.game->cycle().isRunning());
+            QVERIFY(!f.card12().cycle().isRunning());
             // Nothing of the game goes on behind the lobby or the sign-in screen.
-            const int before = f.server.requestLog().size();
+            const int before = f.server().requestLog().size();
             STEP(f.seconds(30));
-            QCOMPARE(f.server.requestLog().size(), before);
+            QCOMPARE(f.server().requestLog().size(), before);
             return;
         }
         infoAfter.replace(QLatin1Char('#'), ticketOf(f));
         QCOMPARE(f.info(), infoAfter);
-        QCOMPARE(f.game->board().totalBet(), boardAfter);
+        QCOMPARE(f.card12().board().totalBet(), boardAfter);
         QCOMPARE(f.balanceText(), balanceAfter);
-        QCOMPARE(f.game->board().isBettingOpen(), bettingOpen);
+        QCOMPARE(f.card12().board().isBettingOpen(), bettingOpen);
 
         // Through the end of the draw: a refused board stays closed and is then dropped without refund; the
         // balance is the server's credit once the result has been shown.
         STEP(f.runTo(11));
-        QCOMPARE(f.game->board().isBettingOpen(), bettingOpen);
+        QCOMPARE(f.card12().board().isBettingOpen(), bettingOpen);
         STEP(f.runToEnd());
         STEP(f.seconds(6));
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
-        QCOMPARE(f.game->board().totalBet(), qint64(0));
-        QCOMPARE(f.game->board().balance(), f.serverCredit());
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.card12().board().totalBet(), qint64(0));
+        QCOMPARE(f.card12().board().balance(), f.serverCredit());
     }
 
     void acceptedTicketSetsUpRepeat()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         Card12ScreenItem *v = f.view();
         f.click(v->vessaChip_3);
         f.click(v->heart_13);
         f.click(v->vessaBet_btn);
         STEP(f.settle());
-        QCOMPARE(f.game->board().totalBet(), qint64(0));
+        QCOMPARE(f.card12().board().totalBet(), qint64(0));
         QCOMPARE(v->vessaRepeat_btn->frame(), 2);
         f.click(v->vessaRepeat_btn);
-        QCOMPARE(f.game->board().value(9), qint64(10));
+        QCOMPARE(f.card12().board().value(9), qint64(10));
         QCOMPARE(f.balanceText(), QStringLiteral("9980"));
         // Repeat acts only on an empty board.
         f.click(v->vessaRepeat_btn);
-        QCOMPARE(f.game->board().totalBet(), qint64(10));
+        QCOMPARE(f.card12().board().totalBet(), qint64(10));
     }
 
     void twoQuickBetPressesSendOneTicket()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->club_12);
-        f.game->card12_buyTicket_fn();
-        f.game->card12_buyTicket_fn();
+        f.card12().card12_buyTicket_fn();
+        f.card12().card12_buyTicket_fn();
         f.click(f.view()->vessaBet_btn);
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
-        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 1);
+        QCOMPARE(f.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)).size(), 1);
         // An empty board sends nothing.
         f.click(f.view()->vessaBet_btn);
         STEP(f.settle());
@@ -177,68 +186,68 @@ private Q_SLOTS:
         QFETCH(int, replyAt);
         QFETCH(bool, reopens);
         QFETCH(bool, asksResult);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(20));
         f.click(f.view()->club_12);
         // The ticket leaves at once; its reply comes at the second the row names.
-        f.server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(300)});
-        f.game->card12_buyTicket_fn();
-        while (f.game->cycle().secondsLeft() > replyAt)
-            TimeSource::instance().advance(1000);
+        f.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(300)});
+        f.card12().card12_buyTicket_fn();
+        while (f.card12().cycle().secondsLeft() > replyAt)
+            f.advance(1000);
         const int before = f.requestCount(QStringLiteral("drawbet"));
         STEP(f.settle());
-        QVERIFY(!f.game->cycle().isPurchasePending());
-        QCOMPARE(f.game->board().isBettingOpen(), reopens);
+        QVERIFY(!f.card12().cycle().isPurchasePending());
+        QCOMPARE(f.card12().board().isBettingOpen(), reopens);
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")) > before, asksResult);
     }
 
     void autoBetBuysAtTwelveAndKeepsTheChips()
     {
-        Card12Fixture f;
-        f.app->autoBet_enabled = true;
+        Card12Fixture f(Draws);
+        f.app().autoBet_enabled = true;
         STEP(f.signInAndEnterAt(30));
         Card12ScreenItem *v = f.view();
         QVERIFY(!v->vessaBet_btn->isVisible());
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 4, 1));
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, 4, 1));
         f.click(v->spade_12);
         f.click(v->spade_12);
         f.click(v->heart_12);
-        QCOMPARE(f.game->board().totalBet(), qint64(6));
+        QCOMPARE(f.card12().board().totalBet(), qint64(6));
         STEP(f.runTo(13));
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), 0);
         STEP(f.second());
-        const QList<LoggedRequest> sent = f.server.requestsTo(QStringLiteral("playbet"));
+        const QList<LoggedRequest> sent = f.server().requestsTo(QStringLiteral("playbet"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().fields.value("total_bet"), QStringLiteral("6"));
-        QCOMPARE(f.requests.last().secondsLeft, 12);
+        QCOMPARE(f.requests().last().secondsLeft, 12);
 
         // The server holds the stakes now: the board stays as bought and takes no take-back or Clear.
-        QVERIFY(!f.game->board().isBettingOpen());
-        QCOMPARE(f.game->board().totalBet(), qint64(6));
+        QVERIFY(!f.card12().board().isBettingOpen());
+        QCOMPARE(f.card12().board().totalBet(), qint64(6));
         f.click(v->spade_12, Qt::RightButton);
-        f.game->card12_clear_all_bet_clicked();
-        QCOMPARE(f.game->board().value(4), qint64(4));
+        f.card12().card12_clear_all_bet_clicked();
+        QCOMPARE(f.card12().board().value(4), qint64(4));
         QCOMPARE(f.balanceText(), QStringLiteral("9994"));
         STEP(f.runToEnd());
         STEP(f.second());
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::RESULT_SHOWN);
-        QCOMPARE(f.game->board().totalBet(), qint64(6));
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QCOMPARE(f.card12().board().totalBet(), qint64(6));
         QCOMPARE(f.info(), QStringLiteral("YOU WON! 44"));
         STEP(f.seconds(5));
-        QCOMPARE(f.game->cycle().phase(), DrawPhase::BETTING_OPEN);
-        QCOMPARE(f.game->board().totalBet(), qint64(0));
-        QCOMPARE(f.game->board().balance(), f.serverCredit());
+        QCOMPARE(f.card12().cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(f.card12().board().totalBet(), qint64(0));
+        QCOMPARE(f.card12().board().balance(), f.serverCredit());
         QCOMPARE(f.serverCredit(), Money::fromPoints(10000 - 6 + 44));
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
     }
 
     void claimAWinByTheClaimBox()
     {
-        Card12Fixture f;
-        f.app->autoClaim_enabled = false; // the win waits for its claim
+        Card12Fixture f(Draws);
+        f.app().autoClaim_enabled = false; // the win waits for its claim
         STEP(f.signInAndEnterAt(30));
         Card12ScreenItem *v = f.view();
-        QVERIFY(f.server.setResult(GameKind::Card12, GameServer::NextDraw, 8, 1));
+        QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, 8, 1));
         f.click(v->vessaChip_3);
         f.click(v->spade_13);
         f.click(v->vessaBet_btn);
@@ -247,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
         STEP(f.runToEnd());
         STEP(f.seconds(6));
-        QCOMPARE(f.game->board().balance(), Money::fromPoints(9990));
+        QCOMPARE(f.card12().board().balance(), Money::fromPoints(9990));
         QCOMPARE(f.serverCredit(), Money::fromPoints(9990));
 
         // Empty box first, then the ticket with 10 points lying on the board.
@@ -262,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(f.info(), QStringLiteral("110 points Added Successfully"));
         QCOMPARE(f.serverCredit(), Money::fromPoints(10100));
         QCOMPARE(f.balanceText(), QStringLiteral("10090"));
-        const QList<LoggedRequest> sent = f.server.requestsTo(QStringLiteral("claimbet"));
+        const QList<LoggedRequest> sent = f.server().requestsTo(QStringLiteral("claimbet"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().fields.value("unique_id"), id);
 
@@ -310,29 +319,29 @@ private Q_SLOTS:
         QFETCH(Screen, screenAfter);
         QFETCH(QString, infoAfter);
         QFETCH(QString, balanceAfter);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->vessaChip_3);
         f.click(f.view()->spade_11);
         QCOMPARE(f.balanceText(), QStringLiteral("9990"));
         f.view()->vessaInfo_txt->setText(QStringLiteral("before"));
-        f.server.setNextReplies(QStringLiteral("claimbet"), {reply});
+        f.server().setNextReplies(QStringLiteral("claimbet"), {reply});
         f.view()->vessaClaim_txt->setText(QStringLiteral("000000000042"));
-        f.game->main_card12_winclaim_fn();
+        f.card12().main_card12_winclaim_fn();
         // A second claim while the first is out is not sent.
-        f.game->card12_claim_fn(QStringLiteral("000000000043"));
-        f.game->card12_claimAll_fn();
+        f.card12().card12_claim_fn(QStringLiteral("000000000043"));
+        f.card12().card12_claimAll_fn();
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
         QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 0);
-        QCOMPARE(f.app->currentScreen(), screenAfter);
+        QCOMPARE(f.app().currentScreen(), screenAfter);
         if (screenAfter != Screen::CARD12_SCREEN)
             return;
         QCOMPARE(f.info(), infoAfter);
         QCOMPARE(f.balanceText(), balanceAfter);
-        QCOMPARE(f.game->board().totalBet(), qint64(10));
+        QCOMPARE(f.card12().board().totalBet(), qint64(10));
         // Claims respond again after the reply.
-        f.game->card12_claimAll_fn();
+        f.card12().card12_claimAll_fn();
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 1);
     }
@@ -359,17 +368,17 @@ private Q_SLOTS:
         QFETCH(Screen, screenAfter);
         QFETCH(QString, infoAfter);
         QFETCH(QString, balanceAfter);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->vessaChip_3);
         f.click(f.view()->spade_11);
-        f.server.setNextReplies(QStringLiteral("claimallbet"), {reply});
-        f.game->card12_claimAll_fn();
+        f.server().setNextReplies(QStringLiteral("claimallbet"), {reply});
+        f.card12().card12_claimAll_fn();
         STEP(f.settle());
-        const QList<LoggedRequest> sent = f.server.requestsTo(QStringLiteral("claimallbet"));
+        const QList<LoggedRequest> sent = f.server().requestsTo(QStringLiteral("claimallbet"));
         QCOMPARE(sent.size(), 1);
         QVERIFY(!sent.first().fields.contains("unique_id"));
-        QCOMPARE(f.app->currentScreen(), screenAfter);
+        QCOMPARE(f.app().currentScreen(), screenAfter);
         if (screenAfter != Screen::CARD12_SCREEN)
             return;
         QCOMPARE(f.info(), infoAfter);
@@ -401,16 +410,16 @@ private Q_SLOTS:
         QFETCH(Screen, screenAfter);
         QFETCH(QString, infoAfter);
         QFETCH(QString, balanceAfter);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->vessaChip_3);
         f.click(f.view()->spade_11);
         f.view()->vessaInfo_txt->setText(QStringLiteral("before"));
-        f.server.setNextReplies(QStringLiteral("deletebet"), {reply});
-        f.game->card12_cancel_ticket_fn(QStringLiteral("000000000042"));
+        f.server().setNextReplies(QStringLiteral("deletebet"), {reply});
+        f.card12().card12_cancel_ticket_fn(QStringLiteral("000000000042"));
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("deletebet")), 1);
-        QCOMPARE(f.app->currentScreen(), screenAfter);
+        QCOMPARE(f.app().currentScreen(), screenAfter);
         if (screenAfter != Screen::CARD12_SCREEN)
             return;
         QCOMPARE(f.info(), infoAfter);
@@ -419,7 +428,7 @@ private Q_SLOTS:
 
     void cancelAPendingTicket()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->vessaChip_4); // 50
         f.click(f.view()->diamond_12);
@@ -427,43 +436,43 @@ private Q_SLOTS:
         STEP(f.settle());
         QCOMPARE(f.serverCredit(), Money::fromPoints(9950));
         f.click(f.view()->club_11); // 50 more, not bought
-        f.game->card12_cancel_ticket_fn(ticketOf(f));
+        f.card12().card12_cancel_ticket_fn(ticketOf(f));
         STEP(f.settle());
         QCOMPARE(f.serverCredit(), Money::fromPoints(10000));
         QCOMPARE(f.balanceText(), QStringLiteral("9950"));
-        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).last().status, QStringLiteral("CANCELLED"));
+        QCOMPARE(f.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)).last().status, QStringLiteral("CANCELLED"));
     }
 
     void aPurchaseReplyFromAnEarlierVisitChangesNothing()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(60));
         f.click(f.view()->vessaChip_3);
         f.click(f.view()->spade_11);
-        f.server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(1500)});
+        f.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(1500)});
         f.click(f.view()->vessaBet_btn);
-        f.game->vessaCard_closeGamefN();
-        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
-        f.app->jokerGame_Print_SelectionfN();
-        QTRY_COMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
-        QVERIFY(f.game->board().isBettingOpen());
+        f.card12().vessaCard_closeGamefN();
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        f.app().jokerGame_Print_SelectionfN();
+        QTRY_COMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
+        QVERIFY(f.card12().board().isBettingOpen());
         QVERIFY(!f.repliesDone()); // the old ticket's reply is still on its way
         f.click(f.view()->heart_13);
-        QCOMPARE(f.game->board().totalBet(), qint64(2));
+        QCOMPARE(f.card12().board().totalBet(), qint64(2));
         const QString shownBefore = f.balanceText();
         STEP(f.settle());
-        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 1);
+        QCOMPARE(f.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)).size(), 1);
         // The new visit's board, balance and info line are its own.
-        QCOMPARE(f.game->board().totalBet(), qint64(2));
-        QCOMPARE(f.game->board().value(9), qint64(2));
+        QCOMPARE(f.card12().board().totalBet(), qint64(2));
+        QCOMPARE(f.card12().board().value(9), qint64(2));
         QCOMPARE(f.balanceText(), shownBefore);
         QVERIFY(!f.info().startsWith(QStringLiteral("YOUR BET HAS BEEN ACCEPTED")));
-        QVERIFY(f.game->board().isBettingOpen());
+        QVERIFY(f.card12().board().isBettingOpen());
         QCOMPARE(f.view()->vessaRepeat_btn->frame(), 1);
         // and it can buy.
         f.click(f.view()->vessaBet_btn);
         STEP(f.settle());
-        QCOMPARE(f.server.tickets(QString::fromLatin1(Card12Fixture::User)).size(), 2);
+        QCOMPARE(f.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)).size(), 2);
     }
 
     // The advance chain's ticket and the advance list, sent on the first visit, come back on the second: a late
@@ -483,53 +492,53 @@ private Q_SLOTS:
         QFETCH(bool, buy);
         QFETCH(int, replyDelayMs);
         QFETCH(int, clientTimeoutMs);
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(60));
         f.click(f.view()->vessaChip_3);
         f.click(f.view()->spade_11);
         if (buy) {
             f.click(f.view()->vessaAdvanceBtn);
             STEP(f.settle());
-            QVERIFY(!f.game->advancePage()->rows().isEmpty());
-            f.click(f.game->advancePage()->rows().at(0)->chkBox);
-            f.click(f.game->advancePage()->advanceBtn);
-            QVERIFY(f.game->advanceDraws().isAdvanceMode());
-            f.server.setNextReplies(QStringLiteral("playbet"), {Scripted::delay(replyDelayMs)});
-            f.app->server().setTimeoutMs(clientTimeoutMs);
+            QVERIFY(!f.card12().advancePage()->rows().isEmpty());
+            f.click(f.card12().advancePage()->rows().at(0)->chkBox);
+            f.click(f.card12().advancePage()->advanceBtn);
+            QVERIFY(f.card12().advanceDraws().isAdvanceMode());
+            f.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(replyDelayMs)});
+            f.app().server().setTimeoutMs(clientTimeoutMs);
             f.click(f.view()->vessaBet_btn);
         } else {
-            f.server.setNextReplies(QStringLiteral("advancedraw"), {Scripted::delay(replyDelayMs)});
+            f.server().setNextReplies(QStringLiteral("advancedraw"), {Scripted::delay(replyDelayMs)});
             f.click(f.view()->vessaAdvanceBtn);
         }
-        f.game->vessaCard_closeGamefN();
-        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
-        f.app->jokerGame_Print_SelectionfN();
-        QTRY_COMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
+        f.card12().vessaCard_closeGamefN();
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        f.app().jokerGame_Print_SelectionfN();
+        QTRY_COMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
         QVERIFY(!f.repliesDone()); // the first visit's reply is still on its way
         f.click(f.view()->heart_13);
-        const qint64 staked = f.game->board().totalBet();
+        const qint64 staked = f.card12().board().totalBet();
         QVERIFY(staked > 0);
         const QString shownBefore = f.balanceText();
         STEP(f.settle());
-        QCOMPARE(f.app->currentScreen(), Screen::CARD12_SCREEN);
-        QCOMPARE(f.game->board().totalBet(), staked);
+        QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
+        QCOMPARE(f.card12().board().totalBet(), staked);
         QCOMPARE(f.balanceText(), shownBefore);
-        QVERIFY(f.game->board().isBettingOpen());
+        QVERIFY(f.card12().board().isBettingOpen());
         QVERIFY(!f.view()->card12AdvanceDrawPage->isVisible());
-        QVERIFY(f.game->advancePage()->rows().isEmpty());
-        QVERIFY(!f.game->advanceDraws().isAdvanceMode());
+        QVERIFY(f.card12().advancePage()->rows().isEmpty());
+        QVERIFY(!f.card12().advanceDraws().isAdvanceMode());
     }
 
     void signInAgainAfterExpired()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(60));
         f.click(f.view()->spade_11);
-        f.server.expireSession(QString::fromLatin1(Card12Fixture::User));
+        f.server().expireSession(QString::fromLatin1(Card12Fixture::DemoUser));
         f.click(f.view()->vessaBet_btn);
         STEP(f.settle());
-        QCOMPARE(f.app->currentScreen(), Screen::LOGIN_SCREEN);
-        STEP(f.signIn());
+        QCOMPARE(f.app().currentScreen(), Screen::LOGIN_SCREEN);
+        QVERIFY(f.signIn());
         STEP(f.enterAt(40));
         f.click(f.view()->club_13);
         f.click(f.view()->vessaBet_btn);
@@ -541,17 +550,17 @@ private Q_SLOTS:
 
     void ticketRepliesOffTheScreenAreDropped()
     {
-        Card12Fixture f;
+        Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->spade_11);
-        f.server.setNextReplies(QStringLiteral("claimbet"), {Scripted::delay(200)});
-        f.game->card12_claim_fn(QStringLiteral("000000000042"));
-        f.game->vessaCard_closeGamefN();
-        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app->balancePoints, Money::fromPoints(10000)); // the unsent chip came back
+        f.server().setNextReplies(QStringLiteral("claimbet"), {Scripted::delay(200)});
+        f.card12().card12_claim_fn(QStringLiteral("000000000042"));
+        f.card12().vessaCard_closeGamefN();
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        QCOMPARE(f.app().balancePoints, Money::fromPoints(10000)); // the unsent chip came back
         STEP(f.settle());
-        QCOMPARE(f.app->currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app->balancePoints, Money::fromPoints(10000));
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        QCOMPARE(f.app().balancePoints, Money::fromPoints(10000));
     }
 };
 
