@@ -20,6 +20,11 @@ constexpr qreal HeaderTop = 58;
 constexpr qreal ListTop = 96;
 constexpr qreal ListHeight = 380;
 constexpr qreal BarTop = 522;
+// The list's well; while the list is empty it says so.
+QRectF wellBox()
+{
+    return QRectF(0, ListTop - 2, HistoryRow::width() + 16, ListHeight + 4);
+}
 
 void paintAllBox(QPainter *p, const QRectF &box, int frame, bool hovered, bool)
 {
@@ -64,7 +69,9 @@ HistoryPanel::HistoryPanel(const InfoPageConfig &config, ServerClient &client, c
       m_details(new BetDetailsWindow(this))
 {
     setObjectName(QStringLiteral("info_gamehistory"));
-    setCacheMode(DeviceCoordinateCache);
+    // Not cached: what the panel draws itself (the column header, the well) is a few fills and texts, while a
+    // panel-sized pixmap would share Qt's pixmap cache with the page's and the screen's under it and push them
+    // out of it. A list change repaints the well only.
     m_from->setPosition(QPointF(0, 0));
     m_to->setPosition(QPointF(262, 0));
     history_all_enable_btn->setPainter(&paintAllBox);
@@ -204,7 +211,7 @@ void HistoryPanel::takeSummary(const GameSummaryReply &reply)
     m_paging.total_page_num = reply.totalPages;
     m_paging.total_summary_act = reply.totalSummaryAct;
     applyPagingRule();
-    update();
+    update(wellBox());
 }
 
 void HistoryPanel::pagingOff()
@@ -387,7 +394,7 @@ void HistoryPanel::clearRows()
     m_rows.clear();
     m_pane->setContentHeight(0);
     m_pane->scrollTo(0);
-    update();
+    update(wellBox());
 }
 
 void HistoryPanel::clearLists()
@@ -434,7 +441,7 @@ void HistoryPanel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
         painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_config.historyColumns.at(c));
     }
     // The list's well, and what it says while empty.
-    const QRectF well(0, ListTop - 2, HistoryRow::width() + 16, ListHeight + 4);
+    const QRectF well = wellBox();
     painter->setPen(QPen(QColor(Theme::Line), 1));
     painter->setBrush(QColor::fromRgba(0x500a1122));
     painter->drawRoundedRect(well, 8, 8);

@@ -5,11 +5,22 @@
 #include "terminal/server/DateText.h"
 #include "ui/kit/Theme.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 constexpr int StatusColumn = 7;
 constexpr int ResultColumn = 8;
+
+bool isEmphasised(int column)
+{
+    return column == 0 || column == StatusColumn || column == ResultColumn;
+}
+
+QFont cellFont(int column)
+{
+    return isEmphasised(column) ? Theme::font(14, QFont::Bold) : Theme::font(14);
+}
 } // namespace
 
 qreal HistoryRow::width()
@@ -62,6 +73,7 @@ HistoryRow::HistoryRow(const GameSummaryReply::Row &row, const InfoPageConfig &c
       m_statusColour(statusColour(row.ticketStatus).value_or(QColor(Theme::Text))), m_index(index)
 {
     setObjectName(QStringLiteral("item_infoHistory"));
+    setCacheMode(NoCache);
     setPos(0, Spacing * index);
     setClickable(true);
     m_texts = {row.ticketId,
@@ -77,6 +89,12 @@ HistoryRow::HistoryRow(const GameSummaryReply::Row &row, const InfoPageConfig &c
                DateText::historyTime(row.drawTime),
                DateText::historyDate(row.ticketTime),
                DateText::historyTime(row.ticketTime)};
+    const QFontMetrics plain(cellFont(1));
+    const QFontMetrics bold(cellFont(0));
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QFontMetrics &metrics = isEmphasised(c) ? bold : plain;
+        m_shown[size_t(c)] = metrics.elidedText(m_texts[size_t(c)], Qt::ElideRight, int(cellBox(c).width()));
+    }
 }
 
 QString HistoryRow::text(const QString &name) const
@@ -93,6 +111,12 @@ void HistoryRow::setBaseFrame(int frame)
     update();
 }
 
+QRectF HistoryRow::cellBox(int column) const
+{
+    const QRectF r = boundingRect().adjusted(1, 1, -1, -1);
+    return QRectF(r.left() + columnLeft(column) + 6, r.top(), ColumnWidths[size_t(column)] - 10, r.height());
+}
+
 void HistoryRow::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF r = boundingRect().adjusted(1, 1, -1, -1);
@@ -107,22 +131,19 @@ void HistoryRow::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     }
     painter->drawRoundedRect(r, 7, 7);
 
-    const QFont plain = Theme::font(14);
-    const QFont bold = Theme::font(14, QFont::Bold);
+    const QFont plain = cellFont(1);
+    const QFont bold = cellFont(0);
     for (int c = 0; c < ColumnCount; ++c) {
-        const QString &text = m_texts[size_t(c)];
-        if (text.isEmpty())
+        const QString &shown = m_shown[size_t(c)];
+        if (shown.isEmpty())
             continue;
-        const QRectF cell(r.left() + columnLeft(c) + 6, r.top(), ColumnWidths[size_t(c)] - 10, r.height());
-        const bool emphasised = c == 0 || c == StatusColumn || c == ResultColumn;
-        painter->setFont(emphasised ? bold : plain);
+        painter->setFont(isEmphasised(c) ? bold : plain);
         if (c == StatusColumn)
             painter->setPen(m_statusColour);
         else if (c == ResultColumn)
             painter->setPen(QColor(Theme::Gold));
         else
             painter->setPen(QColor(c >= 9 ? Theme::TextMuted : Theme::Text));
-        const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, int(cell.width()));
-        painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        painter->drawText(cellBox(c), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
 }

@@ -11,7 +11,10 @@
 struct InfoPageConfig;
 
 // One ticket of the history list: thirteen texts from one position of the history reply's parallel arrays, the
-// ticket id it stands for, and a base look that is plain (frame 1) or selected (frame 2).
+// ticket id it stands for, and a base look that is plain (frame 1) or selected (frame 2). Unlike the other rows it
+// keeps no pixmap: a page holds fifty of them, and fifty row-sized pixmaps (or the ten seen at once) would push
+// the page's and the screen's own caches out of Qt's pixmap cache, so that a frame of the list drew those again.
+// What a cell shows (its font, colour and text cut to the cell) is worked out once, when the row is made.
 class HistoryRow : public ListRowItem
 {
     Q_OBJECT
@@ -45,8 +48,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    QRectF cellBox(int column) const;
+
     QString m_id;
     std::array<QString, ColumnCount> m_texts;
+    std::array<QString, ColumnCount> m_shown; // m_texts cut to their cells
     QColor m_statusColour;
     int m_index;
     int m_baseFrame = 1;

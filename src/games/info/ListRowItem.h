@@ -6,7 +6,7 @@
 class ScrollPaneItem;
 
 // One row of a list on the information page. A row draws all its texts in one paint and is cached as a pixmap,
-// so a page of fifty rows scrolls as blits. A drag that starts on a row scrolls its pane (the rows cover the
+// so a list scrolls as blits (a row type may do without, see HistoryRow). A drag that starts on a row scrolls its pane (the rows cover the
 // pane, which would otherwise never see the drag); a press and release without a drag is a click.
 class ListRowItem : public QGraphicsObject
 {

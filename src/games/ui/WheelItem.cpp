@@ -129,7 +129,7 @@ void WheelItem::setWheelRotation(qreal degrees)
     if (!std::isfinite(degrees))
         return;
     m_wheelRotation = degrees;
-    m_outer->setRotation(std::fmod(degrees, 360.0));
+    m_outer->setAngle(std::fmod(degrees, 360.0));
 }
 
 void WheelItem::setInnerRotation(qreal degrees)
@@ -138,7 +138,7 @@ void WheelItem::setInnerRotation(qreal degrees)
         return;
     m_innerRotation = degrees;
     if (m_inner)
-        m_inner->setRotation(std::fmod(degrees, 360.0));
+        m_inner->setAngle(std::fmod(degrees, 360.0));
 }
 
 qreal WheelItem::restAngle(int segment) const
@@ -154,7 +154,40 @@ QRectF WheelItem::boundingRect() const
 
 void WheelItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    // The wheel's shadow on the table.
+    // The wheel's shadow on the table. Every frame of a spin repaints the ring's square, and the shadow under it
+    // with it: the gradient is drawn once on the device's pixel grid and copied 1:1 after that.
+    const QTransform toDevice = p->worldTransform();
+    if (toDevice.type() > QTransform::TxScale) {
+        paintShadow(p);
+        return;
+    }
+    const QRect target = toDevice.mapRect(shadowBox()).toAlignedRect();
+    const QTransform local = toDevice * QTransform::fromTranslate(-target.left(), -target.top());
+    if (m_shadow.isNull() || local != m_shadowTransform) {
+        m_shadowTransform = local;
+        m_shadow = QPixmap(target.size().expandedTo(QSize(1, 1)));
+        m_shadow.fill(Qt::transparent);
+        QPainter shadowPainter(&m_shadow);
+        shadowPainter.setRenderHints(p->renderHints());
+        shadowPainter.setTransform(local);
+        paintShadow(&shadowPainter);
+    }
+    // The view does not save the painter's state around an item's paint: the transform goes back as it was.
+    p->setWorldTransform(QTransform());
+    p->drawPixmap(target.topLeft(), m_shadow);
+    p->setWorldTransform(toDevice);
+}
+
+QRectF WheelItem::shadowBox() const
+{
+    // It reaches a little past the item's box at the bottom, as it always has; that part shows where the view
+    // repaints it anyway.
+    const qreal r = m_options.radius * 1.075 * 1.12;
+    return QRectF(-r, 10 - r, 2 * r, 2 * r).adjusted(-1, -1, 1, 1);
+}
+
+void WheelItem::paintShadow(QPainter *p) const
+{
     p->setRenderHint(QPainter::Antialiasing);
     const qreal r = m_options.radius * 1.075;
     QRadialGradient shadow(QPointF(0, 10), r * 1.12);

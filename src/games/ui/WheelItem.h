@@ -4,6 +4,8 @@
 
 #include <QGraphicsObject>
 #include <QList>
+#include <QPixmap>
+#include <QTransform>
 
 class WheelRingItem;
 
@@ -54,10 +56,15 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    QRectF shadowBox() const;
+    void paintShadow(QPainter *p) const;
+
     Options m_options;
     WheelRingItem *m_outer;
     WheelRingItem *m_inner = nullptr;
     QGraphicsObject *m_overlay;
     qreal m_wheelRotation = 0;
     qreal m_innerRotation = 0;
+    QPixmap m_shadow; // drawn for m_shadowTransform, the device's pixel grid
+    QTransform m_shadowTransform;
 };

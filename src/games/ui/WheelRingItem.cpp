@@ -14,37 +14,65 @@ WheelRingItem::WheelRingItem(qreal outerRadius, qreal innerRadius, const QList<W
     , m_faces(faces)
 {
     setAcceptedMouseButtons(Qt::NoButton);
-    setCacheMode(ItemCoordinateCache);
-    setScale(1.0 / m_cacheScale);
 }
 
 void WheelRingItem::setFaces(const QList<WheelFace> &faces)
 {
     m_faces = faces;
+    m_picture = QPixmap();
     update();
 }
 
 void WheelRingItem::setCacheScale(qreal scale)
 {
-    prepareGeometryChange();
     m_cacheScale = qBound<qreal>(1.0, scale, 4.0);
-    setScale(1.0 / m_cacheScale);
+    m_picture = QPixmap();
+    update();
+}
+
+void WheelRingItem::setAngle(qreal degrees)
+{
+    if (!std::isfinite(degrees) || degrees == m_angle)
+        return;
+    m_angle = degrees;
+    update();
 }
 
 QRectF WheelRingItem::boundingRect() const
 {
-    const qreal b = (m_outer + 1) * m_cacheScale;
+    const qreal b = m_outer + 1;
     return QRectF(-b, -b, 2 * b, 2 * b);
 }
 
-void WheelRingItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+void WheelRingItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_faces.isEmpty())
+        return;
+    // The picture's pixels, in units of 1 / cacheScale round the centre.
+    const qreal b = (m_outer + 1) * m_cacheScale;
+    const QRect grid = QRectF(-b, -b, 2 * b, 2 * b).toAlignedRect();
+    if (m_picture.isNull()) {
+        m_picture = QPixmap(grid.size());
+        m_picture.fill(Qt::transparent);
+        QPainter p(&m_picture);
+        p.setRenderHints(painter->renderHints());
+        p.translate(-grid.topLeft());
+        p.scale(m_cacheScale, m_cacheScale);
+        paintFaces(&p);
+    }
+    // The view does not save the painter's state around an item's paint: the transform goes back as it was.
+    const QTransform toDevice = painter->worldTransform();
+    painter->rotate(m_angle);
+    painter->scale(1.0 / m_cacheScale, 1.0 / m_cacheScale);
+    painter->drawPixmap(grid.topLeft(), m_picture);
+    painter->setWorldTransform(toDevice);
+}
+
+void WheelRingItem::paintFaces(QPainter *p) const
 {
     const int n = segmentCount();
-    if (n == 0)
-        return;
     p->setRenderHint(QPainter::Antialiasing);
     p->setRenderHint(QPainter::TextAntialiasing);
-    p->scale(m_cacheScale, m_cacheScale);
     const qreal step = segmentAngle();
     const QRectF outerBox(-m_outer, -m_outer, 2 * m_outer, 2 * m_outer);
     const QRectF innerBox(-m_inner, -m_inner, 2 * m_inner, 2 * m_inner);

@@ -4,13 +4,15 @@
 
 #include <QGraphicsObject>
 #include <QList>
+#include <QPixmap>
 
 // One turning ring of a wheel: N equal segments between two radii round the item's origin. Segment i is centred
 // i × (360 / N) degrees clockwise from the top at rotation 0, so a rotation of −i × (360 / N) brings it under a
-// pointer at the top. The ring is cached in item coordinates: turning it is a blit, not a redraw. The cache is
-// drawn at a finer grain than the design units (the ring paints at cacheScale and is scaled back down), so a
-// stage scaled up past its design size keeps the ring sharp; Qt's fixed cache size is not used, as
-// QGraphicsScene::render draws such a cache unscaled.
+// pointer at the top. The ring is drawn once into its own picture, at a finer grain than the design units
+// (cacheScale), so a stage scaled up past its design size keeps it sharp; a turn is one rotated copy of that
+// picture. The item itself is never rotated: its box stays the disc's square, so a frame of a spin repaints that
+// square and not the larger box of a rotated square. The picture is the ring's own, outside Qt's pixmap cache,
+// so a large repaint elsewhere (a page laid over the screen) never evicts it and has it drawn again.
 class WheelRingItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -27,14 +29,23 @@ public:
     void setFaces(const QList<WheelFace> &faces);
     void setCacheScale(qreal scale);
     qreal cacheScale() const { return m_cacheScale; }
+    // The turn shown, in degrees clockwise; the segments move, the item's box does not.
+    qreal angle() const { return m_angle; }
+    void setAngle(qreal degrees);
+    // The ring's picture as last drawn (null before the first paint, and after a change of faces or scale).
+    const QPixmap &picture() const { return m_picture; }
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    void paintFaces(QPainter *p) const;
+
     qreal m_outer;
     qreal m_inner;
     QList<WheelFace> m_faces;
     qreal m_cacheScale = 2.0;
+    qreal m_angle = 0;
+    QPixmap m_picture;
 };

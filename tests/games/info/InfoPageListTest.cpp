@@ -676,8 +676,10 @@ void InfoPageListTest::aFullPageScrolls()
     QApplication::sendEvent(f.driver.view.viewport(), &wheel);
     QCOMPARE(pane->scrollPosition(), 180.0);
 
-    // Every row is cached, so scrolling repaints blits rather than thirteen texts a row.
-    QCOMPARE(row->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    // Neither the rows nor their panel keep pixmaps: fifty rows' worth would push the page's and the screen's
+    // own caches out of Qt's pixmap cache, and every frame of the list would draw those again.
+    QCOMPARE(row->cacheMode(), QGraphicsItem::NoCache);
+    QCOMPARE(f.page->historyPanel()->cacheMode(), QGraphicsItem::NoCache);
 }
 
 void InfoPageListTest::onlyTheLatestRequestFillsTheList()

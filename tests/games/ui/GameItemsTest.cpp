@@ -158,8 +158,15 @@ private Q_SLOTS:
         wheel->setWheelRotation(std::nan(""));
         QCOMPARE(wheel->wheelRotation(), -90.0 + 720);
 
-        // The rings are cached: turning one does not repaint it.
-        QCOMPARE(wheel->outerRing()->cacheMode(), QGraphicsItem::ItemCoordinateCache);
+        // The ring is drawn once: a turn copies its picture rotated, and the item's box does not turn with it.
+        const qint64 picture = wheel->outerRing()->picture().cacheKey();
+        QVERIFY(!wheel->outerRing()->picture().isNull());
+        const QRectF box = wheel->outerRing()->sceneBoundingRect();
+        wheel->setWheelRotation(wheel->restAngle(3) + 45);
+        render(scene, rect);
+        QCOMPARE(wheel->outerRing()->picture().cacheKey(), picture);
+        QCOMPARE(wheel->outerRing()->sceneBoundingRect(), box);
+        QCOMPARE(wheel->outerRing()->angle(), std::fmod(wheel->restAngle(3) + 45, 360.0));
     }
 
     void innerRingTurnsOnItsOwn()
