@@ -13,6 +13,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -60,6 +61,23 @@ bool runJob(QKeychain::Job &job)
     if (!finished)
         loop.exec();
     return finished;
+}
+
+// Waits on the event loop itself, not in the 10 ms naps of QTest::qWaitFor: a loopback reply is handled the moment
+// it arrives, so tests that step the clock thousands of times do not spend their time asleep.
+template <typename Done>
+bool waitUntil(Done done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wake; // with the clock on manual time nothing else may wake the loop to see the deadline
+    wake.start(20);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 } // namespace
@@ -324,7 +342,7 @@ void TerminalFixture::advance(qint64 ms)
 
 bool TerminalFixture::waitForReplies(const QString &endpoint, int count)
 {
-    const bool arrived = QTest::qWaitFor([&] { return finishedCount(endpoint) >= count; }, ReplyWaitMs);
+    const bool arrived = waitUntil([&] { return finishedCount(endpoint) >= count; }, ReplyWaitMs);
     runEventLoop();
     return arrived;
 }
@@ -339,7 +357,7 @@ bool TerminalFixture::waitIdle()
 {
     // A request may leave on the next round of the event loop, not at once.
     QCoreApplication::processEvents();
-    const bool idle = QTest::qWaitFor([this] { return repliesDone(); }, ReplyWaitMs);
+    const bool idle = waitUntil([this] { return repliesDone(); }, ReplyWaitMs);
     runEventLoop();
     return idle;
 }
