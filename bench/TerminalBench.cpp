@@ -95,8 +95,17 @@ void screenshot(const char *name)
     if (dir.isEmpty())
         return;
     idleFor(300); // let the last update reach the screen
-    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                 dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")});
+    // The event loop runs while `import` does: one screenshot is taken during the result display, whose frames
+    // are measured, and waiting on the process there froze the terminal for 300-450 ms.
+    QProcess import;
+    QEventLoop loop;
+    QObject::connect(&import, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&import, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                            dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")});
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (import.state() != QProcess::NotRunning)
+        loop.exec();
 }
 
 struct Paint
@@ -583,6 +592,22 @@ int main(int argc, char *argv[])
     printIntervals("wheel spin, every frame", intervalsMs(probe.paints, spinStartNs, shownNs));
     printIntervals("wheel spin, frames with a new wheel angle", intervalsMs(probe.paints, spinStartNs, shownNs, true));
     printIntervals("result display", intervalsMs(probe.paints, shownNs, reopenNs));
+    {
+        // Where the longest wait of the display falls, to tell a one-off stall from the animations' own rates.
+        qint64 last = -1, gapFrom = 0, gapTo = 0;
+        for (const Paint &p : probe.paints) {
+            if (p.startNs < shownNs || p.startNs > reopenNs)
+                continue;
+            if (last >= 0 && p.startNs - last > gapTo - gapFrom) {
+                gapFrom = last;
+                gapTo = p.startNs;
+            }
+            last = p.startNs;
+        }
+        if (gapTo > gapFrom)
+            std::printf("  result display, longest interval: %.2f ms, from %.0f ms after the result was shown\n",
+                        (gapTo - gapFrom) / 1e6, (gapFrom - shownNs) / 1e6);
+    }
     QList<double> spinPaintMs;
     for (const Paint &p : probe.paints) {
         if (p.startNs >= spinStartNs && p.startNs <= shownNs)

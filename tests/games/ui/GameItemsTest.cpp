@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 QImage render(QGraphicsScene &scene, const QRectF &rect)
@@ -116,6 +117,49 @@ private Q_SLOTS:
         QCOMPARE(cell->frame(), 1);
         QCOMPARE(value->text(), QString());
         QCOMPARE(render(scene, scene.sceneRect()), empty);
+    }
+
+    // The cell copies a picture of its look: after any run of changes it shows what a cell made in that state
+    // shows, and it keeps the picture while its look holds.
+    void betCellPictureFollowsItsLook()
+    {
+        struct Step
+        {
+            const char *what;
+            std::function<void(BetCellItem *)> apply;
+        };
+        const QList<Step> steps = {
+            {"bet", [](BetCellItem *c) { c->showBet(QStringLiteral("250")); }},
+            {"another amount", [](BetCellItem *c) { c->showBet(QStringLiteral("1,000")); }},
+            {"winner", [](BetCellItem *c) { c->setFrame(3); }},
+            {"betting closed", [](BetCellItem *c) { c->setEnabled(false); }},
+            {"emptied", [](BetCellItem *c) { c->showEmpty(); }},
+            {"betting open", [](BetCellItem *c) { c->setEnabled(true); }},
+        };
+        for (const BetCellItem::Face &face : {BetCellItem::Face::card(12, CardSuit::Heart),
+                                              BetCellItem::Face::suitOf(CardSuit::Club),
+                                              BetCellItem::Face::rankOf(13)}) {
+            QGraphicsScene scene(0, 0, 100, 130);
+            auto *cell = new BetCellItem(QRectF(0, 0, 100, 130), face);
+            scene.addItem(cell);
+            render(scene, scene.sceneRect());
+            QList<Step> done;
+            for (const Step &step : steps) {
+                step.apply(cell);
+                done << step;
+                QGraphicsScene freshScene(0, 0, 100, 130);
+                auto *fresh = new BetCellItem(QRectF(0, 0, 100, 130), face);
+                freshScene.addItem(fresh);
+                for (const Step &d : std::as_const(done))
+                    d.apply(fresh);
+                const QImage shown = render(scene, scene.sceneRect());
+                QVERIFY2(shown == render(freshScene, freshScene.sceneRect()), step.what);
+                const qint64 picture = cell->picture().cacheKey();
+                QVERIFY(!cell->picture().isNull());
+                QCOMPARE(render(scene, scene.sceneRect()), shown);
+                QCOMPARE(cell->picture().cacheKey(), picture);
+            }
+        }
     }
 
     void wheelRotationTurnsTheSegmentsUnderTheFixedPointer()
