@@ -145,6 +145,12 @@ QSoundEffect *SoundCues::effect(const QString &cue)
     return sound;
 }
 
+void SoundCues::prepareAll()
+{
+    for (const QString &cue : cueNames())
+        effect(cue);
+}
+
 void SoundCues::play(const QString &cue, int loops)
 {
     if (m_muted)

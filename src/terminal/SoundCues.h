@@ -36,6 +36,8 @@ public:
     void stop(const QString &cue);
     void stopAll();
     bool isPlaying(const QString &cue) const;
+    // Makes every cue's sound now, so that none is made while a screen it belongs to is animating.
+    void prepareAll();
 
 Q_SIGNALS:
     void cuePlayed(const QString &cue);

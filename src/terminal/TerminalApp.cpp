@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QTimer>
 
 namespace {
 
@@ -319,6 +320,8 @@ void TerminalApp::completed_call_loginfN(const ServerResult<GameLoginReply> &res
         welcomeMsg = reply.welcomeMessage;
         m_sounds->playForced(QStringLiteral("lobbySnd"));
         showScreen(Screen::LOBBY_SCREEN);
+        // The other cues are made while the lobby stands still, not at the first draw's result.
+        QTimer::singleShot(0, m_sounds.get(), &SoundCues::prepareAll);
         return;
     }
     screen->error_txt->setText(reply.message);
