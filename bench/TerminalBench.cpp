@@ -13,10 +13,10 @@
 // betting is open, idle needs 30 quiet seconds, the spin comes once a draw).
 #include "BenchStats.h"
 
+#include "app/TerminalGames.h"
 #include "games/card12/screen/Card12Screen.h"
 #include "games/info/HistoryPanel.h"
 #include "games/info/InfoPage.h"
-#include "games/placeholder/PlaceholderGame.h"
 #include "games/ui/ChipGlowItem.h"
 #include "games/ui/WheelItem.h"
 #include "terminal/LoginScreen.h"
@@ -478,12 +478,8 @@ int main(int argc, char *argv[])
 
     TerminalApp terminal(TerminalConfig::resolve(
         {QStringLiteral("TerminalBench"), QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(port)}));
-    Card12Screen card12(terminal);
-    PlaceholderGame card16(terminal, Screen::CARD16_SCREEN, QStringLiteral("SIXTEEN CARDS"));
-    PlaceholderGame doubleCh(terminal, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DOUBLE CHANCE"));
-    PlaceholderGame singleCh(terminal, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SINGLE CHANCE"));
-    for (GameModule *game : std::initializer_list<GameModule *>{&card12, &card16, &doubleCh, &singleCh})
-        terminal.registerGame(game);
+    TerminalGames games(terminal);
+    Card12Screen &card12 = games.card12();
     terminal.start();
     Stage *stage = terminal.stage();
     stage->show();

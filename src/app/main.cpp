@@ -1,5 +1,4 @@
-#include "games/card12/screen/Card12Screen.h"
-#include "games/placeholder/PlaceholderGame.h"
+#include "app/TerminalGames.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
 #include "ui/kit/Stage.h"
@@ -47,12 +46,7 @@ int main(int argc, char *argv[])
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     TerminalApp terminal(TerminalConfig::resolve(QApplication::arguments()));
-    Card12Screen card12(terminal);
-    PlaceholderGame card16(terminal, Screen::CARD16_SCREEN, QStringLiteral("SIXTEEN CARDS"));
-    PlaceholderGame doubleCh(terminal, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DOUBLE CHANCE"));
-    PlaceholderGame singleCh(terminal, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SINGLE CHANCE"));
-    for (GameModule *game : std::initializer_list<GameModule *>{&card12, &card16, &doubleCh, &singleCh})
-        terminal.registerGame(game);
+    TerminalGames games(terminal);
 
     terminal.start();
     reportFirstFrame(terminal);
