@@ -205,9 +205,15 @@ void Card12Screen::resetState()
     m_claimOut = false;
 }
 
+void Card12Screen::beginVisit()
+{
+    // Replacing the context drops every reply still on its way for the visit that ended.
+    m_visit = std::make_unique<QObject>();
+}
+
 void Card12Screen::card12Screen_init()
 {
-    ++m_visit;
+    beginVisit();
     if (!m_view)
         return;
     Card12ScreenItem *v = m_view;
@@ -513,7 +519,7 @@ void Card12Screen::stopAnimations()
 
 void Card12Screen::vessaCard_closeGamefN()
 {
-    ++m_visit;
+    beginVisit();
     if (m_infoPage)
         m_infoPage->closeDatePickers();
     // The stakes not yet sent go back to the balance the lobby shows; the rest is the server's already.
@@ -538,40 +544,29 @@ void Card12Screen::vessaCard_closeGamefN()
 
 void Card12Screen::card12_timeFix_fn()
 {
-    // The timed requests answer only the visit that sent them: a stale answer (the user left and came back before
-    // it arrived) must not move, close or fill the new visit's draw, which asks again on its own schedule.
-    auto onReply = [this, visit = m_visit](const ServerResult<UpdateTimeReply> &result) {
-        if (visit != m_visit)
-            return;
+    m_app.server().updateTime(GameId::CARD12, Gate, visit(), [this](const ServerResult<UpdateTimeReply> &result) {
         if (result.outcome == ReplyOutcome::Unreadable)
             m_cycle.timeFixUnreadable();
         else if (result.isReply())
             m_cycle.timeFixArrived(result.reply->seconds);
         // Network failures of the time fix are ignored: the next one comes soon enough.
-    };
-    m_app.server().updateTime(GameId::CARD12, Gate, this, onReply);
+    });
 }
 
 void Card12Screen::check_whether_gameBlocked()
 {
-    auto onReply = [this, visit = m_visit](const ServerResult<BannedUserReply> &result) {
-        if (visit != m_visit)
-            return;
+    m_app.server().bannedUser(GameId::CARD12, Gate, visit(), [this](const ServerResult<BannedUserReply> &result) {
         if (result.outcome == ReplyOutcome::Unreadable)
             m_cycle.blockedCheckUnreadable();
         else if (result.isReply())
             m_cycle.blockedCheckArrived(!result.reply->blocked());
-    };
-    m_app.server().bannedUser(GameId::CARD12, Gate, this, onReply);
+    });
 }
 
 void Card12Screen::card12_accessWinValue_fn()
 {
-    m_app.server().drawBet(m_app.uid, GameId::CARD12, TimePeriod::Short, Gate, this,
-                           [this, visit = m_visit](const ServerResult<DrawBetReply> &result) {
-                               if (visit == m_visit)
-                                   card12_completeWinValue_fn(result);
-                           });
+    m_app.server().drawBet(m_app.uid, GameId::CARD12, TimePeriod::Short, Gate, visit(),
+                           [this](const ServerResult<DrawBetReply> &result) { card12_completeWinValue_fn(result); });
 }
 
 void Card12Screen::card12_completeWinValue_fn(const ServerResult<DrawBetReply> &result)
@@ -769,10 +764,8 @@ void Card12Screen::vessaCard_purchaseTicketfN()
     // The automatic purchase in advance mode still buys the current draw, marked as made in advance mode.
     request.advanceMode = m_advance.isAdvanceMode();
     m_board.markSent();
-    m_app.server().playBet(request, 0, this, [this, visit = m_visit](const ServerResult<PlayBetReply> &result) {
-        if (visit == m_visit)
-            vessaCard_playBet_completedfN(result);
-    });
+    m_app.server().playBet(request, 0, visit(),
+                           [this](const ServerResult<PlayBetReply> &result) { vessaCard_playBet_completedfN(result); });
 }
 
 void Card12Screen::vessaCard_playBet_completedfN(const ServerResult<PlayBetReply> &result)
@@ -879,11 +872,8 @@ void Card12Screen::card12_claim_fn(const QString &ticketId)
     m_claimOut = true;
     if (m_infoPage)
         m_infoPage->setClaimButtonsResponding(false);
-    m_app.server().claimBet(m_app.uid, GameId::CARD12, ticketId, Gate, this,
-                            [this, visit = m_visit](const ServerResult<ClaimBetReply> &result) {
-                                if (visit == m_visit)
-                                    completed_card12_take_fn(result);
-                            });
+    m_app.server().claimBet(m_app.uid, GameId::CARD12, ticketId, Gate, visit(),
+                            [this](const ServerResult<ClaimBetReply> &result) { completed_card12_take_fn(result); });
 }
 
 void Card12Screen::completed_card12_take_fn(const ServerResult<ClaimBetReply> &result)
@@ -921,11 +911,9 @@ void Card12Screen::card12_claimAll_fn()
     m_claimOut = true;
     if (m_infoPage)
         m_infoPage->setClaimButtonsResponding(false);
-    m_app.server().claimAllBet(m_app.uid, GameId::CARD12, TimePeriod::Short, Gate, this,
-                               [this, visit = m_visit](const ServerResult<ClaimAllBetReply> &result) {
-                                   if (visit == m_visit)
-                                       completed_card12_claimAll_fn(result);
-                               });
+    m_app.server().claimAllBet(
+        m_app.uid, GameId::CARD12, TimePeriod::Short, Gate, visit(),
+        [this](const ServerResult<ClaimAllBetReply> &result) { completed_card12_claimAll_fn(result); });
 }
 
 void Card12Screen::completed_card12_claimAll_fn(const ServerResult<ClaimAllBetReply> &result)
@@ -952,11 +940,9 @@ void Card12Screen::card12_cancel_ticket_fn(const QString &ticketId)
 {
     if (!m_board.isBettingOpen())
         return;
-    m_app.server().deleteBet(m_app.uid, GameId::CARD12, ticketId, Gate, this,
-                             [this, visit = m_visit](const ServerResult<DeleteBetReply> &result) {
-                                 if (visit == m_visit)
-                                     completed_card12_cancelBet_fn(result);
-                             });
+    m_app.server().deleteBet(
+        m_app.uid, GameId::CARD12, ticketId, Gate, visit(),
+        [this](const ServerResult<DeleteBetReply> &result) { completed_card12_cancelBet_fn(result); });
 }
 
 void Card12Screen::completed_card12_cancelBet_fn(const ServerResult<DeleteBetReply> &result)
@@ -1066,11 +1052,9 @@ void Card12Screen::card12_getDrawDetails_from_backend()
         return;
     m_advancePage->clearRows();
     m_view->card12AdvanceDrawPage->show();
-    m_app.server().advanceDraw(m_app.uid, GameId::CARD12, Gate, this,
-                               [this, visit = m_visit](const ServerResult<AdvanceDrawReply> &result) {
-                                   if (visit == m_visit)
-                                       completed_card12_viewDrawDetailsfN(result);
-                               });
+    m_app.server().advanceDraw(
+        m_app.uid, GameId::CARD12, Gate, visit(),
+        [this](const ServerResult<AdvanceDrawReply> &result) { completed_card12_viewDrawDetailsfN(result); });
 }
 
 void Card12Screen::completed_card12_viewDrawDetailsfN(const ServerResult<AdvanceDrawReply> &result)
@@ -1207,11 +1191,8 @@ void Card12Screen::card12_PurchaseAdvanceTicket_fn(qint64 perDrawTotal, Money ba
     request.advanceDraw = draw;
     request.advanceMode = true;
     m_board.markSent();
-    // Like the ordinary purchase, the chain's replies belong to their visit: a failure or an accepted ticket of
-    // the last visit must neither close nor clear the board of this one.
-    m_app.server().playBet(request, 0, this, [this, draw, visit = m_visit](const ServerResult<PlayBetReply> &result) {
-        if (visit == m_visit)
-            vessaCard_advanceBet_completedfN(result, draw);
+    m_app.server().playBet(request, 0, visit(), [this, draw](const ServerResult<PlayBetReply> &result) {
+        vessaCard_advanceBet_completedfN(result, draw);
     });
 }
 

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 
@@ -186,7 +187,10 @@ private:
     bool m_holdBalanceText = false;
     bool m_announceReopen = false;
     bool m_claimOut = false;
-    // Counts the visits to the screen: a ticket reply that comes back after its visit ended (the user left and
-    // came in again) belongs to a board that is gone.
-    quint64 m_visit = 0;
+    // The context of every request the screen sends, one per visit: a reply that comes back after its visit ended
+    // (the user left and came in again) belongs to a board and a draw that are gone, and the server client drops
+    // it with its context.
+    void beginVisit();
+    QObject *visit() const { return m_visit.get(); }
+    std::unique_ptr<QObject> m_visit = std::make_unique<QObject>();
 };
