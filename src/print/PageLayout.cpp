@@ -1,6 +1,7 @@
 #include "print/PageLayout.h"
 
 #include "print/PrintedPage.h"
+#include "print/TicketText.h"
 #include "utils/barcodes/Barcode.h"
 
 #include <QGuiApplication>
@@ -73,12 +74,13 @@ std::unique_ptr<PageLayout> PageLayout::of(const PrintedPage &page)
 
 void PageLayout::layOutLines(const QStringList &lines)
 {
-    m_font = QFont(QStringLiteral("Arial"));
-    m_font.setPixelSize(PrintedPage::FontPixelSize);
-    m_font.setHintingPreference(QFont::PreferNoHinting);
+    // Page units are points, so a pixel size of 8 units prints as 8 points.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(PrintedPage::FontPixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
     const QTextOption option = lineOption();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        auto line = layOutText(lines.at(i), m_font, option, PrintedPage::LineWidth);
+        auto line = layOutText(lines.at(i), font, option, PrintedPage::LineWidth);
         line->setPosition(QPointF(PrintedPage::FirstLineX, PrintedPage::baselineOf(int(i)) - firstAscent(*line)));
         m_lines.push_back(std::move(line));
         // A blank line draws nothing, so it does not stretch the content.
@@ -112,7 +114,7 @@ void PageLayout::layOutTicketId(const QString &ticketId, qreal barcodeTop)
     idOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     idOption.setUseDesignMetrics(true);
     const qreal wrapWidth = std::max<qreal>(100, m_barcodeRect.width());
-    m_idText = layOutText(ticketId, idFont, idOption, wrapWidth);
+    m_idText = layOutText(TicketText::oneLine(ticketId), idFont, idOption, wrapWidth);
     m_idText->setPosition(QPointF(PrintedPage::BarcodeX, barcodeTop + PrintedPage::IdTextBelowBarcodeTop));
     m_idTextRect = drawnRect(*m_idText);
     m_contentRect |= m_idTextRect;

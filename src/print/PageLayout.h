@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QRectF>
 #include <QStringList>
 
@@ -41,7 +40,6 @@ private:
     void layOutLines(const QStringList &lines);
     void layOutTicketId(const QString &ticketId, qreal barcodeTop);
 
-    QFont m_font;
     std::vector<std::unique_ptr<QTextLayout>> m_lines;
     std::unique_ptr<Barcode> m_barcode;
     QRectF m_barcodeRect;
