@@ -375,7 +375,10 @@ void TerminalApp::read_logindetails_fn()
     QPointer<LoginScreen> target(screen);
     const int sends = m_signInSends;
     m_secrets->read(this, [this, target, clearText, sends](std::optional<QString> password) {
-        if (!clearText.isEmpty() && clearText != QLatin1String(" ")) {
+        // A sign-in sent since the read has settled the remembered password already (kept or forgotten, as the
+        // box said then): an old clear-text copy must not come back over it.
+        const bool signInSent = sends != m_signInSends;
+        if (!signInSent && !clearText.isEmpty() && clearText != QLatin1String(" ")) {
             // A password an earlier terminal kept in the clear moves into the protected storage, and out of the
             // file; beside an entry of the protected storage the entry is the one in use, and the file copy goes.
             if (!password) {
@@ -388,8 +391,7 @@ void TerminalApp::read_logindetails_fn()
         }
         // Typing may have started while the store answered, or a sign-in already went out and emptied the field:
         // what the user did wins.
-        if (password && target && loginScreen() == target && sends == m_signInSends
-            && target->password_txt->text().isEmpty())
+        if (password && target && loginScreen() == target && !signInSent && target->password_txt->text().isEmpty())
             target->password_txt->setText(*password);
     });
 }
