@@ -533,6 +533,17 @@ bool TerminalApp::Is_Escape1(int key)
     return true;
 }
 
+bool TerminalApp::returnSignsIn(QObject *watched) const
+{
+    // The sign-in form as users expect it: Return signs in wherever the focus is on it (the remember-me box
+    // included), not only from the two entries, which sign in by their own Return.
+    if (m_current != Screen::LOGIN_SCREEN || Exit_Box->isVisible() || !loginScreen())
+        return false;
+    if (watched != m_stage.get() && watched != m_stage->viewport())
+        return false;
+    return !qobject_cast<TextEntryItem *>(m_stage->stageScene()->focusItem() ? m_stage->stageScene()->focusItem()->toGraphicsObject() : nullptr);
+}
+
 bool TerminalApp::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -543,6 +554,10 @@ bool TerminalApp::eventFilter(QObject *watched, QEvent *event)
         // Alt+F4 and the like belong to the terminal, not the desktop.
         if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier))
             return true;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && returnSignsIn(watched)) {
+            call_loginfN();
+            return true;
+        }
         break;
     }
     case QEvent::ContextMenu:
