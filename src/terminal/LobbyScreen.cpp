@@ -215,9 +215,10 @@ LobbyScreen::LobbyScreen(QGraphicsItem *parent)
     cards52GameIcon = icons[7];
     tovakJokerGameIcon = icons[8];
 
-    changePwd = Controls::button(QStringLiteral("changePwd"), QRectF(830, 24, 190, 46), QStringLiteral("PASSWORD"), this);
-    lobbySettingsBtn =
-        Controls::button(QStringLiteral("lobbySettingsBtn"), QRectF(1030, 24, 110, 46), QStringLiteral("SETTINGS"), this);
+    changePwd =
+        Controls::button(QStringLiteral("changePwd"), QRectF(830, 24, 190, 46), QStringLiteral("PASSWORD"), this);
+    lobbySettingsBtn = Controls::button(QStringLiteral("lobbySettingsBtn"), QRectF(1030, 24, 110, 46),
+                                        QStringLiteral("SETTINGS"), this);
     for (ButtonItem *b : {changePwd, lobbySettingsBtn}) {
         b->setLook(1, {QColor(0xff24304d), QColor(0xff1a2238), QColor(Theme::Text), QColor(Theme::Line)});
         b->setLabelFont(Theme::font(16, QFont::DemiBold));

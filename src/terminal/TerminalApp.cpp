@@ -541,7 +541,8 @@ bool TerminalApp::returnSignsIn(QObject *watched) const
         return false;
     if (watched != m_stage.get() && watched != m_stage->viewport())
         return false;
-    return !qobject_cast<TextEntryItem *>(m_stage->stageScene()->focusItem() ? m_stage->stageScene()->focusItem()->toGraphicsObject() : nullptr);
+    const QGraphicsItem *focus = m_stage->stageScene()->focusItem();
+    return !focus || !qobject_cast<const TextEntryItem *>(focus->toGraphicsObject());
 }
 
 bool TerminalApp::eventFilter(QObject *watched, QEvent *event)

@@ -5,8 +5,8 @@
 #include "games/info/ResultPanel.h"
 #include "games/info/RulesPanel.h"
 #include "ui/kit/ButtonItem.h"
-#include "ui/kit/Controls.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowButtons.h"
 
