@@ -16,6 +16,12 @@ Card16RingsSpinner::Card16RingsSpinner(WheelItem *wheel, QObject *parent)
 
 Card16RingsSpinner::~Card16RingsSpinner() = default;
 
+void Card16RingsSpinner::setWheel(WheelItem *wheel)
+{
+    stop();
+    m_wheel = wheel;
+}
+
 bool Card16RingsSpinner::spinTo(int card)
 {
     if (!m_wheel)

@@ -3,6 +3,7 @@
 #include "games/card16/Card16Wheel.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 
@@ -17,8 +18,11 @@ class Card16RingsSpinner : public QObject
 {
     Q_OBJECT
 public:
-    explicit Card16RingsSpinner(WheelItem *wheel, QObject *parent = nullptr);
+    explicit Card16RingsSpinner(WheelItem *wheel = nullptr, QObject *parent = nullptr);
     ~Card16RingsSpinner() override;
+
+    // The wheel of the screen just built (a spin in progress stops).
+    void setWheel(WheelItem *wheel);
 
     // False, and nothing turns, for a card the wheel does not have.
     bool spinTo(int card);
@@ -34,7 +38,7 @@ Q_SIGNALS:
 private:
     void frame();
 
-    WheelItem *m_wheel;
+    QPointer<WheelItem> m_wheel;
     FrameTicker *m_ticker;
     std::optional<Card16Spin> m_spin;
     qint64 m_startMs = 0;
