@@ -243,6 +243,47 @@ private Q_SLOTS:
             QVERIFY(b.board.isMarked(card));
     }
 
+    void aRowChipThatNoCardTakesIsNotKept()
+    {
+        OpenBoard b(100);
+        QSignalSpy messages(&b.board, &BetBoard::message);
+        b.board.selectChip(Chip1);
+        QVERIFY(!b.board.placeOnGroup(SuiteHeart));
+        QCOMPARE(messages.count(), 4);
+        for (const QList<QVariant> &message : std::as_const(messages))
+            QCOMPARE(message.at(0).toString(), QStringLiteral("MINIMUM BET IS:2"));
+        QCOMPARE(b.board.value(SuiteHeart), 0);
+        for (int card : {JH, QH, KH, AH})
+            QVERIFY(!b.board.isMarked(card));
+        QCOMPARE(b.board.balance(), Money::fromPoints(100));
+
+        // With chip 1 on a row where one card already holds 2, that card takes it and the row keeps its 1.
+        stake(b.board, KH, 2);
+        b.board.selectChip(Chip1);
+        QVERIFY(b.board.placeOnGroup(SuiteHeart));
+        QCOMPARE(normalized(picture(b.board)).first(), QStringLiteral("H 0 0 3 0 | 1"));
+        for (int card : {JH, QH, KH, AH})
+            QVERIFY(b.board.isMarked(card));
+    }
+
+    void theTicketSentIsThePreviousBetEvenWhenTheBoardWasEmptiedMeanwhile()
+    {
+        // Manual mode: Buy at 12 s, the closing second gives back the unbought board, then the ticket is accepted.
+        OpenBoard b(100);
+        stake(b.board, JH, 20);
+        stake(b.board, AC, 10);
+        b.board.markSent();
+        b.board.refundAll();
+        QCOMPARE(b.board.totalBet(), 0);
+        QCOMPARE(b.board.balance(), Money::fromPoints(70)); // nothing of the sent stakes came back
+        b.board.ticketAccepted(false);
+        QCOMPARE(b.board.previousTotal(), 30);
+        QVERIFY(b.board.repeatBet());
+        QCOMPARE(b.board.value(JH), 20);
+        QCOMPARE(b.board.value(AC), 10);
+        QCOMPARE(b.board.balance(), Money::fromPoints(40));
+    }
+
     void aRowAtItsMaximumRefusesSilently()
     {
         OpenBoard b(1000000);
