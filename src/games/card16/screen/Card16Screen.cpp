@@ -203,6 +203,8 @@ void Card16Screen::card16_Inital_Scene()
 void Card16Screen::screenReady()
 {
     Card16ScreenItem *v = m_view;
+    // The page's own item stays hidden until the info button opens it.
+    v->card16_info_page->show();
     v->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
     v->card16_music_btn->setFrame(app().muteSound ? 2 : 1);
 }
