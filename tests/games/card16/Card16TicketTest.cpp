@@ -3,7 +3,11 @@
 #include "games/card16/screen/Card16Screen.h"
 #include "games/card16/ui/Card16ScreenItem.h"
 #include "games/info/HistoryPanel.h"
+#include "games/info/BetDetailsWindow.h"
+#include "games/info/DetailsRow.h"
 #include "games/info/HistoryRow.h"
+#include "games/info/ResultPanel.h"
+#include "games/info/ResultRow.h"
 #include "games/info/InfoPage.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
@@ -574,6 +578,102 @@ private Q_SLOTS:
         QCOMPARE(printer.lastLines().at(6), QStringLiteral(" Total Point : 50"));
         // The history was asked for again.
         QCOMPARE(f.requestCount(QStringLiteral("gamesummary")), 3);
+    }
+
+    void theInformationPageShowsTheSixteenCardResultsHistoryAndDetails()
+    {
+        Card16Fixture f(Draws);
+        f.app().autoClaim_enabled = false;
+        STEP(f.signInAndEnterAt(30));
+        Card16ScreenItem *v = f.view();
+        QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, 14, 2)); // AD, times 2
+        // 50 on JS and 50 on AD: two stakes, the winning one at position 14.
+        f.click(v->chip_4);
+        f.click(v->spade_11);
+        f.click(v->diamond_14);
+        f.click(v->card16_bet_btn);
+        STEP(f.settle());
+        const QString id = ticketOf(f);
+        STEP(f.runToEnd());
+        for (int i = 0; i < 20 && f.cycle().phase() != DrawPhase::BETTING_OPEN; ++i)
+            STEP(f.second());
+
+        f.click(v->card16_info_btn);
+        STEP(f.settle());
+        InfoPage *page = f.card16().infoPage();
+        HistoryPanel *history = page->historyPanel();
+        // The won ticket waits for its claim: it is an unclaimed ticket.
+        QCOMPARE(history->rows().size(), 1);
+        const HistoryRow *row = history->rows().first();
+        QCOMPARE(row->Id(), id);
+        QCOMPARE(row->text(QStringLiteral("txt_played")), QStringLiteral("100"));
+        QCOMPARE(row->text(QStringLiteral("txt_result")), QStringLiteral("AD - 2X"));
+        f.click(history->rows().first());
+        f.click(f.find<ButtonItem>(QStringLiteral("btn_details")));
+        STEP(f.settle());
+        QCOMPARE(f.server().requestsTo(QStringLiteral("printbet")).last().fields.value("game_id"), QStringLiteral("15"));
+        BetDetailsWindow *window = history->detailsWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->rows().size(), 2);
+        QCOMPARE(window->rows().at(0)->betPosition(), QStringLiteral("JS"));
+        QCOMPARE(window->rows().at(0)->won(), QString());
+        QCOMPARE(window->rows().at(1)->betPosition(), QStringLiteral("AD"));
+        QCOMPARE(window->rows().at(1)->won(), QStringLiteral("1500"));
+
+        // RESULT: the day's draws by card name, the bonus draw with its multiplier.
+        f.click(page->tabButton(InfoTab::Result));
+        STEP(f.settle());
+        QCOMPARE(f.server().requestsTo(QStringLiteral("gamedraws")).last().fields.value("game_id"), QStringLiteral("15"));
+        const QList<ResultRow *> results = page->resultPanel()->rows();
+        QVERIFY(!results.isEmpty());
+        QVERIFY(std::any_of(results.begin(), results.end(),
+                            [](const ResultRow *r) { return r->drawResult() == QLatin1String("AD - 2X"); }));
+        const QStringList names = f.card16().description().infoPage.positionNames;
+        for (const ResultRow *r : results)
+            QVERIFY2(names.contains(r->drawResult().section(QLatin1Char(' '), 0, 0)), qPrintable(r->drawResult()));
+
+        // RULES: the game's own.
+        f.click(page->tabButton(InfoTab::Rules));
+        QCOMPARE(f.card16().description().infoPage.rulesTitle, QStringLiteral("HOW TO PLAY SIXTEEN CARDS"));
+        QVERIFY(!f.card16().description().infoPage.rules.isEmpty());
+        // Betting closes at 11 s and hides the page.
+        STEP(f.runTo(11));
+        QVERIFY(!page->isVisible());
+    }
+
+    void theTogglesWhileBettingIsOpen()
+    {
+        Card16Fixture f(Draws);
+        f.app().autoClaim_enabled = true;
+        f.app().muteSound = false;
+        STEP(f.signInAndEnterAt(30));
+        Card16ScreenItem *v = f.view();
+        QCOMPARE(v->card16_autoclaim_enable_btn->frame(), 2);
+        f.click(v->card16_autoclaim_enable_btn);
+        QCOMPARE(v->card16_autoclaim_enable_btn->frame(), 1);
+        QVERIFY(!f.app().autoClaim_enabled);
+        QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")), QStringLiteral("false"));
+        f.click(v->heart_11);
+        f.click(v->card16_bet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.server().requestsTo(QStringLiteral("playbet")).last().fields.value("print_stat"), QStringLiteral("1"));
+
+        // The sound toggle mutes until the next start; it is not stored.
+        const QString stored = f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled"));
+        f.click(v->card16_music_btn);
+        QCOMPARE(v->card16_music_btn->frame(), 2);
+        QVERIFY(f.app().muteSound);
+        QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled")), stored);
+        const int cues = int(f.cues().size());
+        f.click(v->chip_3);
+        QCOMPARE(int(f.cues().size()), cues); // muted: no cue
+
+        // While betting is closed neither toggle responds.
+        STEP(f.runTo(11));
+        f.click(v->card16_music_btn);
+        f.click(v->card16_autoclaim_enable_btn);
+        QVERIFY(f.app().muteSound);
+        QVERIFY(!f.app().autoClaim_enabled);
     }
 };
 
