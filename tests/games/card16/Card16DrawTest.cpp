@@ -238,6 +238,58 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), 1);
     }
 
+    void theWheelOnEntry_data()
+    {
+        QTest::addColumn<QJsonValue>("lastResult");
+        QTest::addColumn<QJsonArray>("history");
+        QTest::addColumn<QJsonArray>("bonuses");
+        QTest::addColumn<double>("angle"); // the rings' rotation
+        QTest::addColumn<bool>("rankAndSuit");
+        QTest::addColumn<bool>("bonus");
+        QTest::newRow("AC at rest, rank and suit") << QJsonValue(15) << QJsonArray{15, 3} << QJsonArray{1, 1} << -67.5
+                                                   << true << false;
+        QTest::newRow("the newest draw had a bonus: the bonus clips")
+            << QJsonValue("2") << QJsonArray{"2", 3} << QJsonArray{3, 1} << -45.0 << false << true;
+        QTest::newRow("a last result off the board is none") << QJsonValue(16) << QJsonArray{16, 3}
+                                                             << QJsonArray{2, 1} << 0.0 << false << false;
+        QTest::newRow("an empty history means no bonus") << QJsonValue(8) << QJsonArray{} << QJsonArray{} << 0.0
+                                                         << true << false;
+    }
+    void theWheelOnEntry()
+    {
+        QFETCH(QJsonValue, lastResult);
+        QFETCH(QJsonArray, history);
+        QFETCH(QJsonArray, bonuses);
+        QFETCH(double, angle);
+        QFETCH(bool, rankAndSuit);
+        QFETCH(bool, bonus);
+        Card16Fixture f(Draws);
+        QVERIFY(f.signIn());
+        f.alignDraw(60, 500);
+        QJsonObject entry = Card16Fixture::entryReply(Screen::CARD16_SCREEN, 60, f.server().currentDraw());
+        entry.insert("card16winposition", lastResult);
+        entry.insert("card16history", history);
+        entry.insert("card16bonus_history", bonuses);
+        f.server().setNextReplies(QStringLiteral("startgame"), {Scripted::reply(entry)});
+        QVERIFY(f.enterGame(Screen::CARD16_SCREEN));
+        STEP(f.settle());
+        Card16ScreenItem *v = f.view();
+        QVERIFY(v);
+        QCOMPARE(v->card16_wheel->wheelRotation(), angle);
+        QCOMPARE(v->card16_wheel->innerRotation(), angle);
+        QCOMPARE(v->street_win->isVisible(), rankAndSuit);
+        QCOMPARE(v->suite_win->isVisible(), rankAndSuit);
+        QCOMPARE(v->winTweens->isVisible(), bonus);
+        QCOMPARE(v->card16_bonusAnim->isVisible(), bonus);
+        if (bonus)
+            QCOMPARE(v->mc_tween->frame(), 3); // the newest history entry, JD, + 1
+        // Entries off the board leave their history slot empty; the rest show.
+        const bool firstShown = !history.isEmpty() && history.first().toVariant().toInt() < 16;
+        QCOMPARE(v->card16_historyStrip->isSlotVisible(0), firstShown);
+        QCOMPARE(v->card16_historyStrip->isSlotVisible(1), history.size() > 1);
+        QVERIFY(f.board().isBettingOpen());
+    }
+
     void countdownDisplay()
     {
         Card16Fixture f(Draws);
