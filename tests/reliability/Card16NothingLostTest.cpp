@@ -44,9 +44,9 @@ void Card16NothingLostTest::checkBalance(Card16Fixture &rig, const char *after)
     const Money server = Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser)));
     const Money onBoard = Money::fromPoints(game.board().totalBet());
     if (game.board().balance() != server - onBoard) {
-        const QByteArray why = QByteArray("after ") + after + ": terminal " + game.board().balance().toText().toLatin1()
-                               + ", server " + server.toText().toLatin1() + ", on the board "
-                               + onBoard.toText().toLatin1();
+        const QByteArray why = QByteArray("after ") + after + ": terminal " +
+                               game.board().balance().toText().toLatin1() + ", server " + server.toText().toLatin1() +
+                               ", on the board " + onBoard.toText().toLatin1();
         QFAIL(why.constData());
     }
     if (Card16ScreenItem *view = game.view()) {
@@ -106,8 +106,8 @@ void Card16NothingLostTest::fiftyDraws()
         rig.seconds(1);
         if (app.currentScreen() == Screen::LOBBY_SCREEN) {
             // Back from a visit to the lobby: the books there were the server's, stakes given back.
-            QCOMPARE(app.balancePoints, Money::fromHundredths(rig.server().credit(QString::fromLatin1(
-                                            Card16Fixture::DemoUser))));
+            QCOMPARE(app.balancePoints,
+                     Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser))));
             QVERIFY(rig.enterGame(Screen::CARD16_SCREEN));
         }
         QCOMPARE(app.currentScreen(), Screen::CARD16_SCREEN);
@@ -161,7 +161,8 @@ void Card16NothingLostTest::fiftyDraws()
             game.card16_cancel_ticket_fn(m_accepted.last());
         } else if (roll < 54) {
             action = "a claim";
-            QString id = m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
+            QString id =
+                m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
             for (const TicketInfo &ticket : ticketsOnServer()) {
                 if (ticket.win > 0 && !ticket.claimed)
                     id = ticket.id;

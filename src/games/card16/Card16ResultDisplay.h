@@ -19,15 +19,15 @@ public:
 
     struct Look
     {
-        bool known = false;      // false: no card to show (the rings stay, every clip hidden)
+        bool known = false; // false: no card to show (the rings stay, every clip hidden)
         int card = -1;
-        double angle = 0;        // both rings' rotation
+        double angle = 0; // both rings' rotation
         bool rankAndSuit = false;
-        QString rankLabel;       // "J", "Q", "K", "A"
-        QString suitLabel;       // "heart", "spade", "diamond", "club"
+        QString rankLabel; // "J", "Q", "K", "A"
+        QString suitLabel; // "heart", "spade", "diamond", "club"
         bool bonus = false;
-        int tweenFrame = 1;      // `mc_tween`: card index + 1
-        int bonusFrame = 1;      // `bonus_window`: the multiplier
+        int tweenFrame = 1; // `mc_tween`: card index + 1
+        int bonusFrame = 1; // `bonus_window`: the multiplier
         bool operator==(const Look &) const = default;
     };
 

@@ -9,10 +9,10 @@
 namespace {
 // By card index (JH JS JD JC QH QS QD QC KH KS KD KC AH AS AD AC): the rotation at which both rings show it.
 constexpr std::array<double, Card16Wheel::CardCount> RestAngles = {
-    135,  -135,  -45, 45,    // J: heart, spade, diamond, club
-    67.5, -22.5, -112.5, 157.5, // Q
-    0,    -90,   180, 90,    // K
-    -157.5, 112.5, 22.5, -67.5, // A
+    135,    -135,  -45,    45,    // J: heart, spade, diamond, club
+    67.5,   -22.5, -112.5, 157.5, // Q
+    0,      -90,   180,    90,    // K
+    -157.5, 112.5, 22.5,   -67.5, // A
 };
 
 double eased(double from, double to, int elapsedMs, int durationMs)
@@ -74,11 +74,8 @@ std::optional<Card16Spin> Card16Spin::toCard(int card, double outerNow, double i
 }
 
 Card16Spin::Card16Spin(int card, double outerFrom, double innerFrom, double rest)
-    : m_card(card)
-    , m_outerFrom(outerFrom)
-    , m_innerFrom(innerFrom)
-    , m_outerTo(Card16Wheel::outerTarget(rest))
-    , m_innerTo(Card16Wheel::innerTarget(rest))
+    : m_card(card), m_outerFrom(outerFrom), m_innerFrom(innerFrom), m_outerTo(Card16Wheel::outerTarget(rest)),
+      m_innerTo(Card16Wheel::innerTarget(rest))
 {
 }
 

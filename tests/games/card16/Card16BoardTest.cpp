@@ -74,9 +74,9 @@ private Q_SLOTS:
     {
         const QStringList names = {"JH", "JS", "JD", "JC", "QH", "QS", "QD", "QC",
                                    "KH", "KS", "KD", "KC", "AH", "AS", "AD", "AC"};
-        const QStringList cells = {"heart_11", "spade_11", "diamond_11", "club_11", "heart_12", "spade_12",
-                                   "diamond_12", "club_12", "heart_13", "spade_13", "diamond_13", "club_13",
-                                   "heart_14", "spade_14", "diamond_14", "club_14"};
+        const QStringList cells = {"heart_11",   "spade_11", "diamond_11", "club_11",  "heart_12",   "spade_12",
+                                   "diamond_12", "club_12",  "heart_13",   "spade_13", "diamond_13", "club_13",
+                                   "heart_14",   "spade_14", "diamond_14", "club_14"};
         for (int i = 0; i < Card16Table::CardCount; ++i) {
             QCOMPARE(Card16Table::cardName(i), names[i]);
             QCOMPARE(Card16Table::cellName(i), cells[i]);

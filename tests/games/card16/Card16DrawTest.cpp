@@ -187,8 +187,8 @@ private Q_SLOTS:
                 sent[r.secondsLeft] << r.endpoint;
         }
         const QStringList fixThenBlocked{QStringLiteral("updatetime"), QStringLiteral("banneduser")};
-        const Steps expected{{80, fixThenBlocked}, {50, fixThenBlocked}, {25, fixThenBlocked},
-                             {5, {QStringLiteral("drawbet")}}};
+        const Steps expected{
+            {80, fixThenBlocked}, {50, fixThenBlocked}, {25, fixThenBlocked}, {5, {QStringLiteral("drawbet")}}};
         QCOMPARE(sent, expected);
         QCOMPARE(f.cues().count(QStringLiteral("lastCh_Sound")), 1);
         QCOMPARE(f.cues().count(QStringLiteral("noBets")), 1);
@@ -246,14 +246,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("angle"); // the rings' rotation
         QTest::addColumn<bool>("rankAndSuit");
         QTest::addColumn<bool>("bonus");
-        QTest::newRow("AC at rest, rank and suit") << QJsonValue(15) << QJsonArray{15, 3} << QJsonArray{1, 1} << -67.5
-                                                   << true << false;
+        QTest::newRow("AC at rest, rank and suit")
+            << QJsonValue(15) << QJsonArray{15, 3} << QJsonArray{1, 1} << -67.5 << true << false;
         QTest::newRow("the newest draw had a bonus: the bonus clips")
             << QJsonValue("2") << QJsonArray{"2", 3} << QJsonArray{3, 1} << -45.0 << false << true;
-        QTest::newRow("a last result off the board is none") << QJsonValue(16) << QJsonArray{16, 3}
-                                                             << QJsonArray{2, 1} << 0.0 << false << false;
-        QTest::newRow("an empty history means no bonus") << QJsonValue(8) << QJsonArray{} << QJsonArray{} << 0.0
-                                                         << true << false;
+        QTest::newRow("a last result off the board is none")
+            << QJsonValue(16) << QJsonArray{16, 3} << QJsonArray{2, 1} << 0.0 << false << false;
+        QTest::newRow("an empty history means no bonus")
+            << QJsonValue(8) << QJsonArray{} << QJsonArray{} << 0.0 << true << false;
     }
     void theWheelOnEntry()
     {

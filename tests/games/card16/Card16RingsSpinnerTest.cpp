@@ -1,5 +1,5 @@
-#include "games/card16/Card16Wheel.h"
 #include "games/card16/ui/Card16RingsSpinner.h"
+#include "games/card16/Card16Wheel.h"
 #include "games/card16/ui/Card16ScreenItem.h"
 #include "games/ui/FrameTicker.h"
 #include "games/ui/WheelItem.h"

@@ -1,6 +1,6 @@
+#include "games/card16/ui/Card16ScreenItem.h"
 #include "games/card16/Card16Table.h"
 #include "games/card16/Card16Wheel.h"
-#include "games/card16/ui/Card16ScreenItem.h"
 #include "games/card16/ui/ChipStackItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
@@ -84,14 +84,42 @@ private Q_SLOTS:
     void theControlsCarryTheirNames()
     {
         Card16ScreenItem screen;
-        const QStringList names = {
-            "player_txt", "unique_id_txt", "card16_DrawTime", "tovak_balance_txt", "totalBet_txt", "win_txt",
-            "card16_info_txt", "timer_mc_16", "card16_info_btn", "card16_info_page", "card16_bet_btn",
-            "card16_double_btn", "card16_clear_btn", "card16_previous_btn", "card16_claim_txt", "card16_claim_btn",
-            "card16_claimTextBg", "card16_autoclaim_enable_btn", "tovak16_autoclaim_enable_txt", "card16_music_btn",
-            "card16_MinimizeBtn", "card16_btn_Close", "card16_btn_Close_small", "wheelout_mc", "wheelin_mc",
-            "street_win", "suite_win", "winTweens", "mc_tween", "card16_bonusAnim", "Bonus_Anim", "highlight_mc",
-            "card16_wheelBlinks", "glow_rotation_mc", "wincoin", "card16_win_popup"};
+        const QStringList names = {"player_txt",
+                                   "unique_id_txt",
+                                   "card16_DrawTime",
+                                   "tovak_balance_txt",
+                                   "totalBet_txt",
+                                   "win_txt",
+                                   "card16_info_txt",
+                                   "timer_mc_16",
+                                   "card16_info_btn",
+                                   "card16_info_page",
+                                   "card16_bet_btn",
+                                   "card16_double_btn",
+                                   "card16_clear_btn",
+                                   "card16_previous_btn",
+                                   "card16_claim_txt",
+                                   "card16_claim_btn",
+                                   "card16_claimTextBg",
+                                   "card16_autoclaim_enable_btn",
+                                   "tovak16_autoclaim_enable_txt",
+                                   "card16_music_btn",
+                                   "card16_MinimizeBtn",
+                                   "card16_btn_Close",
+                                   "card16_btn_Close_small",
+                                   "wheelout_mc",
+                                   "wheelin_mc",
+                                   "street_win",
+                                   "suite_win",
+                                   "winTweens",
+                                   "mc_tween",
+                                   "card16_bonusAnim",
+                                   "Bonus_Anim",
+                                   "highlight_mc",
+                                   "card16_wheelBlinks",
+                                   "glow_rotation_mc",
+                                   "wincoin",
+                                   "card16_win_popup"};
         QSet<QString> found;
         const QList<QGraphicsItem *> items = [&] {
             QList<QGraphicsItem *> all;

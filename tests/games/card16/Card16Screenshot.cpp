@@ -84,8 +84,8 @@ int main(int argc, char **argv)
     screen->totalBet_txt->setText(QStringLiteral("182.00"));
     screen->win_txt->setText(QStringLiteral("0.00"));
     screen->card16_info_txt->setText(QStringLiteral("PLACE YOUR CHIPS!"));
-    for (ButtonItem *b : {screen->card16_double_btn, screen->card16_clear_btn, screen->card16_bet_btn,
-                          screen->card16_info_btn})
+    for (ButtonItem *b :
+         {screen->card16_double_btn, screen->card16_clear_btn, screen->card16_bet_btn, screen->card16_info_btn})
         b->setFrame(2);
     screen->chip_3->setSelectedLook(true);
     // 10 on the hearts row, 50 on QS, 2 on AC, 100 on KD.
@@ -120,8 +120,8 @@ int main(int argc, char **argv)
     screen->timer_mc_16->setSeconds(117);
     screen->card16_info_txt->setText(QStringLiteral("No More Bets."));
     TimeSource::instance().advance(200);
-    for (ButtonItem *b : {screen->card16_double_btn, screen->card16_clear_btn, screen->card16_bet_btn,
-                          screen->card16_info_btn})
+    for (ButtonItem *b :
+         {screen->card16_double_btn, screen->card16_clear_btn, screen->card16_bet_btn, screen->card16_info_btn})
         b->setFrame(1);
     for (BetCellItem *cell : screen->boardCells())
         cell->setEnabled(false);

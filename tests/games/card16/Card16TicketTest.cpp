@@ -2,13 +2,13 @@
 
 #include "games/card16/screen/Card16Screen.h"
 #include "games/card16/ui/Card16ScreenItem.h"
-#include "games/info/HistoryPanel.h"
 #include "games/info/BetDetailsWindow.h"
 #include "games/info/DetailsRow.h"
+#include "games/info/HistoryPanel.h"
 #include "games/info/HistoryRow.h"
+#include "games/info/InfoPage.h"
 #include "games/info/ResultPanel.h"
 #include "games/info/ResultRow.h"
-#include "games/info/InfoPage.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/LayerItem.h"
@@ -38,12 +38,9 @@ QString ticketOf(const Card16Fixture &f)
 // The lines the sixteen-card claim ticket prints, for the values of a claim.
 QStringList claimLines(const QString &user, const QString &drawTime, const QString &ticketTime, const QString &win)
 {
-    return {QStringLiteral("    VELDRA GAMES "),
-            QStringLiteral("For Amusement Only "),
-            QStringLiteral(" User      : ") + user,
-            QStringLiteral(" Game Name : Tovak 16 Card "),
-            QStringLiteral(" Draw Time:") + drawTime,
-            QStringLiteral(" Ticket Time:") + ticketTime,
+    return {QStringLiteral("    VELDRA GAMES "),      QStringLiteral("For Amusement Only "),
+            QStringLiteral(" User      : ") + user,   QStringLiteral(" Game Name : Tovak 16 Card "),
+            QStringLiteral(" Draw Time:") + drawTime, QStringLiteral(" Ticket Time:") + ticketTime,
             QStringLiteral(" Win Point") + win};
 }
 
@@ -89,8 +86,8 @@ private Q_SLOTS:
             << QString() << qint64(0) << QString() << false;
         QTest::newRow("unreadable closes") << QList<Scripted>{Scripted::rawText("Server busy")} << false << lobby
                                            << QString() << qint64(0) << QString() << false;
-        QTest::newRow("dropped connection closes") << QList<Scripted>{Scripted::drop()} << false << lobby
-                                                   << QString() << qint64(0) << QString() << false;
+        QTest::newRow("dropped connection closes")
+            << QList<Scripted>{Scripted::drop()} << false << lobby << QString() << qint64(0) << QString() << false;
     }
     void purchaseReplies()
     {
@@ -245,7 +242,8 @@ private Q_SLOTS:
                  v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt})
             QVERIFY(!item->isVisible());
         QVERIFY(f.app().autoClaim_enabled);
-        QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")), QStringLiteral("true"));
+        QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
+                 QStringLiteral("true"));
 
         QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, 5, 1)); // QS
         f.click(v->spade_12);
@@ -353,15 +351,18 @@ private Q_SLOTS:
         const auto game = Screen::CARD16_SCREEN;
         const auto lobby = Screen::LOBBY_SCREEN;
         const QString unchanged = QStringLiteral("9990.00");
-        const QJsonObject paid{{"status", true},       {"usercredit", 600},  {"unique_id", "000000000042"},
-                               {"totalwon", "150.00"}, {"drawtime", "2027-01-01 10:42:00 AM"},
+        const QJsonObject paid{{"status", true},
+                               {"usercredit", 600},
+                               {"unique_id", "000000000042"},
+                               {"totalwon", "150.00"},
+                               {"drawtime", "2027-01-01 10:42:00 AM"},
                                {"bettime", "2027-01-01 10:40:13 AM"}};
         QTest::newRow("paid: the credit less the board, one ticket printed")
             << Scripted::reply(paid) << game << QStringLiteral("Win Added Successfully") << QStringLiteral("590.00")
             << 1;
         QTest::newRow("refused shows the server's text")
-            << Scripted::reply({{"status", false}, {"msg", "Invalid ticket"}}) << game << QStringLiteral("Invalid ticket")
-            << unchanged << 0;
+            << Scripted::reply({{"status", false}, {"msg", "Invalid ticket"}}) << game
+            << QStringLiteral("Invalid ticket") << unchanged << 0;
         QTest::newRow("unreadable closes") << Scripted::rawText("{") << lobby << QString() << QString() << 0;
         QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString() << 0;
     }
@@ -413,10 +414,13 @@ private Q_SLOTS:
         Card16Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->heart_11);
-        f.server().setNextReplies(
-            QStringLiteral("claimbet"),
-            {Scripted::reply({{"status", true}, {"usercredit", 600}, {"unique_id", "000000000042"}, {"totalwon", 30},
-                              {"drawtime", "2027-01-01 10:42:00 AM"}, {"bettime", "2027-01-01 10:40:13 AM"}})});
+        f.server().setNextReplies(QStringLiteral("claimbet"),
+                                  {Scripted::reply({{"status", true},
+                                                    {"usercredit", 600},
+                                                    {"unique_id", "000000000042"},
+                                                    {"totalwon", 30},
+                                                    {"drawtime", "2027-01-01 10:42:00 AM"},
+                                                    {"bettime", "2027-01-01 10:40:13 AM"}})});
         const int timeFixes = f.requestCount(QStringLiteral("updatetime"));
         f.card16().card16_claim_fn(QStringLiteral("000000000042"));
         STEP(f.settle());
@@ -491,8 +495,8 @@ private Q_SLOTS:
         QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "Draw closed"}}) << game
                                  << QStringLiteral("Ticket Cancel failed.") << QStringLiteral("Ticket Cancel failed.")
                                  << QStringLiteral("9990.00") << 0;
-        QTest::newRow("unreadable closes") << Scripted::rawText("") << Screen::LOBBY_SCREEN << QString() << QString()
-                                           << QString() << 0;
+        QTest::newRow("unreadable closes")
+            << Scripted::rawText("") << Screen::LOBBY_SCREEN << QString() << QString() << QString() << 0;
         QTest::newRow("dropped connection shows nothing")
             << Scripted::drop() << game << QStringLiteral("before") << QString() << QStringLiteral("9990.00") << 0;
     }
@@ -611,7 +615,8 @@ private Q_SLOTS:
         f.click(history->rows().first());
         f.click(f.find<ButtonItem>(QStringLiteral("btn_details")));
         STEP(f.settle());
-        QCOMPARE(f.server().requestsTo(QStringLiteral("printbet")).last().fields.value("game_id"), QStringLiteral("15"));
+        QCOMPARE(f.server().requestsTo(QStringLiteral("printbet")).last().fields.value("game_id"),
+                 QStringLiteral("15"));
         BetDetailsWindow *window = history->detailsWindow();
         QVERIFY(window->isVisible());
         QCOMPARE(window->rows().size(), 2);
@@ -623,7 +628,8 @@ private Q_SLOTS:
         // RESULT: the day's draws by card name, the bonus draw with its multiplier.
         f.click(page->tabButton(InfoTab::Result));
         STEP(f.settle());
-        QCOMPARE(f.server().requestsTo(QStringLiteral("gamedraws")).last().fields.value("game_id"), QStringLiteral("15"));
+        QCOMPARE(f.server().requestsTo(QStringLiteral("gamedraws")).last().fields.value("game_id"),
+                 QStringLiteral("15"));
         const QList<ResultRow *> results = page->resultPanel()->rows();
         QVERIFY(!results.isEmpty());
         QVERIFY(std::any_of(results.begin(), results.end(),
@@ -652,11 +658,13 @@ private Q_SLOTS:
         f.click(v->card16_autoclaim_enable_btn);
         QCOMPARE(v->card16_autoclaim_enable_btn->frame(), 1);
         QVERIFY(!f.app().autoClaim_enabled);
-        QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")), QStringLiteral("false"));
+        QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
+                 QStringLiteral("false"));
         f.click(v->heart_11);
         f.click(v->card16_bet_btn);
         STEP(f.settle());
-        QCOMPARE(f.server().requestsTo(QStringLiteral("playbet")).last().fields.value("print_stat"), QStringLiteral("1"));
+        QCOMPARE(f.server().requestsTo(QStringLiteral("playbet")).last().fields.value("print_stat"),
+                 QStringLiteral("1"));
 
         // The sound toggle mutes until the next start; it is not stored.
         const QString stored = f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled"));

@@ -1,6 +1,6 @@
+#include "games/card16/Card16Wheel.h"
 #include "games/card16/Card16ResultDisplay.h"
 #include "games/card16/Card16Table.h"
-#include "games/card16/Card16Wheel.h"
 
 #include <QTest>
 
@@ -23,10 +23,10 @@ private Q_SLOTS:
             const char *cell;
             double angle;
         } table[] = {
-            {"heart_13", 0},        {"diamond_14", 22.5},  {"club_11", 45},      {"heart_12", 67.5},
-            {"club_13", 90},        {"spade_14", 112.5},   {"heart_11", 135},    {"club_12", 157.5},
-            {"diamond_13", 180},    {"spade_12", -22.5},   {"diamond_11", -45},  {"club_14", -67.5},
-            {"spade_13", -90},      {"diamond_12", -112.5}, {"spade_11", -135},  {"heart_14", -157.5},
+            {"heart_13", 0},     {"diamond_14", 22.5},   {"club_11", 45},     {"heart_12", 67.5},
+            {"club_13", 90},     {"spade_14", 112.5},    {"heart_11", 135},   {"club_12", 157.5},
+            {"diamond_13", 180}, {"spade_12", -22.5},    {"diamond_11", -45}, {"club_14", -67.5},
+            {"spade_13", -90},   {"diamond_12", -112.5}, {"spade_11", -135},  {"heart_14", -157.5},
         };
         for (const auto &row : table) {
             const int card = *Card16Table::cardOfName(QString::fromLatin1(row.cell));
@@ -88,7 +88,7 @@ private Q_SLOTS:
         for (int ms = 100; ms <= Card16Wheel::InnerMs; ms += 100) {
             const double outer = spin.outerAt(ms), inner = spin.innerAt(ms);
             if (ms <= Card16Wheel::OuterMs) {
-                QVERIFY(outer > lastOuter);                       // clockwise
+                QVERIFY(outer > lastOuter);                         // clockwise
                 QVERIFY(outer - lastOuter <= lastOuterStep + 1e-9); // slowing down
                 lastOuterStep = outer - lastOuter;
             } else {
@@ -202,12 +202,11 @@ private Q_SLOTS:
         QTest::newRow("the history's number sent as text is read as a number")
             << 4 << QStringList{" 12 "} << QList<int>{2} << true << true << 13;
         QTest::newRow("an empty history means no bonus") << 4 << QStringList{} << QList<int>{} << true << false << 1;
-        QTest::newRow("a bonus without a readable history entry") << 4 << QStringList{""} << QList<int>{2} << true
-                                                                  << false << 1;
-        QTest::newRow("a history entry off the board") << 4 << QStringList{"16"} << QList<int>{2} << true << false
-                                                       << 1;
-        QTest::newRow("a last result off the board means none") << 16 << QStringList{"4"} << QList<int>{2} << false
-                                                                 << false << 1;
+        QTest::newRow("a bonus without a readable history entry")
+            << 4 << QStringList{""} << QList<int>{2} << true << false << 1;
+        QTest::newRow("a history entry off the board") << 4 << QStringList{"16"} << QList<int>{2} << true << false << 1;
+        QTest::newRow("a last result off the board means none")
+            << 16 << QStringList{"4"} << QList<int>{2} << false << false << 1;
         QTest::newRow("negative") << -1 << QStringList{} << QList<int>{} << false << false << 1;
     }
     void theLookOnEntry()

@@ -58,7 +58,8 @@ GameDescription Card16Screen::description()
 }
 
 Card16Screen::Card16Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, description(), std::make_unique<Card16Board>(), parent), m_rings(new Card16RingsSpinner(nullptr, this))
+    : GameScreen(app, description(), std::make_unique<Card16Board>(), parent),
+      m_rings(new Card16RingsSpinner(nullptr, this))
 {
     connect(m_rings, &Card16RingsSpinner::stopped, this, &Card16Screen::card16_rotation_OnComplete);
 }
@@ -272,8 +273,8 @@ void Card16Screen::card16_disableBetting_fn()
     for (ButtonItem *b : {v->card16_claim_btn, v->card16_autoclaim_enable_btn, v->card16_music_btn})
         b->setEnabled(false);
     v->card16_claim_txt->setEnabled(false);
-    for (ButtonItem *b : {v->card16_double_btn, v->card16_clear_btn, v->card16_previous_btn, v->card16_bet_btn,
-                          v->card16_info_btn}) {
+    for (ButtonItem *b :
+         {v->card16_double_btn, v->card16_clear_btn, v->card16_previous_btn, v->card16_bet_btn, v->card16_info_btn}) {
         b->setEnabled(false);
         b->setFrame(1);
     }
@@ -430,8 +431,8 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
 {
     Card16ScreenItem *v = m_view;
     m_spun = result;
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{v->street_win, v->suite_win, v->winTweens,
-                                                                       v->card16_bonusAnim})
+    for (QGraphicsItem *item :
+         std::initializer_list<QGraphicsItem *>{v->street_win, v->suite_win, v->winTweens, v->card16_bonusAnim})
         item->hide();
     v->Bonus_Anim->show();
     v->Bonus_Anim->play(24, true);
@@ -558,9 +559,9 @@ void Card16Screen::stopAnimations()
     if (!m_view)
         return;
     Card16ScreenItem *v = m_view;
-    for (ClipItem *clip : {static_cast<ClipItem *>(v->Bonus_Anim), static_cast<ClipItem *>(v->highlight_mc),
-                           static_cast<ClipItem *>(v->glow_rotation_mc), static_cast<ClipItem *>(v->wincoin),
-                           v->card16_wheelBlinks})
+    for (ClipItem *clip :
+         {static_cast<ClipItem *>(v->Bonus_Anim), static_cast<ClipItem *>(v->highlight_mc),
+          static_cast<ClipItem *>(v->glow_rotation_mc), static_cast<ClipItem *>(v->wincoin), v->card16_wheelBlinks})
         clip->stop();
     v->card16_win_popup->dismiss();
 }

@@ -7,9 +7,7 @@
 #include <algorithm>
 
 Card16RingsSpinner::Card16RingsSpinner(WheelItem *wheel, QObject *parent)
-    : QObject(parent)
-    , m_wheel(wheel)
-    , m_ticker(new FrameTicker(this))
+    : QObject(parent), m_wheel(wheel), m_ticker(new FrameTicker(this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &Card16RingsSpinner::frame);
 }

@@ -124,8 +124,7 @@ void paintRingLights(QPainter *p, const QRectF &r, int frame)
 
 } // namespace
 
-Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent)
-    : ScreenItem(parent)
+Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
 {
     using namespace ScreenParts;
     setObjectName(QStringLiteral("CARD16_SCREEN"));
@@ -134,8 +133,8 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent)
     player_txt = text(QStringLiteral("player_txt"), QRectF(288, 30, 170, 26), 18, QColor(Theme::Text), this);
     unique_id_txt = text(QStringLiteral("unique_id_txt"), QRectF(472, 30, 130, 26), 18, QColor(Theme::Text), this);
     card16_DrawTime = text(QStringLiteral("card16_DrawTime"), QRectF(616, 30, 150, 26), 18, QColor(Theme::Text), this);
-    card16_btn_Close_small = button(QStringLiteral("card16_btn_Close_small"), QRectF(880, 16, 124, 36),
-                                    QStringLiteral("LOBBY"), this);
+    card16_btn_Close_small =
+        button(QStringLiteral("card16_btn_Close_small"), QRectF(880, 16, 124, 36), QStringLiteral("LOBBY"), this);
     card16_btn_Close_small->setLabelFont(Theme::font(14, QFont::Black));
     card16_btn_Close_small->setFrame(2);
     card16_info_btn = iconButton(QStringLiteral("card16_info_btn"), QRectF(1074, 12, 44, 44), Glyph::Info, this);
@@ -177,8 +176,8 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent)
     highlight_mc->hide();
 
     const qreal between = WheelRadius * (1.0 - OuterBand);
-    card16_wheelBlinks = new ClipItem(QRectF(-between, -between, 2 * between, 2 * between), 2, paintRingLights,
-                                      card16_wheel);
+    card16_wheelBlinks =
+        new ClipItem(QRectF(-between, -between, 2 * between, 2 * between), 2, paintRingLights, card16_wheel);
     card16_wheelBlinks->setObjectName(QStringLiteral("card16_wheelBlinks"));
     card16_wheelBlinks->setZValue(6);
     card16_wheelBlinks->setFramesCached(true);
@@ -191,24 +190,25 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent)
     Bonus_Anim->hide();
 
     // Rank over suit in the hub.
-    street_win = new ClipItem(QRectF(-hub * 0.7, -hub * 0.86, hub * 1.4, hub * 0.9), 4,
-                              [](QPainter *p, const QRectF &r, int frame) {
-                                  p->setPen(QColor(0xfff5f7fb));
-                                  p->setFont(Theme::font(r.height() * 0.78, QFont::Black));
-                                  p->drawText(r, Qt::AlignCenter, Card16Table::rankLabel(10 + qBound(1, frame, 4)));
-                              },
-                              card16_wheel);
+    street_win = new ClipItem(
+        QRectF(-hub * 0.7, -hub * 0.86, hub * 1.4, hub * 0.9), 4,
+        [](QPainter *p, const QRectF &r, int frame) {
+            p->setPen(QColor(0xfff5f7fb));
+            p->setFont(Theme::font(r.height() * 0.78, QFont::Black));
+            p->drawText(r, Qt::AlignCenter, Card16Table::rankLabel(10 + qBound(1, frame, 4)));
+        },
+        card16_wheel);
     street_win->setObjectName(QStringLiteral("street_win"));
     for (int rank = 11; rank <= 14; ++rank)
         street_win->setLabel(rank - 10, Card16Table::rankLabel(rank));
-    suite_win = new ClipItem(QRectF(-hub * 0.34, hub * 0.1, hub * 0.68, hub * 0.68), 4,
-                             [](QPainter *p, const QRectF &r, int frame) {
-                                 p->setRenderHint(QPainter::Antialiasing);
-                                 const CardSuit suit = BoardSuits[std::size_t(qBound(1, frame, 4) - 1)];
-                                 CardFace::paintSuit(p, r, suit,
-                                                     CardFace::isRed(suit) ? QColor(0xffff5a5a) : QColor(0xfff5f7fb));
-                             },
-                             card16_wheel);
+    suite_win = new ClipItem(
+        QRectF(-hub * 0.34, hub * 0.1, hub * 0.68, hub * 0.68), 4,
+        [](QPainter *p, const QRectF &r, int frame) {
+            p->setRenderHint(QPainter::Antialiasing);
+            const CardSuit suit = BoardSuits[std::size_t(qBound(1, frame, 4) - 1)];
+            CardFace::paintSuit(p, r, suit, CardFace::isRed(suit) ? QColor(0xffff5a5a) : QColor(0xfff5f7fb));
+        },
+        card16_wheel);
     suite_win->setObjectName(QStringLiteral("suite_win"));
     for (int s = 0; s < 4; ++s)
         suite_win->setLabel(s + 1, Card16Table::suitLabel(s));
@@ -219,12 +219,13 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent)
 
     winTweens = new LayerItem(QStringLiteral("winTweens"), card16_wheel);
     winTweens->setZValue(WheelItem::OverlayZ + 2);
-    mc_tween = new ClipItem(QRectF(-hub * 0.62, -hub * 0.88, hub * 1.24, hub * 1.76), Card16Table::CardCount,
-                            [](QPainter *p, const QRectF &r, int frame) {
-                                const int card = qBound(1, frame, Card16Table::CardCount) - 1;
-                                CardFace::paintCard(p, r, Card16Table::rankOf(card), suitOf(card));
-                            },
-                            winTweens);
+    mc_tween = new ClipItem(
+        QRectF(-hub * 0.62, -hub * 0.88, hub * 1.24, hub * 1.76), Card16Table::CardCount,
+        [](QPainter *p, const QRectF &r, int frame) {
+            const int card = qBound(1, frame, Card16Table::CardCount) - 1;
+            CardFace::paintCard(p, r, Card16Table::rankOf(card), suitOf(card));
+        },
+        winTweens);
     mc_tween->setObjectName(QStringLiteral("mc_tween"));
     winTweens->hide();
 
@@ -239,9 +240,9 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent)
     card16_info_txt->setShrinkToFit(true);
 
     // The board.
-    const QList<BetCellItem **> cards = {&heart_11, &spade_11, &diamond_11, &club_11, &heart_12, &spade_12,
-                                         &diamond_12, &club_12, &heart_13, &spade_13, &diamond_13, &club_13,
-                                         &heart_14, &spade_14, &diamond_14, &club_14};
+    const QList<BetCellItem **> cards = {&heart_11,   &spade_11, &diamond_11, &club_11,  &heart_12,   &spade_12,
+                                         &diamond_12, &club_12,  &heart_13,   &spade_13, &diamond_13, &club_13,
+                                         &heart_14,   &spade_14, &diamond_14, &club_14};
     for (int card = 0; card < Card16Table::CardCount; ++card) {
         const int row = card % 4;    // the suit
         const int column = card / 4; // the rank
@@ -319,20 +320,21 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent)
     chip_6 = trayChips[6];
 
     const QRectF claimBox(604, 616, 192, 42);
-    card16_claimTextBg = new ClipItem(claimBox.adjusted(-3, -3, 3, 3), 1,
-                                      [](QPainter *p, const QRectF &r, int) {
-                                          p->setRenderHint(QPainter::Antialiasing);
-                                          p->setPen(QPen(QColor(0xff2ac0d8).darker(150), 1.4));
-                                          p->setBrush(QColor(0xff0a1120));
-                                          p->drawRoundedRect(r.adjusted(1, 1, -1, -1), 10, 10);
-                                      },
-                                      this);
+    card16_claimTextBg = new ClipItem(
+        claimBox.adjusted(-3, -3, 3, 3), 1,
+        [](QPainter *p, const QRectF &r, int) {
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(QColor(0xff2ac0d8).darker(150), 1.4));
+            p->setBrush(QColor(0xff0a1120));
+            p->drawRoundedRect(r.adjusted(1, 1, -1, -1), 10, 10);
+        },
+        this);
     card16_claimTextBg->setObjectName(QStringLiteral("card16_claimTextBg"));
     card16_claimTextBg->setAcceptedMouseButtons(Qt::NoButton);
     card16_claim_txt = new TextEntryItem(claimBox, QStringLiteral("Ticket ID"), this);
     card16_claim_txt->setObjectName(QStringLiteral("card16_claim_txt"));
-    card16_claim_btn = button(QStringLiteral("card16_claim_btn"), QRectF(802, 616, 96, 42), QStringLiteral("CLAIM"),
-                              this);
+    card16_claim_btn =
+        button(QStringLiteral("card16_claim_btn"), QRectF(802, 616, 96, 42), QStringLiteral("CLAIM"), this);
     card16_claim_btn->setFrame(2);
     card16_autoclaim_enable_btn =
         toggle(QStringLiteral("card16_autoclaim_enable_btn"), QRectF(604, 666, 60, 40), QString(), this);
@@ -340,14 +342,14 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent)
                                         QColor(Theme::TextMuted), this);
     tovak16_autoclaim_enable_txt->setText(QStringLiteral("AUTO CLAIM"));
 
-    card16_double_btn = button(QStringLiteral("card16_double_btn"), QRectF(916, 616, 110, 42), QStringLiteral("DOUBLE"),
-                               this);
-    card16_clear_btn = button(QStringLiteral("card16_clear_btn"), QRectF(1034, 616, 110, 42), QStringLiteral("CLEAR"),
-                              this);
-    card16_previous_btn = button(QStringLiteral("card16_previous_btn"), QRectF(1152, 616, 110, 42),
-                                 QStringLiteral("REPEAT"), this);
-    card16_bet_btn = button(QStringLiteral("card16_bet_btn"), QRectF(916, 666, 346, 40), QStringLiteral("BUY TICKET"),
-                            this);
+    card16_double_btn =
+        button(QStringLiteral("card16_double_btn"), QRectF(916, 616, 110, 42), QStringLiteral("DOUBLE"), this);
+    card16_clear_btn =
+        button(QStringLiteral("card16_clear_btn"), QRectF(1034, 616, 110, 42), QStringLiteral("CLEAR"), this);
+    card16_previous_btn =
+        button(QStringLiteral("card16_previous_btn"), QRectF(1152, 616, 110, 42), QStringLiteral("REPEAT"), this);
+    card16_bet_btn =
+        button(QStringLiteral("card16_bet_btn"), QRectF(916, 666, 346, 40), QStringLiteral("BUY TICKET"), this);
     card16_bet_btn->setLabelFont(Theme::font(20, QFont::Black));
     card16_bet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
 

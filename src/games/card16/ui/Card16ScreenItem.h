@@ -88,7 +88,7 @@ public:
     BonusBadgeItem *bonusAnimWindow; // the child "bonus_window" of card16_bonusAnim
     ClipItem *Bonus_Anim;            // runs while the rings turn
     ResultHighlightItem *highlight_mc;
-    ClipItem *card16_wheelBlinks;    // the ring lights
+    ClipItem *card16_wheelBlinks; // the ring lights
     WinGlowItem *glow_rotation_mc;
     CoinShowerItem *wincoin;
     WinPopupItem *card16_win_popup;

@@ -35,8 +35,7 @@ void paintStack(QPainter *p, const QRectF &r, int frame)
 }
 } // namespace
 
-ChipStackItem::ChipStackItem(const QRectF &box, QGraphicsItem *parent)
-    : ClipItem(box, FrameCount, paintStack, parent)
+ChipStackItem::ChipStackItem(const QRectF &box, QGraphicsItem *parent) : ClipItem(box, FrameCount, paintStack, parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setFramesCached(true);
