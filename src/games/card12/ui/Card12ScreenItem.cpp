@@ -88,15 +88,16 @@ void paintSpinAnim(QPainter *p, const QRectF &r, int frame)
 Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     : ScreenItem(parent)
 {
+    using namespace ScreenParts;
     setObjectName(QStringLiteral("CARD12_SCREEN"));
 
     // Top bar.
-    vessaPlayer_txt = ScreenParts::text(QStringLiteral("vessaPlayer_txt"), QRectF(288, 30, 170, 26), 18, QColor(Theme::Text), this);
-    vessaGameID_txt = ScreenParts::text(QStringLiteral("vessaGameID_txt"), QRectF(472, 30, 130, 26), 18, QColor(Theme::Text), this);
-    card12_DrawTime = ScreenParts::text(QStringLiteral("card12_DrawTime"), QRectF(616, 30, 150, 26), 18, QColor(Theme::Text), this);
-    vessaInfoBtn = ScreenParts::iconButton(QStringLiteral("vessaInfoBtn"), QRectF(1024, 12, 44, 44), ScreenParts::Glyph::Info, this);
-    vessasettingsBtn = ScreenParts::iconButton(QStringLiteral("vessasettingsBtn"), QRectF(1074, 12, 44, 44), ScreenParts::Glyph::Settings, this);
-    vessaMusicBtn = ScreenParts::iconButton(QStringLiteral("vessaMusicBtn"), QRectF(1124, 12, 44, 44), ScreenParts::Glyph::Music, this);
+    vessaPlayer_txt = text(QStringLiteral("vessaPlayer_txt"), QRectF(288, 30, 170, 26), 18, QColor(Theme::Text), this);
+    vessaGameID_txt = text(QStringLiteral("vessaGameID_txt"), QRectF(472, 30, 130, 26), 18, QColor(Theme::Text), this);
+    card12_DrawTime = text(QStringLiteral("card12_DrawTime"), QRectF(616, 30, 150, 26), 18, QColor(Theme::Text), this);
+    vessaInfoBtn = iconButton(QStringLiteral("vessaInfoBtn"), QRectF(1024, 12, 44, 44), Glyph::Info, this);
+    vessasettingsBtn = iconButton(QStringLiteral("vessasettingsBtn"), QRectF(1074, 12, 44, 44), Glyph::Settings, this);
+    vessaMusicBtn = iconButton(QStringLiteral("vessaMusicBtn"), QRectF(1124, 12, 44, 44), Glyph::Music, this);
     vessaMinimizeBtn = WindowButtons::makeMinimize(QStringLiteral("vessaMinimizeBtn"), QPointF(1178, 14), this);
     vessaCloseBtn = WindowButtons::makeClose(QStringLiteral("vessaCloseBtn"), QPointF(1224, 14), this);
     card12_MsgBox = new MessageStripItem(QRectF(20, 66, 1240, 30), this);
@@ -133,8 +134,8 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     Bonus_Anim->setFramesCached(true);
     Bonus_Anim->hide();
 
-    vessaWinText = ScreenParts::text(QStringLiteral("vessaWinText"), QRectF(-hub, -hub * 0.5, 2 * hub, hub), hub * 0.62,
-                            QColor(Theme::Gold), vessaOuterWheel, Qt::AlignCenter, QFont::Black);
+    vessaWinText = text(QStringLiteral("vessaWinText"), QRectF(-hub, -hub * 0.5, 2 * hub, hub), hub * 0.62,
+                        QColor(Theme::Gold), vessaOuterWheel, Qt::AlignCenter, QFont::Black);
     vessaWinText->setZValue(WheelItem::OverlayZ + 1);
 
     winTweens = new LayerItem(QStringLiteral("winTweens"), vessaOuterWheel);
@@ -159,8 +160,8 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     bonusAnimWindow->setObjectName(QStringLiteral("bonus_window"));
     card12_bonusAnim->hide();
 
-    vessaInfo_txt = ScreenParts::text(QStringLiteral("vessaInfo_txt"), QRectF(28, 552, 440, 34), 22, QColor(Theme::Gold), this,
-                             Qt::AlignCenter, QFont::Black);
+    vessaInfo_txt = text(QStringLiteral("vessaInfo_txt"), QRectF(28, 552, 440, 34), 22, QColor(Theme::Gold), this,
+                         Qt::AlignCenter, QFont::Black);
     vessaInfo_txt->setShrinkToFit(true);
 
     // The board: suits across the top, ranks down the side, the twelve cards between.
@@ -201,12 +202,14 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     vessaTimer_txt->setCaption(QStringLiteral("SECONDS"));
     const qreal valueLeft = AmountPanel.left() + 100;
     const qreal valueWidth = AmountPanel.right() - 14 - valueLeft;
-    vessaBalanceAmt_txt = ScreenParts::text(QStringLiteral("vessaBalanceAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 12, valueWidth, 36),
-                                   24, QColor(Theme::Gold), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    vessaBetAmt_txt = ScreenParts::text(QStringLiteral("vessaBetAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 58, valueWidth, 36),
-                               24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    vessaWinAmt_txt = ScreenParts::text(QStringLiteral("vessaWinAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 104, valueWidth, 36),
-                               24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+    vessaBalanceAmt_txt =
+        text(QStringLiteral("vessaBalanceAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 12, valueWidth, 36), 24,
+             QColor(Theme::Gold), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+    vessaBetAmt_txt = text(QStringLiteral("vessaBetAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 58, valueWidth, 36),
+                           24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+    vessaWinAmt_txt =
+        text(QStringLiteral("vessaWinAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 104, valueWidth, 36), 24,
+             QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
 
     HistoryStripItem::Options history;
     history.count = 6;
@@ -243,27 +246,30 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     const int picks[] = {2, 4, 8, 10};
     QList<ButtonItem *> randoms;
     for (int i = 0; i < 4; ++i) {
-        randoms << ScreenParts::button(QStringLiteral("vessaRand_") + QString::number(picks[i]),
-                              QRectF(600 + i * 51, 626, 46, 34), QString::number(picks[i]), this);
+        randoms << button(QStringLiteral("vessaRand_") + QString::number(picks[i]), QRectF(600 + i * 51, 626, 46, 34),
+                          QString::number(picks[i]), this);
     }
     vessaRand_2 = randoms[0];
     vessaRand_4 = randoms[1];
     vessaRand_8 = randoms[2];
     vessaRand_10 = randoms[3];
-    vessaAdvanceBtn = ScreenParts::button(QStringLiteral("vessaAdvanceBtn"), QRectF(600, 668, 199, 38), QStringLiteral("ADVANCE DRAWS"), this);
+    vessaAdvanceBtn =
+        button(QStringLiteral("vessaAdvanceBtn"), QRectF(600, 668, 199, 38), QStringLiteral("ADVANCE DRAWS"), this);
     vessaAdvanceBtn->setLabelFont(Theme::font(14, QFont::Black));
 
     vessaClaim_txt = new TextEntryItem(QRectF(818, 614, 188, 42), QStringLiteral("Ticket ID"), this);
     vessaClaim_txt->setObjectName(QStringLiteral("vessaClaim_txt"));
-    vessaClaim_btn = ScreenParts::button(QStringLiteral("vessaClaim_btn"), QRectF(1012, 614, 96, 42), QStringLiteral("CLAIM"), this);
+    vessaClaim_btn = button(QStringLiteral("vessaClaim_btn"), QRectF(1012, 614, 96, 42), QStringLiteral("CLAIM"), this);
     vessaClaim_btn->setFrame(2);
-    vessaAutoClaim_toggleBtn = ScreenParts::toggle(QStringLiteral("vessaAutoClaim_toggleBtn"), QRectF(1116, 614, 146, 42),
-                                          QStringLiteral("AUTO CLAIM"), this);
+    vessaAutoClaim_toggleBtn = toggle(QStringLiteral("vessaAutoClaim_toggleBtn"), QRectF(1116, 614, 146, 42),
+                                      QStringLiteral("AUTO CLAIM"), this);
 
-    vessaDouble_btn = ScreenParts::button(QStringLiteral("vessaDouble_btn"), QRectF(818, 664, 100, 44), QStringLiteral("DOUBLE"), this);
-    vessaClear_btn = ScreenParts::button(QStringLiteral("vessaClear_btn"), QRectF(924, 664, 100, 44), QStringLiteral("CLEAR"), this);
-    vessaRepeat_btn = ScreenParts::button(QStringLiteral("vessaRepeat_btn"), QRectF(1030, 664, 100, 44), QStringLiteral("REPEAT"), this);
-    vessaBet_btn = ScreenParts::button(QStringLiteral("vessaBet_btn"), QRectF(1136, 664, 126, 44), QStringLiteral("BET"), this);
+    vessaDouble_btn =
+        button(QStringLiteral("vessaDouble_btn"), QRectF(818, 664, 100, 44), QStringLiteral("DOUBLE"), this);
+    vessaClear_btn = button(QStringLiteral("vessaClear_btn"), QRectF(924, 664, 100, 44), QStringLiteral("CLEAR"), this);
+    vessaRepeat_btn =
+        button(QStringLiteral("vessaRepeat_btn"), QRectF(1030, 664, 100, 44), QStringLiteral("REPEAT"), this);
+    vessaBet_btn = button(QStringLiteral("vessaBet_btn"), QRectF(1136, 664, 126, 44), QStringLiteral("BET"), this);
     vessaBet_btn->setLabelFont(Theme::font(22, QFont::Black));
     vessaBet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
 
@@ -322,9 +328,9 @@ QRectF Card12ScreenItem::boundingRect() const
     return QRectF(0, 0, Theme::StageWidth, Theme::StageHeight);
 }
 
-
 void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    using namespace ScreenParts;
     p->setRenderHint(QPainter::Antialiasing);
 
     // Top bar: the game's mark and the draw's particulars.
@@ -339,9 +345,9 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     p->setPen(QColor(Theme::Gold));
     p->setFont(Theme::font(21, QFont::Black));
     p->drawText(QRectF(90, 14, 184, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TWELVE CARDS"));
-    ScreenParts::paintCaption(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
-    ScreenParts::paintCaption(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
-    ScreenParts::paintCaption(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
+    paintCaption(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
+    paintCaption(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
+    paintCaption(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
     p->setPen(QPen(QColor(Theme::Line), 1));
     for (qreal x : {276.0, 460.0, 604.0})
         p->drawLine(QPointF(x, 16), QPointF(x, 54));
@@ -370,23 +376,23 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     p->drawText(corner, Qt::AlignCenter, QStringLiteral("PLACE\nYOUR BETS"));
 
     // Right column.
-    ScreenParts::paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
-    ScreenParts::paintPanel(p, AmountPanel);
-    ScreenParts::paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
+    paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
+    paintPanel(p, AmountPanel);
+    paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
     const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
     for (int i = 0; i < 3; ++i) {
         const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 46, AmountPanel.width() - 16, 44);
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(0xff0a1120));
         p->drawRoundedRect(row, 8, 8);
-        ScreenParts::paintCaption(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
+        paintCaption(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
     }
 
     // The tray.
     p->setPen(QPen(QColor(Theme::Line), 1.2));
     p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
     p->drawRoundedRect(Tray, 16, 16);
-    ScreenParts::paintCaption(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
+    paintCaption(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(588, 612), QPointF(588, 704));
     p->drawLine(QPointF(808, 612), QPointF(808, 704));
