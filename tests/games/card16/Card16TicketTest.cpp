@@ -207,6 +207,8 @@ private Q_SLOTS:
         QFETCH(bool, asksResult);
         Card16Fixture f(Draws);
         STEP(f.signInAndEnterAt(20));
+        // The draw does not hit the ticket, so that the result asked for at 4 s leaves the credit as it is.
+        QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, 0, 1));
         f.click(f.view()->club_12);
         f.click(f.view()->club_12);
         // The ticket leaves at once; its reply comes at the second the row names.
