@@ -142,4 +142,26 @@ void paintCaption(QPainter *p, const QRectF &r, const QString &text, Qt::Alignme
     p->drawText(r, align, text);
 }
 
+void paintDrawCaptions(QPainter *p)
+{
+    paintCaption(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
+    paintCaption(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
+    paintCaption(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
+    p->setPen(QPen(QColor(Theme::Line), 1));
+    for (qreal x : {276.0, 460.0, 604.0})
+        p->drawLine(QPointF(x, 16), QPointF(x, 54));
+}
+
+void paintAmountRows(QPainter *p, const QRectF &panel, qreal rowHeight, qreal pitch)
+{
+    const char *captions[] = {"BALANCE", "TOTAL BET", "WIN"};
+    for (int i = 0; i < 3; ++i) {
+        const QRectF row(panel.left() + 8, panel.top() + 8 + i * pitch, panel.width() - 16, rowHeight);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0xff0a1120));
+        p->drawRoundedRect(row, 8, 8);
+        paintCaption(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(captions[i]));
+    }
+}
+
 } // namespace ScreenParts

@@ -37,5 +37,10 @@ void paintPanel(QPainter *painter, const QRectF &box, const QString &title = QSt
 // A small caption in the muted colour.
 void paintCaption(QPainter *painter, const QRectF &box, const QString &text,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// The top bar's captions over the player, draw number and next draw texts, with the dividers between them.
+void paintDrawCaptions(QPainter *painter);
+// The dark rows of the balance, total bet and win in an amounts panel, `pitch` apart from its top, each with its
+// caption; the amounts themselves are texts laid over them.
+void paintAmountRows(QPainter *painter, const QRectF &panel, qreal rowHeight, qreal pitch);
 
 } // namespace ScreenParts

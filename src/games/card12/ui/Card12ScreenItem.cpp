@@ -345,12 +345,7 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     p->setPen(QColor(Theme::Gold));
     p->setFont(Theme::font(21, QFont::Black));
     p->drawText(QRectF(90, 14, 184, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TWELVE CARDS"));
-    paintCaption(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
-    paintCaption(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
-    paintCaption(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
-    p->setPen(QPen(QColor(Theme::Line), 1));
-    for (qreal x : {276.0, 460.0, 604.0})
-        p->drawLine(QPointF(x, 16), QPointF(x, 54));
+    paintDrawCaptions(p);
 
     // Behind the wheel: a soft pool of light.
     QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
@@ -379,14 +374,7 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
     paintPanel(p, AmountPanel);
     paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
-    const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 46, AmountPanel.width() - 16, 44);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xff0a1120));
-        p->drawRoundedRect(row, 8, 8);
-        paintCaption(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
-    }
+    paintAmountRows(p, AmountPanel, 44, 46);
 
     // The tray.
     p->setPen(QPen(QColor(Theme::Line), 1.2));

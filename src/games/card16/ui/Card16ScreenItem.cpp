@@ -420,12 +420,7 @@ void Card16ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     p->setPen(QColor(0xff7fe6f5));
     p->setFont(Theme::font(21, QFont::Black));
     p->drawText(QRectF(96, 14, 180, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("SIXTEEN CARDS"));
-    paintCaption(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
-    paintCaption(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
-    paintCaption(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
-    p->setPen(QPen(QColor(Theme::Line), 1));
-    for (qreal x : {276.0, 460.0, 604.0})
-        p->drawLine(QPointF(x, 16), QPointF(x, 54));
+    paintDrawCaptions(p);
 
     // Behind the wheel: a cool pool of light.
     QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
@@ -454,14 +449,7 @@ void Card16ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
     paintPanel(p, AmountPanel);
     paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
-    const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 40, AmountPanel.width() - 16, 36);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xff0a1120));
-        p->drawRoundedRect(row, 8, 8);
-        paintCaption(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
-    }
+    paintAmountRows(p, AmountPanel, 36, 40);
 
     // The tray.
     p->setPen(QPen(QColor(Theme::Line), 1.2));
