@@ -1,13 +1,14 @@
 #include "app/TerminalGames.h"
 
+#include "games/card16/screen/Card16Screen.h"
 #include "games/placeholder/PlaceholderGame.h"
 #include "terminal/TerminalApp.h"
 
 TerminalGames::TerminalGames(TerminalApp &terminal) : m_card12(terminal)
 {
-    // Until theirs are built, the other three games are plain screens.
-    m_card16 = PlaceholderGame::standIn(terminal, Screen::CARD16_SCREEN);
+    m_card16 = std::make_unique<Card16Screen>(terminal);
 
+    // Until theirs are built, the other two games are plain screens.
     m_doubleCh = PlaceholderGame::standIn(terminal, Screen::DOUBLE_CHANCE_SCREEN);
 
     m_singleCh = PlaceholderGame::standIn(terminal, Screen::SINGLE_CHANCE_SCREEN);

@@ -72,6 +72,7 @@ void BetBoard::reset(Money credit)
     m_sentPerDraw = 0;
     m_total = 0;
     m_previousTotal = 0;
+    m_sent.reset();
     m_draws = 1;
     m_balance.replace(credit);
     if (m_layout.defaultChip >= 0 && m_layout.defaultChip < m_layout.chips.size())
@@ -147,10 +148,19 @@ bool BetBoard::placeOnGroup(int index)
     const Amounts before = amounts();
     group.add(chip);
     groupChanged(index);
-    for (int card : std::as_const(group.Positions))
-        addCoin(card);
+    int taken = 0;
+    for (int card : std::as_const(group.Positions)) {
+        if (addCoin(card))
+            ++taken;
+    }
+    // A chip that none of the cards took (each refused it and said why) stands for nothing: kept, the group
+    // would show an amount and mark its cards with no stake under them, and a take-back would find none.
+    if (taken == 0) {
+        group.takeLast();
+        groupChanged(index);
+    }
     announce(before);
-    return true;
+    return taken > 0;
 }
 
 int BetBoard::placeOnEach(const QList<int> &cards)
@@ -358,8 +368,13 @@ void BetBoard::markSent()
 {
     m_balance.markSent();
     m_sentPerDraw = 0;
-    for (int i = 0; i < cardCount(); ++i)
+    QList<qint64> stakes;
+    stakes.reserve(cardCount());
+    for (int i = 0; i < cardCount(); ++i) {
         m_sentPerDraw += m_cells[i].value;
+        stakes.append(m_cells[i].value);
+    }
+    m_sent = Sent{std::move(stakes), m_total};
 }
 
 void BetBoard::rememberAsPrevious()
@@ -372,7 +387,17 @@ void BetBoard::rememberAsPrevious()
 
 void BetBoard::ticketAccepted(bool keepChips)
 {
-    rememberAsPrevious();
+    // The ticket is what went out, even when the board was emptied while its reply was on the way (a game that
+    // gives back the unbought board when betting closes).
+    if (m_sent) {
+        for (int i = 0; i < cardCount(); ++i)
+            m_cells[i].rebet = m_sent->stakes.value(i);
+        m_previousTotal = m_sent->total;
+        m_sent.reset();
+        refreshLooks();
+    } else {
+        rememberAsPrevious();
+    }
     if (!keepChips)
         clearAllWithoutRefund();
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 // The betting board of a game, without a window: its cells and their amounts, the selected chip, the total bet,
 // the shown balance (the credit less the unsent stakes lying on the board), the previous bet and the rules that
@@ -94,7 +95,8 @@ public:
     bool selectChip(int index);
     // A chip on a card, with the refusals in order: balance, the card's maximum, the ticket maximum, the minimum.
     bool placeChip(int card);
-    // A chip on a suit or street cell, spread over its cards; each card makes its own tests.
+    // A chip on a suit or street cell, spread over its cards; each card makes its own tests. When none of them
+    // takes it, the cell does not keep it either (false).
     bool placeOnGroup(int cell);
     // One chip on each of these cards in turn, each with its own tests (odd and even buttons, rows of cells);
     // returns the chips placed.
@@ -108,11 +110,12 @@ public:
     int randomPick(int count);
 
     BetList betList() const;
-    // The purchase request carrying betList() is going out.
+    // The purchase request carrying betList() is going out; its stakes are kept for the previous bet.
     void markSent();
     // The board's stakes become the previous bet (an accepted ticket).
     void rememberAsPrevious();
-    // An accepted ticket: remembered as the previous bet, and emptied unless it stays in view (auto bet).
+    // An accepted ticket: the stakes sent become the previous bet, and the board is emptied unless it stays in
+    // view (auto bet).
     void ticketAccepted(bool keepChips);
     // Empties the board without giving back what was sent or settled by a credit; unsent stakes come back.
     void clearAllWithoutRefund();
@@ -156,8 +159,15 @@ private:
     void groupChanged(int cell);
     int drawBelow(int bound);
 
+    struct Sent
+    {
+        QList<qint64> stakes; // the cards' amounts in wire order
+        qint64 total = 0;
+    };
+
     BoardLayout m_layout;
     QList<BetPosition> m_cells;
+    std::optional<Sent> m_sent; // the last purchase sent and not yet accepted
     BoardBalance m_balance;
     qint64 m_total = 0;
     qint64 m_previousTotal = 0;

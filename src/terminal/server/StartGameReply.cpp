@@ -59,7 +59,17 @@ std::optional<StartGameReply> StartGameReply::fromJson(const QJsonObject &object
     if (reply.status == ReplyStatus::True) {
         const EntryKeys keys = entryKeys(game);
         reply.userCredit = reader.needMoney(QStringLiteral("usercredit"));
-        reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
+        // The sixteen-card game enters with a last result off its board as with none: its wheel then rests where
+        // it stands, rather than the whole entry failing (and signing out) for one number that is only shown.
+        if (game == GameId::CARD16) {
+            const QJsonValue last = object.value(keys.lastResult);
+            if (last.isUndefined() || last.isNull())
+                reader.fail();
+            else
+                reply.lastResult = ReplyReader::resultOf(last, resultCount(game)).value_or(std::nullopt);
+        } else {
+            reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
+        }
         reply.history = DrawHistory::read(reader, game, keys.history);
         reply.nextDraw = reader.needString(keys.nextDraw);
         reply.nextDrawTime =

@@ -82,20 +82,35 @@ private Q_SLOTS:
 
     void groupChipUnderTheCardMinimum()
     {
-        // The group records the chip; each card refuses it for its minimum and the balance does not move.
+        // Each card refuses the chip for its minimum and says so; no card took it, so the group does not keep it
+        // either: no amount on the group, no card marked, the balance as it was.
         BetBoard board(layout());
         openWith(board, 100);
         QSignalSpy refusals(&board, &BetBoard::placementRefused);
+        QSignalSpy messages(&board, &BetBoard::message);
         board.selectChip(0);
-        QVERIFY(board.placeOnGroup(4));
-        QCOMPARE(board.value(4), 1LL);
+        QVERIFY(!board.placeOnGroup(4));
+        QCOMPARE(board.value(4), 0LL);
+        QVERIFY(board.cell(4).bet_array.isEmpty());
         QCOMPARE(board.value(0), 0LL);
         QCOMPARE(board.value(1), 0LL);
         QCOMPARE(refusals.size(), 2);
         QCOMPARE(refusals.at(0).at(1).value<BetBoard::Refusal>(), BetBoard::Refusal::CellMinimum);
+        QCOMPARE(messages.size(), 2);
         QCOMPARE(board.balance(), Money::fromPoints(100));
-        QVERIFY(board.isMarked(0));
+        QVERIFY(!board.isMarked(0));
         QVERIFY(!board.isMarked(2));
+        QVERIFY(!board.takeBack(4));
+
+        // When one card takes it (the other refuses), the group keeps the whole chip, as it always has.
+        board.selectChip(1);
+        QVERIFY(board.placeChip(1));
+        board.selectChip(0);
+        QVERIFY(board.placeOnGroup(4));
+        QCOMPARE(board.value(4), 1LL);
+        QCOMPARE(board.value(0), 0LL);
+        QCOMPARE(board.value(1), 3LL);
+        QVERIFY(board.isMarked(0));
     }
 
     void noTicketMaximumWithoutOne()

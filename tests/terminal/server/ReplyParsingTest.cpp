@@ -360,8 +360,11 @@ void ReplyParsingTest::entryResultRange_data()
     QTest::newRow("card 0") << GameId::CARD12 << QJsonValue(0) << true << 0;
     QTest::newRow("card index 12 of twelve") << GameId::CARD12 << QJsonValue(12) << false << -1;
     QTest::newRow("card index 15 of sixteen") << GameId::CARD16 << QJsonValue("15") << true << 15;
-    QTest::newRow("card index 16 of sixteen") << GameId::CARD16 << QJsonValue(16) << false << -1;
-    QTest::newRow("negative") << GameId::CARD16 << QJsonValue(-1) << false << -1;
+    // The sixteen-card entry takes a last result off its board as none: the game still opens.
+    QTest::newRow("card index 16 of sixteen: no last result") << GameId::CARD16 << QJsonValue(16) << true << -1;
+    QTest::newRow("negative: no last result") << GameId::CARD16 << QJsonValue(-1) << true << -1;
+    QTest::newRow("sixteen-card text that is no number: no last result") << GameId::CARD16 << QJsonValue("KH") << true
+                                                                         << -1;
     QTest::newRow("number 99") << GameId::DOUBLE_CHANCE << QJsonValue(99) << true << 99;
     QTest::newRow("number 100") << GameId::DOUBLE_CHANCE << QJsonValue(100) << false << -1;
     QTest::newRow("digit 10") << GameId::SINGLE_CHANCE << QJsonValue("10") << false << -1;

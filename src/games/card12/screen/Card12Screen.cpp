@@ -6,6 +6,7 @@
 #include "games/card12/screen/Card12Pages.h"
 #include "games/core/WheelSpin.h"
 #include "games/info/InfoPage.h"
+#include "games/play/HistoryDisplay.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/CoinShowerItem.h"
@@ -304,27 +305,8 @@ void Card12Screen::showChip(int chip)
 
 void Card12Screen::card12_lasthistory()
 {
-    if (!m_view)
-        return;
-    QStringList results;
-    for (const std::optional<int> &r : card12_history.results)
-        results << (r ? QString::number(*r) : QString());
-    QList<int> bonuses;
-    for (double b : card12_history.bonuses)
-        bonuses << qRound(b);
-    const QList<HistoryStrip::Slot> strip_slots =
-        Card12Table::historyStrip().fill(results, card12_history.times, bonuses);
-    HistoryStripItem *strip = m_view->card12_historyStrip;
-    for (int i = 0; i < strip->slotCount(); ++i) {
-        const HistoryStrip::Slot slot = strip_slots.value(i);
-        if (!slot.visible) {
-            strip->clearSlot(i);
-            continue;
-        }
-        strip->setSlot(i, slot.face.name, slot.face.red ? QColor(0xFF0000) : QColor(Qt::black), slot.time,
-                       slot.face.suitLabel, slot.bonusFrame);
-        strip->setSlotVisible(i, true);
-    }
+    if (m_view)
+        HistoryDisplay::show(m_view->card12_historyStrip, Card12Table::historyStrip(), card12_history);
 }
 
 void Card12Screen::showInfo(const QString &text)

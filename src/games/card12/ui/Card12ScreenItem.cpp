@@ -10,6 +10,7 @@
 #include "games/ui/HistoryStripItem.h"
 #include "games/ui/LayerItem.h"
 #include "games/ui/ResultHighlightItem.h"
+#include "games/ui/ScreenParts.h"
 #include "games/ui/WheelItem.h"
 #include "games/ui/WheelRingItem.h"
 #include "games/ui/WinGlowItem.h"
@@ -64,99 +65,6 @@ constexpr QRectF Tray(12, 602, 1256, 112);
 qreal columnX(int column) { return BoardLeft + StreetWidth + Gap + column * (CardWidth + Gap); }
 qreal rowY(int row) { return RowsTop + row * (CardHeight + Gap); }
 
-enum class Glyph { Info, Settings, Music };
-
-void paintGlyph(QPainter *p, const QPointF &c, qreal s, Glyph glyph, QColor ink, int frame)
-{
-    p->setPen(QPen(ink, s * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p->setBrush(Qt::NoBrush);
-    switch (glyph) {
-    case Glyph::Info:
-        p->setBrush(ink);
-        p->setPen(Qt::NoPen);
-        p->drawEllipse(c + QPointF(0, -s * 0.32), s * 0.09, s * 0.09);
-        p->drawRoundedRect(QRectF(c.x() - s * 0.08, c.y() - s * 0.14, s * 0.16, s * 0.5), s * 0.05, s * 0.05);
-        break;
-    case Glyph::Settings: {
-        QPainterPath gear;
-        const int teeth = 8;
-        for (int i = 0; i < 2 * teeth; ++i) {
-            const qreal a = M_PI * i / teeth;
-            const qreal r = i % 2 ? s * 0.3 : s * 0.42;
-            const QPointF at = c + QPointF(std::cos(a) * r, std::sin(a) * r);
-            i == 0 ? gear.moveTo(at) : gear.lineTo(at);
-        }
-        gear.closeSubpath();
-        gear.addEllipse(c, s * 0.13, s * 0.13);
-        p->setPen(Qt::NoPen);
-        p->setBrush(ink);
-        p->drawPath(gear);
-        break;
-    }
-    case Glyph::Music: {
-        p->setBrush(ink);
-        p->setPen(Qt::NoPen);
-        p->drawEllipse(QPointF(c.x() - s * 0.18, c.y() + s * 0.26), s * 0.13, s * 0.1);
-        p->drawEllipse(QPointF(c.x() + s * 0.2, c.y() + s * 0.18), s * 0.13, s * 0.1);
-        p->setPen(QPen(ink, s * 0.08));
-        p->drawLine(QPointF(c.x() - s * 0.07, c.y() + s * 0.24), QPointF(c.x() - s * 0.07, c.y() - s * 0.32));
-        p->drawLine(QPointF(c.x() + s * 0.31, c.y() + s * 0.16), QPointF(c.x() + s * 0.31, c.y() - s * 0.4));
-        p->setPen(QPen(ink, s * 0.12));
-        p->drawLine(QPointF(c.x() - s * 0.07, c.y() - s * 0.3), QPointF(c.x() + s * 0.31, c.y() - s * 0.38));
-        if (frame == 2) {
-            // Muted: struck through.
-            p->setPen(QPen(QColor(0xffe5484d), s * 0.11, Qt::SolidLine, Qt::RoundCap));
-            p->drawLine(c + QPointF(-s * 0.42, -s * 0.42), c + QPointF(s * 0.42, s * 0.42));
-        }
-        break;
-    }
-    }
-}
-
-// A round icon button. For info and settings frame 2 is the active (gold) look; the music button's two frames
-// are sound on and muted, both live.
-ButtonItem *makeIconButton(const QString &name, const QRectF &box, Glyph glyph, QGraphicsItem *parent)
-{
-    auto *button = new ButtonItem(box, QString(), parent);
-    button->setObjectName(name);
-    button->setPainter([glyph](QPainter *p, const QRectF &r, int frame, bool hovered, bool down) {
-        const QRectF c = r.adjusted(2, 2, -2, -2);
-        const bool gold = glyph == Glyph::Music || frame == 2;
-        QColor top = gold ? QColor(0xff2c3a5e) : QColor(0xff262c3a);
-        if (hovered && gold)
-            top = top.lighter(125);
-        if (down)
-            top = top.darker(115);
-        p->setPen(QPen(QColor(gold ? Theme::Gold : 0xff4f5a72), 1.6));
-        p->setBrush(Theme::verticalGradient(c, top, top.darker(140)));
-        p->drawEllipse(c);
-        paintGlyph(p, c.center(), c.width() * 0.62, glyph, gold ? QColor(Theme::Gold) : QColor(Theme::GreyText), frame);
-    });
-    return button;
-}
-
-// The auto-claim switch: frame 1 off, frame 2 on.
-ButtonItem *makeToggle(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent)
-{
-    auto *button = new ButtonItem(box, QString(), parent);
-    button->setObjectName(name);
-    button->setPainter([label](QPainter *p, const QRectF &r, int frame, bool hovered, bool) {
-        const bool on = frame == 2;
-        const QRectF track(r.left() + 2, r.center().y() - 14, 52, 28);
-        p->setPen(QPen(QColor(hovered ? Theme::Gold : Theme::Line), 1.2));
-        p->setBrush(QColor(on ? Theme::Green : 0xff2a3142));
-        p->drawRoundedRect(track, 14, 14);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xfff5f7fb));
-        p->drawEllipse(QRectF(on ? track.right() - 25 : track.left() + 3, track.top() + 3, 22, 22));
-        p->setPen(QColor(on ? Theme::Text : Theme::TextMuted));
-        p->setFont(Theme::font(13, QFont::Bold));
-        p->drawText(QRectF(track.right() + 8, r.top(), r.right() - track.right() - 8, r.height()),
-                    Qt::AlignVCenter | Qt::AlignLeft, label);
-    });
-    return button;
-}
-
 void paintSpinAnim(QPainter *p, const QRectF &r, int frame)
 {
     // A ring of lights chasing round the hub while the wheel turns.
@@ -181,6 +89,7 @@ void paintSpinAnim(QPainter *p, const QRectF &r, int frame)
 Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     : ScreenItem(parent)
 {
+    using namespace ScreenParts;
     setObjectName(QStringLiteral("CARD12_SCREEN"));
 
     // Top bar.
@@ -190,9 +99,9 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
                                      {.size = 18, .color = QColor(Theme::Text)}, this);
     card12_DrawTime = Controls::text(QStringLiteral("card12_DrawTime"), QRectF(616, 30, 150, 26),
                                      {.size = 18, .color = QColor(Theme::Text)}, this);
-    vessaInfoBtn = makeIconButton(QStringLiteral("vessaInfoBtn"), QRectF(1024, 12, 44, 44), Glyph::Info, this);
-    vessasettingsBtn = makeIconButton(QStringLiteral("vessasettingsBtn"), QRectF(1074, 12, 44, 44), Glyph::Settings, this);
-    vessaMusicBtn = makeIconButton(QStringLiteral("vessaMusicBtn"), QRectF(1124, 12, 44, 44), Glyph::Music, this);
+    vessaInfoBtn = iconButton(QStringLiteral("vessaInfoBtn"), QRectF(1024, 12, 44, 44), Glyph::Info, this);
+    vessasettingsBtn = iconButton(QStringLiteral("vessasettingsBtn"), QRectF(1074, 12, 44, 44), Glyph::Settings, this);
+    vessaMusicBtn = iconButton(QStringLiteral("vessaMusicBtn"), QRectF(1124, 12, 44, 44), Glyph::Music, this);
     vessaMinimizeBtn = WindowButtons::makeMinimize(QStringLiteral("vessaMinimizeBtn"), QPointF(1178, 14), this);
     vessaCloseBtn = WindowButtons::makeClose(QStringLiteral("vessaCloseBtn"), QPointF(1224, 14), this);
     card12_MsgBox = new MessageStripItem(QRectF(20, 66, 1240, 30), this);
@@ -364,8 +273,8 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     vessaClaim_btn =
         Controls::button(QStringLiteral("vessaClaim_btn"), QRectF(1012, 614, 96, 42), QStringLiteral("CLAIM"), this);
     vessaClaim_btn->setFrame(2);
-    vessaAutoClaim_toggleBtn = makeToggle(QStringLiteral("vessaAutoClaim_toggleBtn"), QRectF(1116, 614, 146, 42),
-                                          QStringLiteral("AUTO CLAIM"), this);
+    vessaAutoClaim_toggleBtn = toggle(QStringLiteral("vessaAutoClaim_toggleBtn"), QRectF(1116, 614, 146, 42),
+                                      QStringLiteral("AUTO CLAIM"), this);
 
     vessaDouble_btn =
         Controls::button(QStringLiteral("vessaDouble_btn"), QRectF(818, 664, 100, 44), QStringLiteral("DOUBLE"), this);
@@ -549,29 +458,9 @@ QRectF Card12ScreenItem::boundingRect() const
     return QRectF(0, 0, Theme::StageWidth, Theme::StageHeight);
 }
 
-namespace {
-void paintPanel(QPainter *p, const QRectF &r, const QString &title = QString())
-{
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(r, QColor(0xff16213a), QColor(0xff0e1628)));
-    p->drawRoundedRect(r, 14, 14);
-    if (!title.isEmpty()) {
-        p->setPen(QColor(Theme::TextMuted));
-        p->setFont(Theme::font(12, QFont::Black));
-        p->drawText(QRectF(r.left(), r.top() + 6, r.width(), 18), Qt::AlignCenter, title);
-    }
-}
-
-void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    p->setPen(QColor(Theme::TextMuted));
-    p->setFont(Theme::font(11, QFont::Black));
-    p->drawText(r, align, text);
-}
-} // namespace
-
 void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    using namespace ScreenParts;
     p->setRenderHint(QPainter::Antialiasing);
 
     // Top bar: the game's mark and the draw's particulars.
@@ -586,12 +475,7 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     p->setPen(QColor(Theme::Gold));
     p->setFont(Theme::font(21, QFont::Black));
     p->drawText(QRectF(90, 14, 184, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TWELVE CARDS"));
-    paintLabel(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
-    paintLabel(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
-    paintLabel(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
-    p->setPen(QPen(QColor(Theme::Line), 1));
-    for (qreal x : {276.0, 460.0, 604.0})
-        p->drawLine(QPointF(x, 16), QPointF(x, 54));
+    paintDrawCaptions(p);
 
     // Behind the wheel: a soft pool of light.
     QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
@@ -620,20 +504,13 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
     paintPanel(p, AmountPanel);
     paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
-    const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 46, AmountPanel.width() - 16, 44);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xff0a1120));
-        p->drawRoundedRect(row, 8, 8);
-        paintLabel(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
-    }
+    paintAmountRows(p, AmountPanel, 44, 46);
 
     // The tray.
     p->setPen(QPen(QColor(Theme::Line), 1.2));
     p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
     p->drawRoundedRect(Tray, 16, 16);
-    paintLabel(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
+    paintCaption(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(588, 612), QPointF(588, 704));
     p->drawLine(QPointF(808, 612), QPointF(808, 704));

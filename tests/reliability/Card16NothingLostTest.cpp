@@ -1,0 +1,202 @@
+// Fifty sixteen-card draws at full speed against the stand-in server, with random chips on cards, rows and
+// columns, take-backs, Double, Clear, Repeat, purchases, claims, claims of all wins, cancels and visits to the
+// lobby. After every step with betting open the balance the terminal holds must be the server's credit less the
+// stakes lying on the board, and every ticket the terminal announced as accepted must exist on the server.
+
+#include "reliability/ReliabilitySetup.h"
+#include "support/Card16Fixture.h"
+
+#include "games/card16/Card16Table.h"
+#include "games/card16/screen/Card16Screen.h"
+#include "games/card16/ui/Card16ScreenItem.h"
+#include "terminal/TerminalApp.h"
+#include "ui/kit/TextItem.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+constexpr int Draws = 50;
+const QString Accepted = QStringLiteral("Bet Accepted with id: ");
+
+} // namespace
+
+class Card16NothingLostTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fiftyDraws_data();
+    void fiftyDraws();
+
+private:
+    void checkBalance(Card16Fixture &rig, const char *after);
+    void checkTickets(Card16Fixture &rig);
+
+    QStringList m_accepted;
+};
+
+void Card16NothingLostTest::checkBalance(Card16Fixture &rig, const char *after)
+{
+    Card16Screen &game = rig.card16();
+    const Money server = Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser)));
+    const Money onBoard = Money::fromPoints(game.board().totalBet());
+    if (game.board().balance() != server - onBoard) {
+        const QByteArray why = QByteArray("after ") + after + ": terminal " +
+                               game.board().balance().toText().toLatin1() + ", server " + server.toText().toLatin1() +
+                               ", on the board " + onBoard.toText().toLatin1();
+        QFAIL(why.constData());
+    }
+    if (Card16ScreenItem *view = game.view()) {
+        QCOMPARE(view->tovak_balance_txt->text(), (server - onBoard).toFixed2());
+        QCOMPARE(view->totalBet_txt->text(), onBoard.toFixed2());
+    }
+}
+
+void Card16NothingLostTest::checkTickets(Card16Fixture &rig)
+{
+    QSet<QString> onServer;
+    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(Card16Fixture::DemoUser)))
+        onServer.insert(ticket.id);
+    for (const QString &id : std::as_const(m_accepted))
+        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+}
+
+void Card16NothingLostTest::fiftyDraws_data()
+{
+    QTest::addColumn<bool>("autoBet");
+    QTest::newRow("bets bought by hand") << false;
+    // The board keeps its chips after the 11 s purchase until the result has been shown.
+    QTest::newRow("auto bet") << true;
+}
+
+void Card16NothingLostTest::fiftyDraws()
+{
+    QFETCH(bool, autoBet);
+    m_accepted.clear();
+    // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
+    bool fixed = false;
+    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
+    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
+    qInfo("random seed %u", seed);
+    QRandomGenerator random(seed);
+
+    Card16Fixture rig(Reliability::Setup);
+    rig.server().setSeed(seed);
+    rig.start();
+    QVERIFY(rig.signIn());
+    if (rig.app().autoBet_enabled != autoBet)
+        rig.app().autoBetSwitchingfN();
+    QCOMPARE(rig.app().autoBet_enabled, autoBet);
+    rig.alignDraw(110);
+    QVERIFY(rig.enterGame(Screen::CARD16_SCREEN));
+    Card16Screen &game = rig.card16();
+    TerminalApp &app = rig.app();
+
+    int shown = 0;
+    connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
+
+    const auto infoText = [&game] { return game.view() ? game.view()->card16_info_txt->text() : QString(); };
+    const auto ticketsOnServer = [&rig] { return rig.server().tickets(QString::fromLatin1(Card16Fixture::DemoUser)); };
+
+    int lastShown = 0;
+    for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
+        rig.seconds(1);
+        if (app.currentScreen() == Screen::LOBBY_SCREEN) {
+            // Back from a visit to the lobby: the books there were the server's, stakes given back.
+            QCOMPARE(app.balancePoints,
+                     Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser))));
+            QVERIFY(rig.enterGame(Screen::CARD16_SCREEN));
+        }
+        QCOMPARE(app.currentScreen(), Screen::CARD16_SCREEN);
+        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
+            checkBalance(rig, "a second of open betting");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (shown != lastShown) {
+            lastShown = shown;
+            checkTickets(rig);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (!game.board().isBettingOpen() || game.cycle().isPurchasePending())
+            continue;
+
+        const int roll = int(random.bounded(100));
+        const char *action = nullptr;
+        if (roll < 22) {
+            action = "placing chips on cards";
+            game.card16_coin_select_fn(int(random.bounded(3)));
+            const int chips = 1 + int(random.bounded(3));
+            for (int i = 0; i < chips; ++i)
+                game.card16_bettingStarts(int(random.bounded(Card16Table::CardCount)));
+        } else if (roll < 30) {
+            action = "a chip on a row or a column";
+            game.card16_coin_select_fn(int(random.bounded(3)));
+            game.card16_row_column_fn(Card16Table::FirstSuitRow + int(random.bounded(Card16Table::GroupCount)));
+        } else if (roll < 34) {
+            action = "a take-back";
+            game.card16_remove_lastBet(int(random.bounded(Card16Table::CardCount + Card16Table::GroupCount)));
+        } else if (roll < 36) {
+            action = "Double";
+            game.card16_double_bet_clicked();
+        } else if (roll < 37) {
+            action = "Clear";
+            game.card16_clear_all_bet_clicked();
+        } else if (roll < 39) {
+            action = "Repeat";
+            game.card16_repeat_bet_clicked();
+        } else if (roll < 47) {
+            action = "a purchase";
+            game.card16_PurchaseTicket_fn();
+            QVERIFY(rig.waitIdle());
+            const QString info = infoText();
+            if (info.startsWith(Accepted))
+                m_accepted << info.mid(Accepted.size());
+        } else if (roll < 50 && !m_accepted.isEmpty()) {
+            action = "a cancel";
+            game.card16_cancel_ticket_fn(m_accepted.last());
+        } else if (roll < 54) {
+            action = "a claim";
+            QString id =
+                m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
+            for (const TicketInfo &ticket : ticketsOnServer()) {
+                if (ticket.win > 0 && !ticket.claimed)
+                    id = ticket.id;
+            }
+            game.card16_claim_fn(id);
+        } else if (roll < 56) {
+            action = "a claim of all wins";
+            game.card16_claimAll_fn();
+        } else if (roll < 58) {
+            action = "the auto-claim toggle";
+            game.card16_claim_enable_fn();
+        } else if (roll < 59) {
+            action = "leaving for the lobby";
+            game.close_card16_game_fn();
+            QCOMPARE(app.currentScreen(), Screen::LOBBY_SCREEN);
+            QCOMPARE(app.balancePoints,
+                     Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser))));
+            continue;
+        }
+        if (!action)
+            continue;
+        QVERIFY(rig.waitIdle());
+        QCOMPARE(app.currentScreen(), Screen::CARD16_SCREEN);
+        if (game.board().isBettingOpen()) {
+            checkBalance(rig, action);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    QCOMPARE(shown, Draws);
+    checkTickets(rig);
+    QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought in fifty draws");
+    qInfo("%d tickets accepted", int(m_accepted.size()));
+}
+
+QTEST_MAIN(Card16NothingLostTest)
+#include "Card16NothingLostTest.moc"
