@@ -1,5 +1,7 @@
 #include "games/doubleCh/DoubleChBoard.h"
+#include "games/doubleCh/DoubleChHold.h"
 #include "games/doubleCh/DoubleChTable.h"
+#include "utils/time/TimeSource.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -169,6 +171,42 @@ private Q_SLOTS:
         QTEST(columns.startColumn(3), "started");
         for (int tens = 0; tens < 10; ++tens)
             QCOMPARE(columns.value(number(10 * tens + 3)), tens < cellsFilled ? 5 : 0);
+    }
+
+    void aPressHeldForOneSecondPlacesFourChips_data()
+    {
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<qint64>("already");
+        QTest::addColumn<qint64>("placed");
+        QTest::newRow("balance and maximum allow") << 100LL << 0LL << 8LL;
+        QTest::newRow("the balance runs out") << 5LL << 0LL << 4LL;
+        QTest::newRow("the maximum stops it") << 2000LL << 996LL << 4LL;
+    }
+    void aPressHeldForOneSecondPlacesFourChips()
+    {
+        QFETCH(qint64, balance);
+        QFETCH(qint64, already);
+        TimeSource::instance().setManual(true);
+        DoubleChBoard board;
+        open(board, balance + already);
+        stake(board, number(42), already);
+        DoubleChHold hold;
+        int steps = 0;
+        connect(&hold, &DoubleChHold::repeated, &board, [&](int cell) {
+            ++steps;
+            board.placeChip(cell);
+        });
+        // The press places at once and starts the hold: then at 300, 600 and 900 ms.
+        board.placeChip(number(42));
+        hold.start(number(42));
+        TimeSource::instance().advance(1000);
+        QCOMPARE(steps, 3);
+        hold.stop();
+        TimeSource::instance().advance(1000);
+        QCOMPARE(steps, 3);
+        QTEST(board.value(number(42)) - already, "placed");
+        QVERIFY(!hold.isHeld());
+        QCOMPARE(hold.target(), -1);
     }
 
     void aHeldHeaderPlacesWithoutTheLineTest()
