@@ -10,6 +10,14 @@ bool DoubleChBoard::startLine(const QList<int> &cells)
     return true;
 }
 
+int DoubleChBoard::randomPickNumbers(int count)
+{
+    QList<int> numbers;
+    for (int n = 0; n < DoubleChTable::NumberCount; ++n)
+        numbers << DoubleChTable::doubleCell(n);
+    return randomPickAmong(count, numbers);
+}
+
 int DoubleChBoard::takeBackEach(const QList<int> &cells)
 {
     int taken = 0;

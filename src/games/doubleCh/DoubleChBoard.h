@@ -29,6 +29,9 @@ public:
     int takeBackRow(int row) { return takeBackEach(DoubleChTable::rowCells(row)); }
     int takeBackColumn(int column) { return takeBackEach(DoubleChTable::columnCells(column)); }
 
+    // A random pick among the hundred numbers: their stakes come back first, the digits keep theirs.
+    int randomPickNumbers(int count);
+
     // A ticket goes out only with at least the game's minimum on the board.
     bool meetsMinimum() const { return totalBet() >= DoubleChTable::TicketMinimum; }
 

@@ -12,6 +12,8 @@ BoardLayout makeLayout()
     layout.randomPicks = {5, 10, 15, 20, 25, 50, 75};
     // A refused chip says nothing on this board, and there is no ceiling on the ticket.
     layout.refusalTexts = false;
+    // A press plays the coin cue itself, once for a whole row or column and even when the maximum refuses.
+    layout.cueOnPlacement = false;
     // Double visits the digits pairwise (andar 0, bahar 0, andar 1, ...) before the numbers 00 to 99, each cell
     // doubling while it fits its maximum and the balance: with a short balance the early cells double.
     layout.doubleRule = BoardLayout::DoubleRule::EachCellInTurn;

@@ -241,7 +241,7 @@ void GameScreen::placeOnGroup(int cell)
 void GameScreen::selectChip(int chip)
 {
     if (m_board->isBettingOpen() && m_board->selectChip(chip))
-        playCue(QStringLiteral("coin_sound"));
+        playCue(m_description.chipSelectCue);
 }
 
 void GameScreen::onPhaseChanged(DrawPhase phase)

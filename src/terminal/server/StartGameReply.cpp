@@ -59,7 +59,17 @@ std::optional<StartGameReply> StartGameReply::fromJson(const QJsonObject &object
     if (reply.status == ReplyStatus::True) {
         const EntryKeys keys = entryKeys(game);
         reply.userCredit = reader.needMoney(QStringLiteral("usercredit"));
-        reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
+        if (game == GameId::DOUBLE_CHANCE) {
+            // The double chance server says "no result yet" with -1; any whole number outside 00-99 is as little
+            // a result for the wheels, so it means none rather than an unreadable entry.
+            const auto number = ReplyReader::integerOf(object.value(keys.lastResult));
+            if (number && (*number < 0 || *number >= resultCount(game)))
+                reply.lastResult.reset();
+            else
+                reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
+        } else {
+            reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
+        }
         reply.history = DrawHistory::read(reader, game, keys.history);
         reply.nextDraw = reader.needString(keys.nextDraw);
         reply.nextDrawTime =

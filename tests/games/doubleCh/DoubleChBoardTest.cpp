@@ -288,6 +288,118 @@ private Q_SLOTS:
         QTEST(board.value(cell), "after");
     }
 
+    void triple_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<qint64>("after");
+        QTest::newRow("300 on a number triples to 900") << number(42) << 10000LL << 300LL << 900LL;
+        QTest::newRow("500 on a number stays: 1500 is past 1000") << number(42) << 10000LL << 500LL << 500LL;
+        QTest::newRow("3000 on a digit triples to 9000") << andar(6) << 10000LL << 3000LL << 9000LL;
+        // Triple wants twice the amount from the balance, Double only the amount.
+        QTest::newRow("100 with a balance of 150 stays") << number(1) << 150LL << 100LL << 100LL;
+        QTest::newRow("100 with a balance of 200 triples") << number(1) << 200LL << 100LL << 300LL;
+    }
+    void triple()
+    {
+        QFETCH(int, cell);
+        QFETCH(qint64, balance);
+        QFETCH(qint64, amount);
+        QFETCH(qint64, after);
+        DoubleChBoard board;
+        open(board, balance + amount);
+        stake(board, cell, amount);
+        QVERIFY(board.tripleBet());
+        QCOMPARE(board.value(cell), after);
+        QCOMPARE(board.totalBet(), after);
+        QCOMPARE(board.balance(), Money::fromPoints(balance + amount - after));
+        // One right click takes the whole added part back.
+        if (after != amount) {
+            QVERIFY(board.takeBack(cell));
+            QCOMPARE(board.value(cell), amount);
+        }
+    }
+
+    void doubleAllowsWhatTripleRefuses()
+    {
+        DoubleChBoard board;
+        open(board, 250);
+        stake(board, number(9), 100);
+        board.tripleBet();
+        QCOMPARE(board.value(number(9)), 100);
+        board.doubleBet();
+        QCOMPARE(board.value(number(9)), 200);
+    }
+
+    void tripleVisitsInTheDoubleOrder()
+    {
+        // Balance for one tripling of 10: andar 0 goes first, the number waits.
+        DoubleChBoard board;
+        open(board, 40);
+        stake(board, number(0), 10);
+        stake(board, andar(0), 10);
+        board.tripleBet();
+        QCOMPARE(board.value(andar(0)), 30);
+        QCOMPARE(board.value(number(0)), 10);
+    }
+
+    void aRandomPickReplacesOnlyTheNumbers()
+    {
+        DoubleChBoard board;
+        open(board, 3000);
+        stake(board, andar(2), 50);
+        stake(board, bahar(5), 20);
+        stake(board, number(11), 30);
+        QSignalSpy cues(&board, &BetBoard::cue);
+        // The numbers' 30 come back, the digits keep theirs; with the 1000 chip the balance covers two chips.
+        board.selectChip(Chip1000);
+        QCOMPARE(board.balance(), Money::fromPoints(2900));
+        QCOMPARE(board.randomPickNumbers(75), 2);
+        QCOMPARE(cues.count(), 0);
+        QCOMPARE(board.value(andar(2)), 50);
+        QCOMPARE(board.value(bahar(5)), 20);
+        int picked = 0;
+        for (int n = 0; n < 100; ++n) {
+            const qint64 v = board.value(number(n));
+            QVERIFY(v == 0 || v == 1000);
+            picked += v > 0;
+        }
+        QCOMPARE(picked, 2);
+        QCOMPARE(board.totalBet(), 2070);
+        QCOMPARE(board.balance(), Money::fromPoints(930));
+    }
+
+    void aRandomPickTakesDistinctNumbers_data()
+    {
+        QTest::addColumn<int>("count");
+        for (int count : {5, 10, 15, 20, 25, 50, 75})
+            QTest::addRow("%d", count) << count;
+    }
+    void aRandomPickTakesDistinctNumbers()
+    {
+        QFETCH(int, count);
+        DoubleChBoard board;
+        open(board, 100000);
+        // Always the first position of what is left: the numbers 00, 01, ... in turn.
+        board.setRandomSource([](int) { return 0; });
+        QCOMPARE(board.randomPickNumbers(count), count);
+        for (int n = 0; n < 100; ++n)
+            QCOMPARE(board.value(number(n)), n < count ? 2 : 0);
+        QCOMPARE(board.totalBet(), 2 * count);
+    }
+
+    void placingPlaysNoCueOfItsOwn()
+    {
+        // The screen plays the coin cue for a press; the board asks for none per chip.
+        DoubleChBoard board;
+        open(board, 100);
+        QSignalSpy cues(&board, &BetBoard::cue);
+        board.placeChip(number(3));
+        QVERIFY(board.startRow(2));
+        QCOMPARE(cues.count(), 0);
+    }
+
     void aTakeBackAfterADoubleTakesTheDoubledPart()
     {
         DoubleChBoard board;
