@@ -1,14 +1,15 @@
 #include "app/TerminalGames.h"
 
+#include "games/doubleCh/screen/DoubleChScreen.h"
 #include "games/placeholder/PlaceholderGame.h"
 #include "terminal/TerminalApp.h"
 
 TerminalGames::TerminalGames(TerminalApp &terminal) : m_card12(terminal)
 {
-    // Until theirs are built, the other three games are plain screens.
+    // Until theirs are built, the other games are plain screens.
     m_card16 = PlaceholderGame::standIn(terminal, Screen::CARD16_SCREEN);
 
-    m_doubleCh = PlaceholderGame::standIn(terminal, Screen::DOUBLE_CHANCE_SCREEN);
+    m_doubleCh = std::make_unique<DoubleChScreen>(terminal);
 
     m_singleCh = PlaceholderGame::standIn(terminal, Screen::SINGLE_CHANCE_SCREEN);
 
