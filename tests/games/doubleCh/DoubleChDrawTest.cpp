@@ -512,6 +512,7 @@ private Q_SLOTS:
         f.doubleCh().close_doubleChGamefN();
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
         QVERIFY(f.enterGame(Screen::DOUBLE_CHANCE_SCREEN));
+        STEP(f.settle());
         const int afterEntry = f.requestCount(QStringLiteral("drawbet"));
         STEP(f.seconds(3)); // the old wait would have asked again 2 s after its "wait"
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), afterEntry);

@@ -248,6 +248,12 @@ void DoubleChScreen::doubleCh_loadingInitialfN()
         playCue(QStringLiteral("placeBets"));
 }
 
+void DoubleChScreen::screenReady()
+{
+    // The page hides and shows itself inside its layer.
+    m_view->double_info_page->show();
+}
+
 void DoubleChScreen::restWheels()
 {
     // The wheels stand on the last result; with none yet, on their first digits.
@@ -295,6 +301,13 @@ void DoubleChScreen::showAmounts()
     if (!balanceHeld())
         m_view->double_balance_txt->setText(board().balance().toFixed2());
     m_view->double_total_bet_txt->setText(QString::number(board().totalBet()));
+    // An empty board has no line marked.
+    if (board().totalBet() == 0) {
+        for (DoubleChCellItem *header : m_view->rowHeaders() + m_view->columnHeaders()) {
+            if (!header->isHovered())
+                header->setHighlighted(false);
+        }
+    }
 }
 
 void DoubleChScreen::showWinText(const QString &text)
@@ -328,12 +341,16 @@ void DoubleChScreen::bettingChanged(bool open)
         cell->setEnabled(open);
     for (ChipItem *chip : v->chips())
         chip->setEnabled(open);
-    for (ButtonItem *pick : v->randomPicks())
-        pick->setEnabled(open);
-    for (ButtonItem *b : {v->double_clear_btn, v->double_double_btn, v->double_tripple_btn, v->double_previous_btn,
-                          v->double_buy_btn, v->double_claim_btn, v->double_info_btn, v->doubleZel_music_btn,
-                          v->double_print_enable_btn, v->double_autoclaim_enable_btn})
+    for (ButtonItem *b : {v->double_info_btn, v->doubleZel_music_btn, v->double_print_enable_btn,
+                          v->double_autoclaim_enable_btn})
         b->setEnabled(open);
+    // The board's buttons show their grey look while they do not respond.
+    for (ButtonItem *b : v->randomPicks() + QList<ButtonItem *>{v->double_clear_btn, v->double_double_btn,
+                                                                v->double_tripple_btn, v->double_previous_btn,
+                                                                v->double_buy_btn, v->double_claim_btn}) {
+        b->setEnabled(open);
+        b->setFrame(open ? 2 : 1);
+    }
     if (open) {
         showChip(board().selectedChip());
         return;

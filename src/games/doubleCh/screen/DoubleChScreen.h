@@ -116,6 +116,7 @@ protected:
     void wireView() override;
     void setUpScreen() override;
     void initialScene() override { doubleCh_loadingInitialfN(); }
+    void screenReady() override;
     void showCell(int cell) override;
     void showAmounts() override;
     void showInfo(const QString &text) override;
