@@ -10,6 +10,7 @@
 #include "games/ui/HistoryStripItem.h"
 #include "games/ui/LayerItem.h"
 #include "games/ui/ResultHighlightItem.h"
+#include "games/ui/ScreenPanels.h"
 #include "games/ui/WheelItem.h"
 #include "games/ui/WheelRingItem.h"
 #include "games/ui/WinGlowItem.h"
@@ -433,29 +434,11 @@ QRectF Card12ScreenItem::boundingRect() const
     return QRectF(0, 0, Theme::StageWidth, Theme::StageHeight);
 }
 
-namespace {
-void paintPanel(QPainter *p, const QRectF &r, const QString &title = QString())
-{
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(r, QColor(0xff16213a), QColor(0xff0e1628)));
-    p->drawRoundedRect(r, 14, 14);
-    if (!title.isEmpty()) {
-        p->setPen(QColor(Theme::TextMuted));
-        p->setFont(Theme::font(12, QFont::Black));
-        p->drawText(QRectF(r.left(), r.top() + 6, r.width(), 18), Qt::AlignCenter, title);
-    }
-}
-
-void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    p->setPen(QColor(Theme::TextMuted));
-    p->setFont(Theme::font(11, QFont::Black));
-    p->drawText(r, align, text);
-}
-} // namespace
 
 void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    using ScreenPanels::paintLabel;
+    using ScreenPanels::paintPanel;
     p->setRenderHint(QPainter::Antialiasing);
 
     // Top bar: the game's mark and the draw's particulars.
@@ -504,19 +487,12 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
     paintPanel(p, AmountPanel);
     paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
-    const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 46, AmountPanel.width() - 16, 44);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xff0a1120));
-        p->drawRoundedRect(row, 8, 8);
-        paintLabel(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
-    }
+    ScreenPanels::paintAmountRows(p, AmountPanel, {QStringLiteral("BALANCE"), QStringLiteral("TOTAL BET"),
+                                                   QStringLiteral("WIN")},
+                                  46, 44);
 
     // The tray.
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
-    p->drawRoundedRect(Tray, 16, 16);
+    ScreenPanels::paintTray(p, Tray);
     paintLabel(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(588, 612), QPointF(588, 704));

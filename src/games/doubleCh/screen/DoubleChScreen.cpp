@@ -337,8 +337,10 @@ void DoubleChScreen::bettingChanged(bool open)
     if (!m_view)
         return;
     DoubleChScreenItem *v = m_view;
-    for (DoubleChCellItem *cell : v->boardCells() + v->rowHeaders() + v->columnHeaders())
+    for (DoubleChCellItem *cell : v->boardCells() + v->rowHeaders() + v->columnHeaders()) {
         cell->setEnabled(open);
+        cell->update(); // its cached look dims while betting is closed
+    }
     for (ChipItem *chip : v->chips())
         chip->setEnabled(open);
     for (ButtonItem *b : {v->double_info_btn, v->doubleZel_music_btn, v->double_print_enable_btn,

@@ -1,5 +1,6 @@
 #include "games/doubleCh/ui/DoubleChHistoryItem.h"
 
+#include "games/ui/ScreenPanels.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
@@ -102,12 +103,7 @@ TextItem *DoubleChHistoryItem::numberText(int slot) const
 void DoubleChHistoryItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(m_box, QColor(0xff16213a), QColor(0xff0e1628)));
-    p->drawRoundedRect(m_box, 14, 14);
-    p->setPen(QColor(Theme::TextMuted));
-    p->setFont(Theme::font(12, QFont::Black));
-    p->drawText(QRectF(m_box.left(), m_box.top() + 5, m_box.width(), 18), Qt::AlignCenter, QStringLiteral("LAST RESULTS"));
+    ScreenPanels::paintPanel(p, m_box, QStringLiteral("LAST RESULTS"));
 
     for (int i = 0; i < m_slots.size(); ++i) {
         const Slot &s = m_slots[i];

@@ -12,6 +12,7 @@
 #include "games/ui/ChipItem.h"
 #include "games/ui/CoinShowerItem.h"
 #include "games/ui/LayerItem.h"
+#include "games/ui/ScreenPanels.h"
 #include "games/ui/WheelItem.h"
 #include "games/ui/WheelRingItem.h"
 #include "games/ui/WinGlowItem.h"
@@ -186,26 +187,6 @@ void paintSpinAnim(QPainter *p, const QRectF &r, int frame)
     p->setPen(QColor(0xffffe08a));
     p->setFont(Theme::font(r.height() * 0.17, QFont::Black));
     p->drawText(r, Qt::AlignCenter, QStringLiteral("GOOD\nLUCK"));
-}
-
-void paintPanel(QPainter *p, const QRectF &r, const QString &title = QString())
-{
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(r, QColor(0xff16213a), QColor(0xff0e1628)));
-    p->drawRoundedRect(r, 14, 14);
-    if (!title.isEmpty()) {
-        p->setPen(QColor(Theme::TextMuted));
-        p->setFont(Theme::font(12, QFont::Black));
-        p->drawText(QRectF(r.left(), r.top() + 6, r.width(), 18), Qt::AlignCenter, title);
-    }
-}
-
-void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
-                QColor color = QColor(Theme::TextMuted))
-{
-    p->setPen(color);
-    p->setFont(Theme::font(11, QFont::Black));
-    p->drawText(r, align, text);
 }
 
 } // namespace
@@ -426,6 +407,7 @@ QRectF DoubleChScreenItem::boundingRect() const
 
 void DoubleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    using ScreenPanels::paintLabel;
     p->setRenderHint(QPainter::Antialiasing);
 
     // Top bar: the game's mark (two rings over each other) and the draw's particulars.
@@ -495,20 +477,13 @@ void DoubleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QW
                Qt::AlignCenter, QColor(242, 179, 61, 200));
 
     // Right column.
-    paintPanel(p, AmountPanel);
-    const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 42, AmountPanel.width() - 16, 40);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xff0a1120));
-        p->drawRoundedRect(row, 8, 8);
-        paintLabel(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
-    }
+    ScreenPanels::paintPanel(p, AmountPanel);
+    ScreenPanels::paintAmountRows(p, AmountPanel, {QStringLiteral("BALANCE"), QStringLiteral("TOTAL BET"),
+                                                   QStringLiteral("WIN")},
+                                  42, 40);
 
     // The tray.
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
-    p->drawRoundedRect(Tray, 16, 16);
+    ScreenPanels::paintTray(p, Tray);
     paintLabel(p, QRectF(614, 609, 204, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(604, 614), QPointF(604, 704));

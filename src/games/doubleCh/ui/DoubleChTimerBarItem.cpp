@@ -3,6 +3,7 @@
 #include "games/doubleCh/DoubleChCountdownBar.h"
 #include "games/ui/LayerItem.h"
 #include "ui/kit/ClipItem.h"
+#include "games/ui/ScreenPanels.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
@@ -91,13 +92,7 @@ bool DoubleChTimerBarItem::isLayerVisible(Layer which) const
 void DoubleChTimerBarItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(m_box, QColor(0xff16213a), QColor(0xff0e1628)));
-    p->drawRoundedRect(m_box, 14, 14);
-    p->setPen(QColor(Theme::TextMuted));
-    p->setFont(Theme::font(12, QFont::Black));
-    p->drawText(QRectF(m_box.left(), m_box.top() + 8, m_box.width(), 18), Qt::AlignCenter,
-                QStringLiteral("NEXT DRAW IN"));
+    ScreenPanels::paintPanel(p, m_box, QStringLiteral("NEXT DRAW IN"));
     // The empty track under the fill.
     p->setPen(QPen(QColor(0xff2a3656), 1));
     p->setBrush(QColor(0xff070c18));
