@@ -8,6 +8,7 @@
 #include "games/doubleCh/ui/DoubleChHistoryItem.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
 #include "games/doubleCh/ui/DoubleChTimerBarItem.h"
+#include "games/doubleCh/ui/DoubleChTooltipItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinPopupItem.h"
@@ -516,6 +517,48 @@ private Q_SLOTS:
         const int afterEntry = f.requestCount(QStringLiteral("drawbet"));
         STEP(f.seconds(3)); // the old wait would have asked again 2 s after its "wait"
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), afterEntry);
+    }
+
+    void holdingACellOrAHeaderKeepsPlacing()
+    {
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        DoubleChScreen &game = f.doubleCh();
+        // A press held for one second places four chips: at the press and after 300, 600 and 900 ms.
+        f.cues().clear();
+        game.addDoubleCh_coin_fn(DoubleChTable::doubleCell(33));
+        f.advance(1000);
+        game.stopDouble_single_timer_betting();
+        f.advance(1000);
+        QCOMPARE(game.board().value(DoubleChTable::doubleCell(33)), qint64(8));
+        QCOMPARE(f.cues().count(QStringLiteral("coin_sound")), 4);
+        QVERIFY(!f.cues().contains(QStringLiteral("click_sound")));
+        // The tool tip tells what the cell would win.
+        QVERIFY(f.view()->double_tooltip->isVisible());
+        QCOMPARE(f.view()->double_tooltip->numberText()->text(), QStringLiteral("33"));
+        QCOMPARE(f.view()->double_tooltip->playText()->text(), QStringLiteral("8"));
+        QCOMPARE(f.view()->double_tooltip->winText()->text(), QStringLiteral("720"));
+
+        // A held column: one coin cue per step, ten chips a step.
+        f.cues().clear();
+        game.doubleCh_columnBet_fn(5);
+        f.advance(350);
+        game.stop_doubleCh_columnBetting();
+        f.advance(1000);
+        QCOMPARE(game.board().value(DoubleChTable::doubleCell(5)), qint64(4));
+        QCOMPARE(game.board().value(DoubleChTable::doubleCell(95)), qint64(4));
+        QCOMPARE(f.cues().count(QStringLiteral("coin_sound")), 2);
+        QCOMPARE(f.view()->columnHeaders()[5]->frame(), 2);
+        // A right-button press on the header takes one step back from each cell.
+        game.doubleCh_ColumnbetRemovingfN(5);
+        QCOMPARE(game.board().value(DoubleChTable::doubleCell(95)), qint64(2));
+        QCOMPARE(f.view()->columnHeaders()[5]->frame(), 1);
+        // Closing betting ends a hold that is still running.
+        game.doubleCh_row_bets_fn(1);
+        STEP(f.runTo(11));
+        const qint64 total = game.board().totalBet();
+        f.advance(900);
+        QCOMPARE(game.board().totalBet(), total);
     }
 
     void leavingGivesBackTheUnsentStakes()
