@@ -16,6 +16,7 @@
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/ItemLookup.h"
 #include "ui/kit/TextItem.h"
 
 #include <QJsonObject>
@@ -189,6 +190,37 @@ private Q_SLOTS:
         STEP(f.seconds(5));
         QCOMPARE(game.board().balance(), f.serverCredit());
         QCOMPARE(f.app().currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
+    }
+
+    void theLobbysSwitchChoosesThePeriod()
+    {
+        DoubleChFixture f(Draws);
+        QVERIFY(f.signIn());
+        f.click(f.find(QStringLiteral("lobbySettingsBtn")));
+        f.click(f.find(QStringLiteral("longTimeSwitchBtn")));
+        QCOMPARE(f.app().timePeriod, QStringLiteral("long"));
+        f.click(findItem(f.find(QStringLiteral("lobbySettingsPage")), QStringLiteral("closeBtn")));
+        // On an odd server draw 60 s in: 60 + 120 seconds on the countdown.
+        f.alignDraw(60, 500);
+        if (f.server().currentDraw() % 2 == 0)
+            f.advance(120000);
+        STEP(f.settle());
+        QVERIFY(f.enterGame(Screen::DOUBLE_CHANCE_SCREEN));
+        QCOMPARE(f.cycle().secondsLeft(), 180);
+        QCOMPARE(f.server().requestsTo(QStringLiteral("startgame")).last().fields.value("timeperiod"),
+                 QStringLiteral("long"));
+        STEP(f.settle());
+        STEP(f.second());
+        QCOMPARE(f.view()->timer_slide->frame(), 1);
+        f.doubleCh().close_doubleChGamefN();
+        // Back in the lobby the short period takes the next entry.
+        f.click(f.find(QStringLiteral("lobbySettingsBtn")));
+        f.click(f.find(QStringLiteral("shortTimeSwitchBtn")));
+        QCOMPARE(f.app().timePeriod, QStringLiteral("short"));
+        f.click(findItem(f.find(QStringLiteral("lobbySettingsPage")), QStringLiteral("closeBtn")));
+        QVERIFY(f.enterGame(Screen::DOUBLE_CHANCE_SCREEN));
+        QVERIFY(f.cycle().secondsLeft() <= 120);
+        QVERIFY(!f.cycle().schedule().longPeriod);
     }
 
     void eachScheduledSecondSendsItsRequests_data()
