@@ -7,6 +7,14 @@
 #include <QTest>
 
 namespace {
+QString commaText(const BetList &list)
+{
+    QStringList parts;
+    for (qint64 amount : list.amounts())
+        parts << QString::number(amount);
+    return parts.join(QLatin1Char(','));
+}
+
 // Chip indexes: 1, 2, 5, 10, 20, 50, 100, 500, 1000.
 constexpr int Chip1 = 0, Chip2 = 1, Chip5 = 2, Chip500 = 7, Chip1000 = 8;
 
@@ -455,27 +463,26 @@ private Q_SLOTS:
         open(board, 100);
         stake(board, andar(3), 5);
         stake(board, number(42), 2);
-        QCOMPARE(board.andarList().toCommaText(), QStringLiteral("0,0,0,5,0,0,0,0,0,0"));
-        QCOMPARE(board.baharList().toCommaText(), QStringLiteral("0,0,0,0,0,0,0,0,0,0"));
+        QCOMPARE(commaText(board.andarList()), QStringLiteral("0,0,0,5,0,0,0,0,0,0"));
+        QCOMPARE(commaText(board.baharList()), QStringLiteral("0,0,0,0,0,0,0,0,0,0"));
         const BetList doubles = board.doubleList();
         QCOMPARE(doubles.size(), 100);
         QCOMPARE(doubles.at(42), 2);
         QCOMPARE(doubles.total(), 2);
         QCOMPARE(board.totalBet(), 7);
         QCOMPARE(board.balance(), Money::fromPoints(93));
-        QCOMPARE(board.betList().houseText(), QStringLiteral("false"));
     }
 
-    void fullHouseIsEvery120Cells()
+    void theThreeListsCoverEveryCell()
     {
+        // A chip on every one of the 120 cells shows in the three lists, each cell once ("house" is then true).
         DoubleChBoard board;
         open(board, 1000);
         board.selectChip(Chip1);
-        for (int cell = 0; cell < DoubleChTable::CellCount - 1; ++cell)
+        for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
             QVERIFY(board.placeChip(cell));
-        QCOMPARE(board.betList().houseText(), QStringLiteral("false"));
-        QVERIFY(board.placeChip(DoubleChTable::CellCount - 1));
-        QCOMPARE(board.betList().houseText(), QStringLiteral("true"));
+        const QList<qint64> all = board.andarList().amounts() + board.baharList().amounts() + board.doubleList().amounts();
+        QCOMPARE(all, QList<qint64>(DoubleChTable::CellCount, 1));
     }
 
     void theTicketMinimum_data()

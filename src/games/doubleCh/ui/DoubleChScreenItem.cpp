@@ -19,6 +19,7 @@
 #include "games/ui/WinPopupItem.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
@@ -61,20 +62,13 @@ qreal rowY(int row) { return GridTop + row * (CellHeight + CellGap); }
 TextItem *makeText(const QString &name, const QRectF &box, qreal size, QColor color, QGraphicsItem *parent,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int weight = QFont::Bold)
 {
-    auto *text = new TextItem(box, parent);
-    text->setObjectName(name);
-    text->setFont(Theme::font(size, weight));
-    text->setColor(color);
-    text->setAlignment(align);
-    return text;
+    return Controls::text(name, box, {size, color, align, weight}, parent);
 }
 
 ButtonItem *makeButton(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent,
                        qreal fontSize = 17)
 {
-    auto *button = new ButtonItem(box, label, parent);
-    button->setObjectName(name);
-    button->setLabelFont(Theme::font(fontSize, QFont::Black));
+    ButtonItem *button = Controls::button(name, box, label, parent, fontSize);
     // Every button of this board responds while betting is open and keeps one live look.
     button->setFrame(2);
     return button;
