@@ -254,14 +254,7 @@ bool BetBoard::doubleBet()
         break;
     case BoardLayout::DoubleRule::EachCellInTurn: {
         Q_EMIT cue(Cue::Click);
-        QList<int> order = m_layout.doubleOrder;
-        if (order.isEmpty()) {
-            for (int i = 0; i < cardCount(); ++i)
-                order.append(i);
-        }
-        for (int i : std::as_const(order)) {
-            if (!isCard(i))
-                continue;
+        for (int i : cellOrder()) {
             doubleCard(i, [this](const BetPosition &card) {
                 return 2 * card.value <= card.maxVal && m_balance.covers(card.value);
             });
@@ -274,16 +267,48 @@ bool BetBoard::doubleBet()
     return acted;
 }
 
-void BetBoard::doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed)
+bool BetBoard::tripleBet()
+{
+    if (!m_bettingOpen || m_total <= 0)
+        return false;
+    const Amounts before = amounts();
+    Q_EMIT cue(Cue::Click);
+    for (int i : cellOrder()) {
+        doubleCard(
+            i,
+            [this](const BetPosition &card) {
+                return 3 * card.value <= card.maxVal && m_balance.covers(2 * card.value);
+            },
+            3);
+    }
+    announce(before);
+    return true;
+}
+
+QList<int> BetBoard::cellOrder() const
+{
+    QList<int> order;
+    for (int i : m_layout.doubleOrder) {
+        if (isCard(i))
+            order.append(i);
+    }
+    if (m_layout.doubleOrder.isEmpty()) {
+        for (int i = 0; i < cardCount(); ++i)
+            order.append(i);
+    }
+    return order;
+}
+
+void BetBoard::doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed, int times)
 {
     BetPosition &card = m_cells[index];
-    const qint64 amount = card.value;
-    if (amount <= 0 || !allowed(card))
+    const qint64 added = card.value * (times - 1);
+    if (added <= 0 || !allowed(card))
         return;
-    // The doubled part is one entry, so that one right click takes it back.
-    m_balance.deduct(amount);
-    m_total += amount;
-    card.add(amount);
+    // The added part is one entry, so that one right click takes it back.
+    m_balance.deduct(added);
+    m_total += added;
+    card.add(added);
     Q_EMIT cellChanged(index);
 }
 
@@ -347,6 +372,35 @@ int BetBoard::randomPick(int count)
         left.append(i);
     int placed = 0;
     for (int n = std::min(count, cardCount()); n > 0; --n) {
+        const int card = left.takeAt(drawBelow(int(left.size())));
+        if (addCoin(card))
+            ++placed;
+    }
+    announce(before);
+    return placed;
+}
+
+int BetBoard::randomPickAmong(int count, const QList<int> &cards)
+{
+    if (!m_bettingOpen || count <= 0)
+        return 0;
+    const Amounts before = amounts();
+    QList<int> left;
+    for (int card : cards) {
+        if (!isCard(card) || left.contains(card))
+            continue;
+        left.append(card);
+        BetPosition &cell = m_cells[card];
+        if (cell.value == 0 && cell.bet_array.isEmpty())
+            continue;
+        // Only what the balance gave for this card and has not been sent comes back.
+        m_total -= cell.value;
+        m_balance.giveBack(cell.value);
+        cell.empty();
+        Q_EMIT cellChanged(card);
+    }
+    int placed = 0;
+    for (int n = std::min(count, int(left.size())); n > 0; --n) {
         const int card = left.takeAt(drawBelow(int(left.size())));
         if (addCoin(card))
             ++placed;
@@ -490,7 +544,8 @@ bool BetBoard::addCoin(int index)
             m_total += chip;
             if (!m_layout.placedText.isEmpty())
                 Q_EMIT message(m_layout.placedText);
-            Q_EMIT cue(Cue::Click);
+            if (m_layout.cueOnPlacement)
+                Q_EMIT cue(Cue::Click);
             Q_EMIT cellChanged(index);
             placed = true;
         } else {

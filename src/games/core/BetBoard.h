@@ -104,10 +104,16 @@ public:
     // Right click on a card or on a suit or street cell.
     bool takeBack(int cell);
     bool doubleBet();
+    // Each card in the layout's double order triples while three times its amount fits its maximum and the balance
+    // still covers twice its amount; the added part is one entry, so one right click takes it back.
+    bool tripleBet();
     bool clearAll();
     bool repeatBet();
     // Clears the board, then one chip on each of count distinct random cards; returns the chips placed.
     int randomPick(int count);
+    // A pick among some cards only: those cards' stakes go back silently (the others keep theirs), then one chip on
+    // each of count distinct random cards among them, each under the placing rule; returns the chips placed.
+    int randomPickAmong(int count, const QList<int> &cards);
 
     BetList betList() const;
     // The purchase request carrying betList() is going out; its stakes are kept for the previous bet.
@@ -152,7 +158,8 @@ private:
     bool ticketAllows(qint64 amount) const;
     bool addCoin(int card);
     bool addCoinForDraws(int card);
-    void doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed);
+    void doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed, int times = 2);
+    QList<int> cellOrder() const;
     void refuse(int card, Refusal reason, const QString &text);
     void emptyCells();
     void clearWithRefund();

@@ -58,6 +58,9 @@ struct BoardLayout
     // Double, Clear and Repeat act only while their button shows its active look (then each makes its own test).
     bool looksGateActions = false;
     BoardCue clearCue = BoardCue::Clear;
+    // A placed chip asks for the click cue; a game that plays a placing cue of its own (once for a whole row)
+    // turns this off.
+    bool cueOnPlacement = true;
 
     // Every group refers to existing cards, and the default chip exists.
     bool isValid() const;

@@ -82,6 +82,7 @@ struct GameDescription
     bool storesSound = false;
 
     QString placeChipsText = QStringLiteral("Place Your Chips"); // betting reopens after a result
+    QString chipSelectCue = QStringLiteral("coin_sound");
     QString noMoreBetsText = QStringLiteral("No More Bets.");
     QString exitHeader = QStringLiteral("Exit to Lobby");
     QString exitMessage = QStringLiteral("Are you sure you want to leave this game?");

@@ -241,7 +241,7 @@ void GameScreen::placeOnGroup(int cell)
 void GameScreen::selectChip(int chip)
 {
     if (m_board->isBettingOpen() && m_board->selectChip(chip))
-        playCue(QStringLiteral("coin_sound"));
+        playCue(m_description.chipSelectCue);
 }
 
 void GameScreen::onPhaseChanged(DrawPhase phase)
@@ -290,6 +290,11 @@ void GameScreen::sendTimeFix()
             m_cycle.timeFixUnreadable();
         } else if (result.isReply()) {
             const UpdateTimeReply &reply = *result.reply;
+            // The long period cannot tell its draws apart without the server's draw number.
+            if (m_cycle.schedule().longPeriod && !reply.drawNumber) {
+                m_cycle.timeFixUnreadable();
+                return;
+            }
             // In the long period the countdown spans two server draws: the server's draw number says which.
             if (m_cycle.schedule().longPeriod && reply.drawNumber)
                 m_app.game_count = *reply.drawNumber;

@@ -20,8 +20,8 @@ struct DrawHistory
         QString results;
         QString times;
         QString bonuses;
-        QString andar; // double chance only: the tens digits
-        QString bahar; // double chance only: the units digits
+        QString andar; // double chance only: the units digits
+        QString bahar; // double chance only: the tens digits
     };
 
     QList<std::optional<int>> results; // card index, digit, or two-digit number of the double chance game

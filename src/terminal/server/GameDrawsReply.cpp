@@ -16,7 +16,11 @@ std::optional<GameDrawsReply> GameDrawsReply::fromJson(const QJsonObject &object
             Draw draw;
             draw.drawTime = row.textOr(QStringLiteral("drawtime"));
             draw.result = row.resultOr(QStringLiteral("result"), resultCount(game));
-            draw.bonus = row.numberOr(QStringLiteral("double_bonus"), 1.0);
+            // A draw without a bonus may carry the empty text, as the history reply does: it means none, not an
+            // unreadable day.
+            const QJsonValue bonus = drawObject.value(QLatin1String("double_bonus"));
+            if (!(bonus.isString() && bonus.toString().trimmed().isEmpty()))
+                draw.bonus = row.numberOr(QStringLiteral("double_bonus"), 1.0);
             if (!row.ok())
                 return std::nullopt;
             reply.draws.append(draw);

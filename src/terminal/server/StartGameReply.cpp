@@ -59,14 +59,15 @@ std::optional<StartGameReply> StartGameReply::fromJson(const QJsonObject &object
     if (reply.status == ReplyStatus::True) {
         const EntryKeys keys = entryKeys(game);
         reply.userCredit = reader.needMoney(QStringLiteral("usercredit"));
-        // The sixteen-card game enters with a last result off its board as with none: its wheel then rests where
-        // it stands, rather than the whole entry failing (and signing out) for one number that is only shown.
-        if (game == GameId::CARD16) {
-            const QJsonValue last = object.value(keys.lastResult);
-            if (last.isUndefined() || last.isNull())
-                reader.fail();
+        if (game == GameId::CARD16 || game == GameId::DOUBLE_CHANCE) {
+            // These games enter with a last result off their board as with none (the double chance server says
+            // "no result yet" with -1): the wheel then rests where it stands, rather than the whole entry failing,
+            // and signing out, for one number that is only shown. A value that is no whole number still fails.
+            const auto number = ReplyReader::integerOf(object.value(keys.lastResult));
+            if (number && (*number < 0 || *number >= resultCount(game)))
+                reply.lastResult.reset();
             else
-                reply.lastResult = ReplyReader::resultOf(last, resultCount(game)).value_or(std::nullopt);
+                reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
         } else {
             reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
         }

@@ -10,7 +10,9 @@ std::optional<UpdateTimeReply> UpdateTimeReply::fromJson(const QJsonObject &obje
     if (seconds < -86400 || seconds > 86400)
         reader.fail();
     reply.seconds = int(seconds);
-    if (game == GameId::DOUBLE_CHANCE)
+    // The draw number matters only to the double chance game's long period, which checks that it came; a short
+    // period reply may leave it out.
+    if (game == GameId::DOUBLE_CHANCE && object.contains(QLatin1String("game_play")))
         reply.drawNumber = reader.needInteger(QStringLiteral("game_play"));
     if (!reader.ok())
         return std::nullopt;

@@ -10,7 +10,7 @@
 struct UpdateTimeReply
 {
     int seconds = 0;                  // seconds already run of the current draw
-    std::optional<qint64> drawNumber; // double chance only (`game_play`), read in its long period
+    std::optional<qint64> drawNumber; // double chance only (`game_play`) when sent; its long period needs it
 
     static std::optional<UpdateTimeReply> fromJson(const QJsonObject &object, GameId game);
 };

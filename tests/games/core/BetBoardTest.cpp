@@ -298,6 +298,70 @@ private Q_SLOTS:
             QCOMPARE(cues.size(), 0);
     }
 
+    void tripleWantsTwiceTheAmountAndFitsTheMaximum_data()
+    {
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<QList<qint64>>("after"); // digits 0 and 1 held 1000 and 2000
+        QTest::newRow("the balance for both") << 6000LL << QList<qint64>{3000, 2000};
+        QTest::newRow("the balance for the first") << 2000LL << QList<qint64>{3000, 2000};
+        QTest::newRow("short for the first, enough for none") << 1999LL << QList<qint64>{1000, 2000};
+    }
+    void tripleWantsTwiceTheAmountAndFitsTheMaximum()
+    {
+        // Digit 1's triple would pass its maximum of 5000, so it keeps its amount whatever the balance.
+        QFETCH(qint64, balance);
+        QFETCH(QList<qint64>, after);
+        BetBoard board(digits(BoardLayout::DoubleRule::EachCellInTurn));
+        openWith(board, balance + 3000);
+        board.selectChip(2);
+        board.placeChip(0);
+        board.placeChip(1);
+        board.placeChip(1);
+        QSignalSpy cues(&board, &BetBoard::cue);
+        QVERIFY(board.tripleBet());
+        QCOMPARE(cues.count(), 1);
+        QCOMPARE(values(board).mid(0, 2), after);
+        QCOMPARE(board.balance(), Money::fromPoints(balance - (after[0] - 1000)));
+        // The added part is one entry.
+        if (after[0] == 3000) {
+            QVERIFY(board.takeBack(0));
+            QCOMPARE(board.value(0), 1000);
+        }
+    }
+
+    void aRandomPickAmongSomeCardsLeavesTheOthers()
+    {
+        BetBoard board(digits(BoardLayout::DoubleRule::EachCellInTurn));
+        openWith(board, 1000);
+        board.placeChip(0);
+        board.placeChip(5);
+        board.setRandomSource([](int) { return 0; });
+        QSignalSpy cues(&board, &BetBoard::cue);
+        QSignalSpy refunds(&board, &BetBoard::clearedWithRefund);
+        // Among 5 to 9: the chip on 5 comes back silently, then 5, 6 and 7 get one each; 0 keeps its chip.
+        QCOMPARE(board.randomPickAmong(3, {5, 6, 7, 8, 9, 42}), 3);
+        QCOMPARE(values(board), (QList<qint64>{2, 0, 0, 0, 0, 2, 2, 2, 0, 0}));
+        QCOMPARE(board.totalBet(), 8);
+        QCOMPARE(board.balance(), Money::fromPoints(992));
+        QCOMPARE(refunds.count(), 0);
+        // Placing plays the click cue per chip; nothing is said for the silent refund.
+        QCOMPARE(cues.count(), 3);
+    }
+
+    void aLayoutMayPlaceWithoutTheClickCue()
+    {
+        BoardLayout quiet = digits(BoardLayout::DoubleRule::EachCellInTurn);
+        quiet.cueOnPlacement = false;
+        BetBoard board(quiet);
+        openWith(board, 100);
+        QSignalSpy cues(&board, &BetBoard::cue);
+        QVERIFY(board.placeChip(3));
+        QCOMPARE(cues.count(), 0);
+        // Its other cues stay.
+        QVERIFY(board.takeBack(3));
+        QCOMPARE(cues.count(), 1);
+    }
+
     void clearAndRandomPickReportTheRefund()
     {
         BetBoard board(layout());

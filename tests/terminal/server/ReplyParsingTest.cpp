@@ -363,10 +363,14 @@ void ReplyParsingTest::entryResultRange_data()
     // The sixteen-card entry takes a last result off its board as none: the game still opens.
     QTest::newRow("card index 16 of sixteen: no last result") << GameId::CARD16 << QJsonValue(16) << true << -1;
     QTest::newRow("negative: no last result") << GameId::CARD16 << QJsonValue(-1) << true << -1;
-    QTest::newRow("sixteen-card text that is no number: no last result") << GameId::CARD16 << QJsonValue("KH") << true
-                                                                         << -1;
+    QTest::newRow("sixteen-card text that is no number: unreadable") << GameId::CARD16 << QJsonValue("KH") << false
+                                                                      << -1;
     QTest::newRow("number 99") << GameId::DOUBLE_CHANCE << QJsonValue(99) << true << 99;
-    QTest::newRow("number 100") << GameId::DOUBLE_CHANCE << QJsonValue(100) << false << -1;
+    QTest::newRow("number 100 means none") << GameId::DOUBLE_CHANCE << QJsonValue(100) << true << -1;
+    QTest::newRow("-1 means none") << GameId::DOUBLE_CHANCE << QJsonValue(-1) << true << -1;
+    QTest::newRow("-1 as a text means none") << GameId::DOUBLE_CHANCE << QJsonValue("-1") << true << -1;
+    QTest::newRow("a two-digit text") << GameId::DOUBLE_CHANCE << QJsonValue("07") << true << 7;
+    QTest::newRow("no number at all") << GameId::DOUBLE_CHANCE << QJsonValue("seven") << false << -1;
     QTest::newRow("digit 10") << GameId::SINGLE_CHANCE << QJsonValue("10") << false << -1;
     QTest::newRow("fractional") << GameId::SINGLE_CHANCE << QJsonValue(2.5) << false << -1;
     QTest::newRow("the empty text is no result, not 0") << GameId::SINGLE_CHANCE << QJsonValue("") << true << -1;
@@ -429,8 +433,12 @@ void ReplyParsingTest::timeFix_data()
     QTest::newRow("not numeric") << GameId::CARD12 << QByteArray(R"({"seconds":"soon"})") << false << 0;
     QTest::newRow("double chance with its draw number")
         << GameId::DOUBLE_CHANCE << QByteArray(R"({"seconds":10,"game_play":"7"})") << true << 10;
+    // Only the long period reads the draw number (the game checks that it came): a short period reply may leave
+    // it out.
     QTest::newRow("double chance without its draw number")
-        << GameId::DOUBLE_CHANCE << QByteArray(R"({"seconds":10})") << false << 0;
+        << GameId::DOUBLE_CHANCE << QByteArray(R"({"seconds":10})") << true << 10;
+    QTest::newRow("double chance with a draw number that is no number")
+        << GameId::DOUBLE_CHANCE << QByteArray(R"({"seconds":10,"game_play":"x"})") << false << 0;
 }
 
 void ReplyParsingTest::timeFix()
@@ -444,7 +452,7 @@ void ReplyParsingTest::timeFix()
     if (!fix)
         return;
     QCOMPARE(fix->seconds, seconds);
-    QCOMPARE(fix->drawNumber.has_value(), game == GameId::DOUBLE_CHANCE);
+    QCOMPARE(fix->drawNumber.has_value(), game == GameId::DOUBLE_CHANCE && reply.contains("game_play"));
     if (fix->drawNumber)
         QCOMPARE(*fix->drawNumber, 7);
 }
@@ -807,6 +815,19 @@ void ReplyParsingTest::resultsOfADay()
     QVERIFY(!GameDrawsReply::fromJson(json(R"({"status":true,"data":["10:02"]})"), GameId::CARD12));
     QVERIFY(!GameDrawsReply::fromJson(json(R"({"status":true,"data":{}})"), GameId::CARD12));
     QVERIFY(GameDrawsReply::fromJson(json(R"({"status":true,"data":[{"result":99}]})"), GameId::DOUBLE_CHANCE));
+
+    // An empty bonus is none, as in the history, and leaves the day readable.
+    draws = GameDrawsReply::fromJson(
+        json(R"({"status":true,"data":[{"drawtime":"10:02","result":"07","double_bonus":""},
+                                       {"drawtime":"10:04","result":45,"double_bonus":"2"}]})"),
+        GameId::DOUBLE_CHANCE);
+    QVERIFY(draws);
+    QCOMPARE(draws->draws.size(), 2);
+    QCOMPARE(draws->draws.at(0).result, 7);
+    QCOMPARE(draws->draws.at(0).bonus, 1.0);
+    QCOMPARE(draws->draws.at(1).bonus, 2.0);
+    QVERIFY(!GameDrawsReply::fromJson(json(R"({"status":true,"data":[{"result":1,"double_bonus":"x"}]})"),
+                                      GameId::DOUBLE_CHANCE));
 }
 
 void ReplyParsingTest::historyPage()

@@ -1,0 +1,832 @@
+#include "games/doubleCh/screen/DoubleChScreen.h"
+
+#include "games/doubleCh/DoubleChCountdownBar.h"
+#include "games/doubleCh/DoubleChHistory.h"
+#include "games/doubleCh/DoubleChInfoPreset.h"
+#include "games/doubleCh/DoubleChTable.h"
+#include "games/doubleCh/DoubleChWheel.h"
+#include "games/doubleCh/ui/DoubleChCellItem.h"
+#include "games/doubleCh/ui/DoubleChCenterItem.h"
+#include "games/doubleCh/ui/DoubleChHistoryItem.h"
+#include "games/doubleCh/ui/DoubleChStatusBarItem.h"
+#include "games/doubleCh/ui/DoubleChTimerBarItem.h"
+#include "games/doubleCh/ui/DoubleChTooltipItem.h"
+#include "games/info/InfoPage.h"
+#include "games/ui/ChipGlowItem.h"
+#include "games/ui/ChipItem.h"
+#include "games/ui/CoinShowerItem.h"
+#include "games/ui/FrameTicker.h"
+#include "games/ui/LayerItem.h"
+#include "games/ui/WheelItem.h"
+#include "games/ui/WinGlowItem.h"
+#include "games/ui/WinPopupItem.h"
+#include "terminal/SoundCues.h"
+#include "terminal/TerminalApp.h"
+#include "terminal/server/ClaimBetReply.h"
+#include "terminal/server/PlayBetRequest.h"
+#include "terminal/server/StartGameReply.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/ClipItem.h"
+#include "ui/kit/TextEntryItem.h"
+#include "ui/kit/TextItem.h"
+
+namespace {
+
+const QString SpinText = QStringLiteral("For Amusement Only No Cash Value");
+
+QList<Money> moneyOf(const BetList &list)
+{
+    QList<Money> out;
+    for (qint64 amount : list.amounts())
+        out << Money::fromPoints(amount);
+    return out;
+}
+
+DoubleChTimerBarItem::Layer barLayer(int secondsLeft)
+{
+    switch (DoubleChCountdownBar::layer(secondsLeft)) {
+    case DoubleChCountdownBar::Layer::Green:
+        return DoubleChTimerBarItem::Layer::Green;
+    case DoubleChCountdownBar::Layer::Yellow:
+        return DoubleChTimerBarItem::Layer::Yellow;
+    case DoubleChCountdownBar::Layer::Red:
+        break;
+    }
+    return DoubleChTimerBarItem::Layer::Red;
+}
+
+} // namespace
+
+GameDescription DoubleChScreen::description()
+{
+    GameDescription d;
+    d.screen = Screen::DOUBLE_CHANCE_SCREEN;
+    d.game = GameId::DOUBLE_CHANCE;
+    d.schedule = [](TimePeriod period) { return DrawSchedule::doubleChance(period == TimePeriod::Long); };
+    d.sendsPeriod = true;
+    d.infoPage = DoubleChInfoPreset::config();
+    // Leaving gives back exactly the stakes the server never got (a board not yet bought); the rest is its own.
+    d.boardOnClose = BoardOnClose::EmptyWithoutRefund;
+    d.placeChipsText = QStringLiteral("Place your bets.");
+    d.noMoreBetsText = QStringLiteral("No more bets.");
+    d.chipSelectCue = QStringLiteral("coin_clickSnd");
+    d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id:");
+    d.purchase.minimumTotal = DoubleChTable::TicketMinimum;
+    d.purchase.belowMinimumText = QStringLiteral("Bet must be 2 or more !");
+    d.purchase.refusals = PurchaseRules::Refusals::OnlyBalanceErrorKeeps;
+    d.purchase.balanceRefusedText = QStringLiteral("YOUR BET NOT ACCEPTED");
+    d.purchase.closingRefusalText = QStringLiteral("Your Bet not Accepted");
+    return d;
+}
+
+DoubleChScreen::DoubleChScreen(TerminalApp &app, QObject *parent)
+    : GameScreen(app, description(), std::make_unique<DoubleChBoard>(), parent), m_ticker(new FrameTicker(this))
+{
+    connect(m_ticker, &FrameTicker::frame, this, &DoubleChScreen::doubleCh_rotateWheel_fn);
+    connect(&m_cellHold, &DoubleChHold::repeated, this, &DoubleChScreen::double_single_timer_fn);
+    connect(&m_rowHold, &DoubleChHold::repeated, this, &DoubleChScreen::doubleCh_rowTimer_fn);
+    connect(&m_columnHold, &DoubleChHold::repeated, this, &DoubleChScreen::doubleCh_columnTimer_fn);
+}
+
+DoubleChScreen::~DoubleChScreen() = default;
+
+ScreenItem *DoubleChScreen::buildView()
+{
+    m_view = new DoubleChScreenItem;
+    return m_view;
+}
+
+QGraphicsItem *DoubleChScreen::infoPageLayer() const
+{
+    return m_view->double_info_page;
+}
+
+void DoubleChScreen::wireView()
+{
+    wireBoard();
+    DoubleChScreenItem *v = m_view;
+    connect(v->double_clear_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_clear_all_fn);
+    connect(v->double_double_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_double_bet_fN);
+    connect(v->double_tripple_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_triple_bet_fn);
+    connect(v->double_previous_btn, &ButtonItem::clicked, this, &DoubleChScreen::doubleCh_previousBet_fn);
+    connect(v->double_buy_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_bet_ok_fn);
+    connect(v->double_claim_btn, &ButtonItem::pressed, this, &DoubleChScreen::main_doubleCh_winclaim_fn);
+    connect(v->double_claim_txt, &TextEntryItem::returnPressed, this, &DoubleChScreen::main_doubleCh_winclaim_fn);
+    connect(v->double_info_btn, &ButtonItem::pressed, this, &DoubleChScreen::display_info_doubleCh_gamehistory_fn);
+    connect(infoPage(), &InfoPage::claimPressed, this, &DoubleChScreen::history_grid_doubleCh_claim_fn);
+    connect(infoPage(), &InfoPage::cancelPressed, this, &DoubleChScreen::doubleCh_historyGrid_cancel_fn);
+    connect(infoPage(), &InfoPage::claimAllPressed, this, &DoubleChScreen::doubleCh_claimAll_fn);
+    connect(v->doubleZel_music_btn, &ButtonItem::pressed, this, &DoubleChScreen::dblCh_Toggle_Sound);
+    connect(v->double_print_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_print_enable_fn);
+    connect(v->double_autoclaim_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_claim_enable_fn);
+    connect(v->double_closeGame, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
+    connect(v->double_closeGame_small, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
+    connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
+}
+
+void DoubleChScreen::wireBoard()
+{
+    DoubleChScreenItem *v = m_view;
+    const QList<DoubleChCellItem *> cells = v->boardCells();
+    for (int cell = 0; cell < cells.size(); ++cell) {
+        DoubleChCellItem *item = cells[cell];
+        connect(item, &ButtonItem::pressed, this, [this, cell] { addDoubleCh_coin_fn(cell); });
+        connect(item, &ButtonItem::released, this, &DoubleChScreen::stopDouble_single_timer_betting);
+        connect(item, &ButtonItem::rightPressed, this, [this, cell] { doublCh_removingBetsfN(cell); });
+        connect(item, &ButtonItem::hoverChanged, this, [this, cell](bool over) {
+            over ? doubleCh_mouseOverfNn1(cell) : doubleCh_hideMouseOver1(cell);
+        });
+    }
+    const QList<DoubleChCellItem *> rows = v->rowHeaders();
+    for (int row = 0; row < rows.size(); ++row) {
+        connect(rows[row], &ButtonItem::pressed, this, [this, row] { doubleCh_row_bets_fn(row); });
+        connect(rows[row], &ButtonItem::released, this, &DoubleChScreen::stopDoubleCh_row_bettingfN);
+        connect(rows[row], &ButtonItem::rightPressed, this, [this, row] { doubleCh_RowbetRemovingfN(row); });
+        connect(rows[row], &ButtonItem::hoverChanged, this, [this, row](bool over) {
+            over ? doubleCh_rowMouseOver_fN(row) : doubleCh_hideRow_mouseOver1(row);
+        });
+    }
+    const QList<DoubleChCellItem *> columns = v->columnHeaders();
+    for (int column = 0; column < columns.size(); ++column) {
+        connect(columns[column], &ButtonItem::pressed, this, [this, column] { doubleCh_columnBet_fn(column); });
+        connect(columns[column], &ButtonItem::released, this, &DoubleChScreen::stop_doubleCh_columnBetting);
+        connect(columns[column], &ButtonItem::rightPressed, this,
+                [this, column] { doubleCh_ColumnbetRemovingfN(column); });
+        connect(columns[column], &ButtonItem::hoverChanged, this, [this, column](bool over) {
+            over ? doubleCh_column_mouseOverfN(column) : doubleCh_hideColumn_mouseOver1(column);
+        });
+    }
+    const QList<ChipItem *> chips = v->chips();
+    for (int i = 0; i < chips.size(); ++i)
+        connect(chips[i], &ButtonItem::clicked, this, [this, i] { double_fun_coin_select_fn(i); });
+    const QList<ButtonItem *> picks = v->randomPicks();
+    const QList<int> &counts = board().layout().randomPicks;
+    for (int i = 0; i < picks.size() && i < counts.size(); ++i) {
+        const int count = counts[i];
+        connect(picks[i], &ButtonItem::clicked, this, [this, count] { doublChRandPick_function(count); });
+    }
+}
+
+// --- Entry -----------------------------------------------------------------------------------------------------
+
+bool DoubleChScreen::storeEntry(const StartGameReply &reply)
+{
+    doubleCh_pos_1 = reply.lastTens().value_or(-1);
+    doubleCh_pos_2 = reply.lastUnits().value_or(-1);
+    doubleCh_history = reply.history;
+    return true;
+}
+
+void DoubleChScreen::resetState()
+{
+    GameScreen::resetState();
+    doubleCh_pos_1 = doubleCh_pos_2 = -1;
+    doubleCh_bonus = 1;
+    double_totalwin = Money();
+    doubleCh_history = DrawHistory();
+    doubleCh_gamePlay = 0;
+}
+
+void DoubleChScreen::setUpScreen()
+{
+    DoubleChScreenItem *v = m_view;
+    v->player_txt->setText(QStringLiteral("Welcome,") + app().user_name);
+    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->outerArrow->hide();
+    v->innerArrow->hide();
+    hideToolTip();
+    v->doublewin_popup->dismiss();
+    v->doublewin_popup->hide();
+    v->timer_slide->gotoFrame(DoubleChCountdownBar::FrameCount);
+    v->timer_slide->showLayer(DoubleChTimerBarItem::Layer::Red);
+    double_totalwin = Money();
+    v->doubleCenter->gotoFrame(1);
+    v->Bonus_Anim->gotoFrame(1);
+    v->Bonus_Anim->hide();
+    v->coin_animation->gotoFrame(1);
+    v->win_glow_rotation_mc->gotoFrame(1);
+    v->win_glow_rotation_mc->hide();
+    stopHolds();
+    m_currentCell = m_hoveredCell = -1;
+
+    // With auto bet the screen buys by itself: no Buy, no draw time, no print or auto-claim toggle, no claim box;
+    // auto claim on and printing off, both stored.
+    const bool autoBet = app().autoBet_enabled;
+    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
+             v->double_drawText, v->double_drawTime, v->double_buy_btn, v->double_print_enable_btn,
+             v->double_print_enable_txt, v->double_autoclaim_enable_btn, v->double_autoclaim_enable_txt,
+             v->double_claim_btn, v->double_claim_txt, v->double_claimTextBg})
+        item->setVisible(!autoBet);
+    if (autoBet) {
+        setPrinting(false);
+        setAutoClaim(true);
+    }
+    showChip(board().selectedChip());
+    doubleCh_historyfN();
+    v->doubleZel_music_btn->setFrame(app().muteSound ? 2 : 1);
+    v->double_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
+    v->double_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
+}
+
+void DoubleChScreen::doubleCh_loadingInitialfN()
+{
+    DoubleChScreenItem *v = m_view;
+    if (!v)
+        return;
+    for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
+        showCell(cell);
+    for (DoubleChCellItem *header : v->rowHeaders() + v->columnHeaders())
+        header->setHighlighted(false);
+    showAmounts();
+    showWinText(double_totalwin.toText());
+    showInfo(GameScreen::description().placeChipsText);
+    restWheels();
+    v->double_drawTime->setText(app().nextDrawTime);
+    if (!startDraw())
+        return;
+    if (cycle().phase() == DrawPhase::BETTING_OPEN)
+        playCue(QStringLiteral("placeBets"));
+}
+
+void DoubleChScreen::screenReady()
+{
+    // The page hides and shows itself inside its layer.
+    m_view->double_info_page->show();
+}
+
+void DoubleChScreen::restWheels()
+{
+    // The wheels stand on the last result; with none yet, on their first digits.
+    m_view->setOuterRotation(DoubleChWheel::outerFinal(doubleCh_pos_1).value_or(0));
+    m_view->setInnerRotation(DoubleChWheel::innerFinal(doubleCh_pos_2).value_or(0));
+}
+
+void DoubleChScreen::doubleCh_historyfN()
+{
+    if (!m_view)
+        return;
+    const DrawHistory &h = doubleCh_history;
+    const QList<DoubleChHistory::Slot> slotTexts = DoubleChHistory::fill(h.andar, h.bahar, h.results, h.bonuses);
+    for (int i = 0; i < slotTexts.size(); ++i) {
+        const DoubleChHistory::Slot &s = slotTexts[i];
+        m_view->wheel_number_history->setSlot(i, s.bonus, s.andar, s.bahar, s.number);
+    }
+}
+
+// --- Board -----------------------------------------------------------------------------------------------------
+
+DoubleChCellItem *DoubleChScreen::cellItem(int cell) const
+{
+    return m_view ? m_view->boardCells().value(cell) : nullptr;
+}
+
+void DoubleChScreen::showCell(int cell)
+{
+    DoubleChCellItem *item = cellItem(cell);
+    if (!item)
+        return;
+    const qint64 value = board().value(cell);
+    if (value > 0)
+        item->showBet(QString::number(value));
+    else
+        item->showEmpty();
+    if (cell == m_hoveredCell)
+        showToolTip(cell);
+}
+
+void DoubleChScreen::showAmounts()
+{
+    if (!m_view)
+        return;
+    if (!balanceHeld())
+        m_view->double_balance_txt->setText(board().balance().toFixed2());
+    m_view->double_total_bet_txt->setText(QString::number(board().totalBet()));
+    // An empty board has no line marked.
+    if (board().totalBet() == 0) {
+        for (DoubleChCellItem *header : m_view->rowHeaders() + m_view->columnHeaders()) {
+            if (!header->isHovered())
+                header->setHighlighted(false);
+        }
+    }
+}
+
+void DoubleChScreen::showWinText(const QString &text)
+{
+    if (m_view)
+        m_view->double_total_win_txt->setText(text);
+}
+
+void DoubleChScreen::showInfo(const QString &text)
+{
+    if (!m_view)
+        return;
+    m_view->double_info_txt->setText(text);
+    showStatus(text);
+}
+
+void DoubleChScreen::showStatus(const QString &text)
+{
+    if (text.isEmpty())
+        m_view->status_bar_mc->empty();
+    else
+        m_view->status_bar_mc->showMessage(text);
+}
+
+void DoubleChScreen::bettingChanged(bool open)
+{
+    if (!m_view)
+        return;
+    DoubleChScreenItem *v = m_view;
+    for (DoubleChCellItem *cell : v->boardCells() + v->rowHeaders() + v->columnHeaders()) {
+        cell->setEnabled(open);
+        cell->update(); // its cached look dims while betting is closed
+    }
+    for (ChipItem *chip : v->chips())
+        chip->setEnabled(open);
+    for (ButtonItem *b : {v->double_info_btn, v->doubleZel_music_btn, v->double_print_enable_btn,
+                          v->double_autoclaim_enable_btn})
+        b->setEnabled(open);
+    // The board's buttons show their grey look while they do not respond.
+    for (ButtonItem *b : v->randomPicks() + QList<ButtonItem *>{v->double_clear_btn, v->double_double_btn,
+                                                                v->double_tripple_btn, v->double_previous_btn,
+                                                                v->double_buy_btn, v->double_claim_btn}) {
+        b->setEnabled(open);
+        b->setFrame(open ? 2 : 1);
+    }
+    if (open) {
+        showChip(board().selectedChip());
+        return;
+    }
+    v->doublewin_popup->dismiss();
+    v->doublewin_popup->hide();
+    double_totalwin = Money();
+    // The cells without chips lose the last draw's light; the ones with chips keep their look.
+    for (int cell = 0; cell < DoubleChTable::CellCount; ++cell) {
+        if (board().value(cell) == 0)
+            showCell(cell);
+    }
+    stopHolds();
+    for (ChipItem *chip : v->chips())
+        chip->setSelectedLook(false);
+    v->double_coinGlow->hide();
+    hideToolTip();
+}
+
+void DoubleChScreen::showChip(int chip)
+{
+    if (!m_view)
+        return;
+    const QList<ChipItem *> chips = m_view->chips();
+    for (int i = 0; i < chips.size(); ++i)
+        chips[i]->setSelectedLook(i == chip);
+    if (chip >= 0 && chip < chips.size()) {
+        m_view->double_coinGlow->placeOn(chips[chip]);
+        m_view->double_coinGlow->show();
+    }
+}
+
+void DoubleChScreen::stopHolds()
+{
+    m_cellHold.stop();
+    m_rowHold.stop();
+    m_columnHold.stop();
+}
+
+void DoubleChScreen::addDoubleCh_coin_fn(int cell)
+{
+    if (!board().isBettingOpen())
+        return;
+    m_currentCell = cell;
+    doubleCh_doSingleBetfN(cell);
+    m_cellHold.start(cell);
+    showInfo(QString());
+}
+
+void DoubleChScreen::doubleCh_doSingleBetfN(int cell)
+{
+    if (!board().isBettingOpen()) {
+        m_cellHold.stop();
+        return;
+    }
+    // The cue sounds whenever the balance covers the chip, also when the cell's maximum refuses it.
+    if (Money::fromPoints(board().chipValue()) <= board().balance())
+        playCue(QStringLiteral("coin_sound"));
+    if (board().placeChip(cell))
+        showWinText(QStringLiteral("0"));
+    if (board().value(cell) > 0)
+        showToolTip(cell);
+}
+
+void DoubleChScreen::stopDouble_single_timer_betting()
+{
+    m_cellHold.stop();
+}
+
+void DoubleChScreen::doublCh_removingBetsfN(int cell)
+{
+    m_cellHold.stop();
+    m_currentCell = cell;
+    takeBack(cell);
+    if (board().value(cell) > 0)
+        showToolTip(cell);
+    else
+        hideToolTip();
+}
+
+void DoubleChScreen::doubleCh_mouseOverfNn1(int cell)
+{
+    m_hoveredCell = cell;
+    if (board().isBettingOpen() && board().value(cell) > 0)
+        showToolTip(cell);
+}
+
+void DoubleChScreen::doubleCh_hideMouseOver1(int cell)
+{
+    if (m_hoveredCell == cell)
+        m_hoveredCell = -1;
+    // Leaving the pressed cell ends its hold.
+    if (m_cellHold.target() == cell)
+        m_cellHold.stop();
+    hideToolTip();
+    if (board().value(cell) == 0)
+        showCell(cell);
+}
+
+void DoubleChScreen::showToolTip(int cell)
+{
+    if (!m_view || !board().isBettingOpen())
+        return;
+    DoubleChCellItem *item = cellItem(cell);
+    const qint64 value = board().value(cell);
+    if (!item || value <= 0)
+        return;
+    const QPointF at = item->mapToScene(item->box().topRight());
+    m_view->double_tooltip->showAt(at, DoubleChTable::cellText(cell), QString::number(value),
+                                   QString::number(value * DoubleChTable::payFactorOf(cell)));
+}
+
+void DoubleChScreen::hideToolTip()
+{
+    if (m_view)
+        m_view->double_tooltip->hide();
+}
+
+void DoubleChScreen::doubleCh_row_bets_fn(int row)
+{
+    if (!board().startRow(row))
+        return;
+    playCue(QStringLiteral("coin_sound"));
+    if (DoubleChCellItem *header = m_view ? m_view->rowHeaders().value(row) : nullptr)
+        header->setHighlighted(true);
+    showWinText(QStringLiteral("0"));
+    m_rowHold.start(row);
+}
+
+void DoubleChScreen::doDoubleCh_row_betfN(int row)
+{
+    if (!board().isBettingOpen()) {
+        m_rowHold.stop();
+        return;
+    }
+    if (Money::fromPoints(board().chipValue()) <= board().balance())
+        playCue(QStringLiteral("coin_sound"));
+    board().placeOnRow(row);
+}
+
+void DoubleChScreen::doubleCh_RowbetRemovingfN(int row)
+{
+    m_rowHold.stop();
+    if (!board().isBettingOpen())
+        return;
+    if (DoubleChCellItem *header = m_view ? m_view->rowHeaders().value(row) : nullptr)
+        header->setHighlighted(false);
+    board().takeBackRow(row);
+}
+
+void DoubleChScreen::doubleCh_columnBet_fn(int column)
+{
+    if (!board().startColumn(column))
+        return;
+    playCue(QStringLiteral("coin_sound"));
+    if (DoubleChCellItem *header = m_view ? m_view->columnHeaders().value(column) : nullptr)
+        header->setHighlighted(true);
+    showWinText(QStringLiteral("0"));
+    m_columnHold.start(column);
+}
+
+void DoubleChScreen::doDoubleCh_column_betfN(int column)
+{
+    if (!board().isBettingOpen()) {
+        m_columnHold.stop();
+        return;
+    }
+    if (Money::fromPoints(board().chipValue()) <= board().balance())
+        playCue(QStringLiteral("coin_sound"));
+    board().placeOnColumn(column);
+}
+
+void DoubleChScreen::doubleCh_ColumnbetRemovingfN(int column)
+{
+    m_columnHold.stop();
+    if (!board().isBettingOpen())
+        return;
+    if (DoubleChCellItem *header = m_view ? m_view->columnHeaders().value(column) : nullptr)
+        header->setHighlighted(false);
+    board().takeBackColumn(column);
+}
+
+void DoubleChScreen::highlightLine(bool row, int line, bool on)
+{
+    if (!m_view || !board().isBettingOpen())
+        return;
+    DoubleChCellItem *header = (row ? m_view->rowHeaders() : m_view->columnHeaders()).value(line);
+    if (!header)
+        return;
+    const QList<int> cells = row ? DoubleChTable::rowCells(line) : DoubleChTable::columnCells(line);
+    if (on) {
+        if (header->frame() == 1)
+            header->setHighlighted(true);
+        return;
+    }
+    bool full = true;
+    for (int cell : cells) {
+        if (board().value(cell) == 0) {
+            full = false;
+            showCell(cell);
+        }
+    }
+    // A line whose ten numbers all hold chips stays marked.
+    if (!full)
+        header->setHighlighted(false);
+}
+
+void DoubleChScreen::doubleCh_clear_all_fn()
+{
+    if (board().clearAll())
+        showWinText(QStringLiteral("0"));
+}
+
+void DoubleChScreen::doubleCh_double_bet_fN()
+{
+    board().doubleBet();
+}
+
+void DoubleChScreen::doubleCh_triple_bet_fn()
+{
+    board().tripleBet();
+}
+
+void DoubleChScreen::doubleCh_previousBet_fn()
+{
+    if (board().repeatBet())
+        showWinText(QStringLiteral("0"));
+}
+
+void DoubleChScreen::doublChRandPick_function(int count)
+{
+    if (!board().isBettingOpen())
+        return;
+    board().randomPickNumbers(count);
+    showWinText(QStringLiteral("0"));
+}
+
+// --- The draw's seconds ----------------------------------------------------------------------------------------
+
+void DoubleChScreen::showCountdown(int secondsLeft)
+{
+    DoubleChScreenItem *v = m_view;
+    if (secondsLeft < 10 && !isSpinning())
+        playCue(QStringLiteral("timerSnd"));
+    v->timer_slide->gotoFrame(DoubleChCountdownBar::frame(secondsLeft));
+    v->timer_slide->secondsText()->setText(QString::number(secondsLeft));
+    if (secondsLeft < 11)
+        showInfo(GameScreen::description().noMoreBetsText);
+}
+
+void DoubleChScreen::secondPassed(int secondsLeft)
+{
+    // The colour follows every second, also while the display waits for a late result.
+    m_view->timer_slide->showLayer(barLayer(secondsLeft));
+}
+
+void DoubleChScreen::autoBuy()
+{
+    // Whatever lies on the board is bought when betting closes; a board below the minimum is refused with its
+    // text and then emptied with its stakes given back (it never went out).
+    if (board().totalBet() >= 1)
+        buyBoard(true);
+}
+
+void DoubleChScreen::noMoreBets()
+{
+    showInfo(GameScreen::description().noMoreBetsText);
+    playCue(QStringLiteral("noBets"));
+    if (!cycle().autoBet())
+        board().clearAllWithoutRefund();
+}
+
+// --- The wheels and the result ---------------------------------------------------------------------------------
+
+void DoubleChScreen::rotate_doubleCh_wheel_fn(const DrawResult &result)
+{
+    DoubleChScreenItem *v = m_view;
+    m_spin = DoubleChSpin::to(result.winTens(), result.winUnits());
+    if (!v || !m_spin) {
+        m_spin.reset();
+        spinFinished();
+        return;
+    }
+    v->setOuterRotation(m_spin->outerAngle());
+    v->setInnerRotation(m_spin->innerAngle());
+    v->outerArrow->hide();
+    v->innerArrow->hide();
+    v->doubleCenter->gotoFrame(1);
+    v->Bonus_Anim->show();
+    v->Bonus_Anim->play(24, true);
+    playCue(QStringLiteral("doubel_drum6"));
+    showInfo(SpinText);
+    m_ticker->start();
+}
+
+void DoubleChScreen::doubleCh_rotateWheel_fn()
+{
+    if (!m_spin || !m_view) {
+        m_ticker->stop();
+        return;
+    }
+    DoubleChScreenItem *v = m_view;
+    const DoubleChSpin::Event event = m_spin->step();
+    v->setOuterRotation(m_spin->outerAngle());
+    v->setInnerRotation(m_spin->innerAngle());
+    if (event == DoubleChSpin::Event::OuterStopped) {
+        // The drum ends with the outer wheel.
+        app().sounds().stopAll();
+        playCue(QStringLiteral("buttonSound"));
+        v->wheel_1_txt->setText(QString::number(m_spin->tens()));
+        v->outerArrow->show();
+        v->Bonus_Anim->stop();
+        v->Bonus_Anim->gotoFrame(1);
+        v->Bonus_Anim->hide();
+    }
+    if (event != DoubleChSpin::Event::InnerStopped)
+        return;
+    m_ticker->stop();
+    m_spin.reset();
+    spinFinished();
+}
+
+void DoubleChScreen::showResult(const DrawResult &result)
+{
+    DoubleChScreenItem *v = m_view;
+    const int tens = result.winTens();
+    const int units = result.winUnits();
+    doubleCh_pos_1 = tens;
+    doubleCh_pos_2 = units;
+    doubleCh_bonus = result.bonus;
+    double_totalwin = result.winAmount;
+    doubleCh_history = result.history;
+    // In the long period the draw shown next is the one after the server's.
+    if (cycle().schedule().longPeriod)
+        app().game_count = result.drawNumber + 1;
+
+    v->unique_id_txt->setText(QString::number(app().game_count));
+    playCue(QStringLiteral("buttonSound"));
+    v->setOuterRotation(DoubleChWheel::outerFinal(tens).value_or(0));
+    v->setInnerRotation(DoubleChWheel::innerFinal(units).value_or(0));
+    v->wheel_1_txt->setText(QString::number(tens));
+    v->outerArrow->show();
+    v->wheel_2_txt->setText(QString::number(units));
+    v->innerArrow->show();
+    v->Bonus_Anim->stop();
+    v->Bonus_Anim->gotoFrame(1);
+    v->Bonus_Anim->hide();
+    v->doubleCenter->showResult(DoubleChTable::twoDigits(result.winNumber), result.bonus);
+    doubleCh_historyfN();
+    v->double_drawTime->setText(app().nextDrawTime);
+    showWinText(double_totalwin.toText());
+    showAmounts();
+    if (result.hasWin()) {
+        playCue(QStringLiteral("winsnd"));
+        v->win_glow_rotation_mc->gotoFrame(1);
+        v->win_glow_rotation_mc->show();
+        v->win_glow_rotation_mc->playGlow();
+        if (result.hasBonus())
+            v->coin_animation->playShower();
+    } else {
+        // The info line only: the status bar keeps its text.
+        v->double_info_txt->setText(QStringLiteral("BETTER LUCK NEXT TIME"));
+    }
+    DoubleCh_displyWin_no1(result.winNumber);
+}
+
+void DoubleChScreen::showWinPopup(const DrawResult &result)
+{
+    m_view->doublewin_popup->setWin(result.winAmount.toText());
+    m_view->doublewin_popup->setBonus(result.bonus);
+    m_view->doublewin_popup->show();
+    m_view->doublewin_popup->popUp();
+}
+
+void DoubleChScreen::DoubleCh_displyWin_no1(int number)
+{
+    for (int cell : DoubleChTable::winningCells(number)) {
+        if (DoubleChCellItem *item = cellItem(cell))
+            item->showWinner();
+    }
+}
+
+void DoubleChScreen::doubleCh_winPopTimercomplete_fn()
+{
+    if (!m_view)
+        return;
+    m_view->win_glow_rotation_mc->stop();
+    m_view->win_glow_rotation_mc->gotoFrame(1);
+    m_view->win_glow_rotation_mc->hide();
+    double_totalwin = Money();
+    // The board is empty now: the lit cells go back to their plain look too.
+    for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
+        showCell(cell);
+    for (DoubleChCellItem *header : m_view->rowHeaders() + m_view->columnHeaders())
+        header->setHighlighted(false);
+}
+
+void DoubleChScreen::resetScene()
+{
+    if (!m_view)
+        return;
+    m_view->coin_animation->stop();
+    m_view->coin_animation->gotoFrame(1);
+    m_view->Bonus_Anim->stop();
+}
+
+void DoubleChScreen::stopAnimations()
+{
+    m_ticker->stop();
+    m_spin.reset();
+    stopHolds();
+    if (!m_view)
+        return;
+    m_view->Bonus_Anim->stop();
+    m_view->win_glow_rotation_mc->stop();
+    m_view->coin_animation->stop();
+    m_view->status_bar_mc->stop();
+}
+
+// --- Tickets ---------------------------------------------------------------------------------------------------
+
+void DoubleChScreen::fillPurchase(PlayBetRequest &request)
+{
+    request.stakes.clear();
+    request.andar = moneyOf(board().andarList());
+    request.bahar = moneyOf(board().baharList());
+    request.doubles = moneyOf(board().doubleList());
+    request.gamePlay = doubleCh_gamePlay;
+}
+
+void DoubleChScreen::ticketClaimed(const ClaimBetReply &reply)
+{
+    if (reply.drawNumber)
+        doubleCh_gamePlay = *reply.drawNumber;
+}
+
+void DoubleChScreen::main_doubleCh_winclaim_fn()
+{
+    if (m_view && board().isBettingOpen())
+        tickets().claimFromBox(m_view->double_claim_txt);
+}
+
+void DoubleChScreen::display_info_doubleCh_gamehistory_fn()
+{
+    if (infoPage() && board().isBettingOpen())
+        infoPage()->open();
+}
+
+// --- Toggles ---------------------------------------------------------------------------------------------------
+
+void DoubleChScreen::dblCh_Toggle_Sound()
+{
+    if (!m_view || !board().isBettingOpen())
+        return;
+    // Sounds already playing go on; the setting is not stored.
+    const bool mute = m_view->doubleZel_music_btn->frame() == 1;
+    m_view->doubleZel_music_btn->setFrame(mute ? 2 : 1);
+    setMuted(mute, false);
+}
+
+void DoubleChScreen::doubleCh_print_enable_fn()
+{
+    if (!m_view || !board().isBettingOpen())
+        return;
+    const bool on = m_view->double_print_enable_btn->frame() == 1;
+    m_view->double_print_enable_btn->setFrame(on ? 2 : 1);
+    setPrinting(on);
+}
+
+void DoubleChScreen::doubleCh_claim_enable_fn()
+{
+    if (!m_view || !board().isBettingOpen())
+        return;
+    const bool on = m_view->double_autoclaim_enable_btn->frame() == 1;
+    m_view->double_autoclaim_enable_btn->setFrame(on ? 2 : 1);
+    setAutoClaim(on);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/kit/ButtonItem.h"
+
+class TextItem;
+
+// One cell of the double chance board: a digit (andar, bahar), a two-digit number, or a row or column header.
+// Frame 1 shows the number alone, frame 2 the number with the amount on a chip badge below it (headers: the
+// highlight), frame 3 the winning cell of the last draw. The number lies in the child text `no_txt`, the amount
+// in `value_txt`; neither takes the mouse, so every press reaches the cell (pressed, rightPressed, released, and
+// hoverChanged for the tool tip and the header highlight).
+class DoubleChCellItem : public ButtonItem
+{
+    Q_OBJECT
+public:
+    enum { Type = UserType + 160 };
+    enum class Kind
+    {
+        Andar,
+        Bahar,
+        Number,
+        Header,
+    };
+
+    DoubleChCellItem(const QRectF &box, Kind kind, const QString &number, QGraphicsItem *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    TextItem *numberText() const { return m_number; }
+    TextItem *valueText() const { return m_value; }
+    QString value() const;
+
+    // Frame 2 with the amount as given (the caller formats it), frame 1 with none, frame 3 the winner.
+    void showBet(const QString &amount);
+    void showEmpty();
+    void showWinner();
+    // A header's highlight: frame 2, or back to frame 1.
+    void setHighlighted(bool on);
+
+    int type() const override { return Type; }
+
+private:
+    void layOut();
+    void paintCell(QPainter *p, const QRectF &box, int frame, bool hovered, bool down) const;
+
+    Kind m_kind;
+    TextItem *m_number;
+    TextItem *m_value;
+};

@@ -1,0 +1,71 @@
+#include "games/doubleCh/ui/DoubleChTooltipItem.h"
+
+#include "ui/kit/TextItem.h"
+#include "ui/kit/Theme.h"
+
+#include <QPainter>
+
+namespace {
+constexpr QRectF Box(0, 0, 150, 78);
+
+TextItem *makeValue(const QString &name, qreal top, QColor color, QGraphicsItem *parent)
+{
+    auto *text = new TextItem(QRectF(58, top, 84, 22), parent);
+    text->setObjectName(name);
+    text->setFont(Theme::font(16, QFont::Black));
+    text->setColor(color);
+    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    text->setShrinkToFit(true);
+    return text;
+}
+} // namespace
+
+DoubleChTooltipItem::DoubleChTooltipItem(QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_number(makeValue(QStringLiteral("tool_no"), 4, QColor(Theme::Text), this))
+    , m_play(makeValue(QStringLiteral("tool_play"), 28, QColor(0xffffe08a), this))
+    , m_win(makeValue(QStringLiteral("tool_win"), 52, QColor(0xff5ee08f), this))
+{
+    setObjectName(QStringLiteral("double_tooltip"));
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptHoverEvents(false);
+    for (QGraphicsItem *child : childItems())
+        child->setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void DoubleChTooltipItem::showAt(const QPointF &scenePoint, const QString &number, const QString &play,
+                                 const QString &win)
+{
+    m_number->setText(number);
+    m_play->setText(play);
+    m_win->setText(win);
+    // Beside the pointer, turned inwards near the stage's right and bottom edges.
+    QPointF at = scenePoint + QPointF(16, 16);
+    if (at.x() + Box.width() > Theme::StageWidth - 4)
+        at.setX(scenePoint.x() - Box.width() - 12);
+    if (at.y() + Box.height() > Theme::StageHeight - 4)
+        at.setY(scenePoint.y() - Box.height() - 12);
+    setPos(parentItem() ? parentItem()->mapFromScene(at) : at);
+    show();
+}
+
+QRectF DoubleChTooltipItem::boundingRect() const
+{
+    return Box.adjusted(-2, -2, 2, 4);
+}
+
+void DoubleChTooltipItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(QColor(0, 0, 0, 110));
+    p->drawRoundedRect(Box.translated(0, 3), 10, 10);
+    p->setPen(QPen(QColor(Theme::Gold), 1.4));
+    p->setBrush(Theme::verticalGradient(Box, QColor(0xff1f2d50), QColor(0xff0e1628)));
+    p->drawRoundedRect(Box, 10, 10);
+    p->setPen(QColor(Theme::TextMuted));
+    p->setFont(Theme::font(11, QFont::Black));
+    const char *labels[] = {"NUMBER", "PLAY", "WIN"};
+    for (int i = 0; i < 3; ++i)
+        p->drawText(QRectF(10, 4 + i * 24, 60, 22), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(labels[i]));
+}

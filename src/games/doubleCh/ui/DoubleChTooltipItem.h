@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QGraphicsObject>
+
+class TextItem;
+
+// The tool tip `double_tooltip` over a cell that holds chips: the cell's number (`tool_no`), its amount
+// (`tool_play`) and what it would win (`tool_win`). It stands at the pointer and takes no mouse input, so the
+// cell under it keeps its presses.
+class DoubleChTooltipItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    enum { Type = UserType + 164 };
+
+    explicit DoubleChTooltipItem(QGraphicsItem *parent = nullptr);
+
+    void showAt(const QPointF &scenePoint, const QString &number, const QString &play, const QString &win);
+    TextItem *numberText() const { return m_number; }
+    TextItem *playText() const { return m_play; }
+    TextItem *winText() const { return m_win; }
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    TextItem *m_number;
+    TextItem *m_play;
+    TextItem *m_win;
+};

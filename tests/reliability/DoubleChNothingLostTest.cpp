@@ -1,0 +1,203 @@
+// Fifty double chance draws at full speed against the stand-in server, in the short and the long period, with
+// random chips on digits, numbers, rows and columns, Double, Triple, random picks, purchases, claims, claims of
+// all wins and cancels. After every step the balance the terminal holds must be the server's credit less the
+// stakes lying on the board, and every ticket the terminal announced as accepted must exist on the server.
+
+#include "support/DoubleChFixture.h"
+
+#include "games/doubleCh/DoubleChTable.h"
+#include "games/doubleCh/screen/DoubleChScreen.h"
+#include "games/doubleCh/ui/DoubleChScreenItem.h"
+#include "terminal/TerminalApp.h"
+#include "ui/kit/TextItem.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+const QString Accepted = QStringLiteral("Your Bet has been Accepted with id:");
+
+// As the other reliability runs: the server's own draws, a short reply time-out, a window that draws nothing.
+const DoubleChFixture::Setup Setup{
+    .seed = 0, .requestTimeoutMs = 1000, .when = TerminalFixture::Start::Later, .painted = false};
+
+} // namespace
+
+class DoubleChNothingLostTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fiftyDraws_data();
+    void fiftyDraws();
+
+private:
+    void checkBalance(DoubleChFixture &rig, const char *after);
+    void checkTickets(DoubleChFixture &rig);
+
+    QStringList m_accepted;
+};
+
+void DoubleChNothingLostTest::checkBalance(DoubleChFixture &rig, const char *after)
+{
+    DoubleChScreen &game = rig.doubleCh();
+    const Money server = rig.serverCredit();
+    const Money onBoard = Money::fromPoints(game.board().totalBet());
+    if (game.board().balance() != server - onBoard) {
+        const QByteArray why = QByteArray("after ") + after + ": terminal " + game.board().balance().toText().toLatin1()
+                               + ", server " + server.toText().toLatin1() + ", on the board "
+                               + onBoard.toText().toLatin1();
+        QFAIL(why.constData());
+    }
+    if (DoubleChScreenItem *view = game.view()) {
+        QCOMPARE(view->double_balance_txt->text(), (server - onBoard).toFixed2());
+        QCOMPARE(view->double_total_bet_txt->text(), QString::number(game.board().totalBet()));
+    }
+}
+
+void DoubleChNothingLostTest::checkTickets(DoubleChFixture &rig)
+{
+    QSet<QString> onServer;
+    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(DoubleChFixture::DemoUser)))
+        onServer.insert(ticket.id);
+    for (const QString &id : std::as_const(m_accepted))
+        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+}
+
+void DoubleChNothingLostTest::fiftyDraws_data()
+{
+    QTest::addColumn<bool>("longPeriod");
+    QTest::addColumn<bool>("autoBet");
+    QTest::addColumn<int>("draws");
+    QTest::newRow("short period, bought by hand and at 11 s") << false << false << 50;
+    QTest::newRow("short period, auto bet") << false << true << 50;
+    QTest::newRow("long period") << true << false << 25;
+}
+
+void DoubleChNothingLostTest::fiftyDraws()
+{
+    QFETCH(bool, longPeriod);
+    QFETCH(bool, autoBet);
+    QFETCH(int, draws);
+    m_accepted.clear();
+    // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
+    bool fixed = false;
+    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
+    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
+    qInfo("random seed %u", seed);
+    QRandomGenerator random(seed);
+
+    DoubleChFixture rig(Setup);
+    rig.server().setSeed(seed);
+    rig.start();
+    QVERIFY(rig.signIn());
+    if (rig.app().autoBet_enabled != autoBet)
+        rig.app().autoBetSwitchingfN();
+    QCOMPARE(rig.app().autoBet_enabled, autoBet);
+    rig.choosePeriod(longPeriod);
+    rig.alignDraw(110);
+    QVERIFY(rig.enterGame(Screen::DOUBLE_CHANCE_SCREEN));
+    DoubleChScreen &game = rig.doubleCh();
+    TerminalApp &app = rig.app();
+
+    int shown = 0;
+    connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
+    const auto infoText = [&game] { return game.view() ? game.view()->double_info_txt->text() : QString(); };
+    const auto noteAccepted = [&] {
+        const QString info = infoText();
+        // The text stays on the info line until the next one: each ticket once.
+        if (info.startsWith(Accepted) && !m_accepted.contains(info.mid(Accepted.size())))
+            m_accepted << info.mid(Accepted.size());
+    };
+
+    int lastShown = 0;
+    const int period = longPeriod ? 240 : 120;
+    for (int second = 0; shown < draws && second < draws * (period + 10); ++second) {
+        rig.seconds(1);
+        QCOMPARE(app.currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
+        // A purchase at the closing second announces its ticket too.
+        noteAccepted();
+        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
+            checkBalance(rig, "a second of open betting");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (shown != lastShown) {
+            lastShown = shown;
+            checkTickets(rig);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (!game.board().isBettingOpen() || game.cycle().isPurchasePending())
+            continue;
+
+        const int roll = int(random.bounded(100));
+        const char *action = nullptr;
+        if (roll < 20) {
+            action = "placing chips";
+            game.double_fun_coin_select_fn(int(random.bounded(3)));
+            const int chips = 1 + int(random.bounded(3));
+            for (int i = 0; i < chips; ++i) {
+                game.addDoubleCh_coin_fn(int(random.bounded(DoubleChTable::CellCount)));
+                game.stopDouble_single_timer_betting();
+            }
+        } else if (roll < 24) {
+            action = "a row or a column";
+            if (random.bounded(2))
+                game.doubleCh_row_bets_fn(int(random.bounded(10)));
+            else
+                game.doubleCh_columnBet_fn(int(random.bounded(10)));
+            game.stopDoubleCh_row_bettingfN();
+            game.stop_doubleCh_columnBetting();
+        } else if (roll < 26) {
+            action = "Double or Triple";
+            random.bounded(2) ? game.doubleCh_double_bet_fN() : game.doubleCh_triple_bet_fn();
+        } else if (roll < 28) {
+            action = "a random pick";
+            game.doublChRandPick_function(5);
+        } else if (roll < 30) {
+            action = "a take-back";
+            game.doublCh_removingBetsfN(int(random.bounded(DoubleChTable::CellCount)));
+        } else if (roll < 31) {
+            action = "the previous bet";
+            game.doubleCh_previousBet_fn();
+        } else if (roll < 38 && !autoBet) {
+            action = "a purchase";
+            game.doubleCh_bet_ok_fn();
+            QVERIFY(rig.waitIdle());
+            noteAccepted();
+        } else if (roll < 40 && !m_accepted.isEmpty()) {
+            action = "a cancel";
+            game.doubleCh_cancel_ticket_fn(m_accepted.last());
+        } else if (roll < 44) {
+            action = "a claim";
+            QString id = m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
+            for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(DoubleChFixture::DemoUser))) {
+                if (ticket.win > 0 && !ticket.claimed)
+                    id = ticket.id;
+            }
+            game.doubleCh_claim_fn(id);
+        } else if (roll < 46) {
+            action = "a claim of all wins";
+            game.doubleCh_claimAll_fn();
+        }
+        if (!action)
+            continue;
+        QVERIFY(rig.waitIdle());
+        QCOMPARE(app.currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
+        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
+            checkBalance(rig, action);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    QCOMPARE(shown, draws);
+    checkTickets(rig);
+    QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought");
+    qInfo("%d tickets accepted", int(m_accepted.size()));
+}
+
+QTEST_MAIN(DoubleChNothingLostTest)
+#include "DoubleChNothingLostTest.moc"
