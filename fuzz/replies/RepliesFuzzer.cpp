@@ -456,24 +456,24 @@ void run(Terminal &t, FuzzedDataProvider &in)
             }
             break;
         case 7:
-            game.card12AdvanceDrawfN();
+            game.pages().card12AdvanceDrawfN();
             break;
         case 8:
             if (view->card12AdvanceDrawPage->isVisible())
-                game.select_card12_DrawTimefN(pickOf(in, advance->rows()));
+                game.pages().select_card12_DrawTimefN(pickOf(in, advance->rows()));
             break;
         case 9:
             if (view->card12AdvanceDrawPage->isVisible())
-                game.card12_randomAdvanceClickfN(
+                game.pages().card12_randomAdvanceClickfN(
                     Card12AdvancePageItem::PickCounts[in.ConsumeIntegralInRange<int>(0, 4)]);
             break;
         case 10:
             if (!view->card12AdvanceDrawPage->isVisible())
                 break;
             if (in.ConsumeBool())
-                game.card12_advanceBtnClickfN();
+                game.pages().card12_advanceBtnClickfN();
             else
-                game.card12_currentBtnClickfN();
+                game.pages().card12_currentBtnClickfN();
             break;
         case 11:
             // Chips on the board and the purchase, which in advance mode buys one ticket per chosen draw.
@@ -484,22 +484,22 @@ void run(Terminal &t, FuzzedDataProvider &in)
             break;
         case 12:
             // The settings page and its three switches.
-            game.card12_settingsBtn_clickFn();
+            game.pages().card12_settingsBtn_clickFn();
             if (view->card12_SettingsPage->isVisible()) {
                 switch (in.ConsumeIntegralInRange<int>(0, 3)) {
                 case 0:
-                    game.card12_sound_enable_fn();
+                    game.pages().card12_sound_enable_fn();
                     break;
                 case 1:
-                    game.card12_printAllclaim_enable_fn();
+                    game.pages().card12_printAllclaim_enable_fn();
                     break;
                 case 2:
-                    game.card12_Autobet_enable_fn();
+                    game.pages().card12_Autobet_enable_fn();
                     break;
                 default:
                     break;
                 }
-                game.closeCard12_settingsPage();
+                game.pages().closeCard12_settingsPage();
             }
             break;
         case 13:

@@ -73,24 +73,34 @@ void TicketDesk::cancelSelected()
         cancel(*ticket);
 }
 
+void TicketDesk::claimGoesOut()
+{
+    m_claimOut = true;
+    claimsResponding(false);
+}
+
+bool TicketDesk::claimCameBack(bool readable)
+{
+    m_claimOut = false;
+    claimsResponding(true);
+    if (!readable)
+        m_screen.closeGame();
+    return readable;
+}
+
 bool TicketDesk::claim(const QString &ticketId)
 {
     if (m_claimOut)
         return false;
-    m_claimOut = true;
-    claimsResponding(false);
+    claimGoesOut();
     m_screen.requests().claimBet(ticketId, [this](const ServerResult<ClaimBetReply> &result) { claimReplied(result); });
     return true;
 }
 
 void TicketDesk::claimReplied(const ServerResult<ClaimBetReply> &result)
 {
-    m_claimOut = false;
-    claimsResponding(true);
-    if (!result.isReply()) {
-        m_screen.closeGame();
+    if (!claimCameBack(result.isReply()))
         return;
-    }
     const ClaimBetReply &reply = *result.reply;
     const TicketTexts &texts = m_screen.description().tickets;
     if (reply.status == ReplyStatus::True) {
@@ -109,19 +119,14 @@ void TicketDesk::claimAll()
 {
     if (m_claimOut || !bettingOpen())
         return;
-    m_claimOut = true;
-    claimsResponding(false);
+    claimGoesOut();
     m_screen.requests().claimAllBet([this](const ServerResult<ClaimAllBetReply> &result) { claimAllReplied(result); });
 }
 
 void TicketDesk::claimAllReplied(const ServerResult<ClaimAllBetReply> &result)
 {
-    m_claimOut = false;
-    claimsResponding(true);
-    if (!result.isReply()) {
-        m_screen.closeGame();
+    if (!claimCameBack(result.isReply()))
         return;
-    }
     const ClaimAllBetReply &reply = *result.reply;
     if (reply.status == ReplyStatus::True) {
         const TicketTexts &texts = m_screen.description().tickets;

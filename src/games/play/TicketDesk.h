@@ -42,6 +42,10 @@ private:
     void claimAllReplied(const ServerResult<ClaimAllBetReply> &result);
     void cancelReplied(const ServerResult<DeleteBetReply> &result);
     void claimsResponding(bool responding);
+    // A claim or claim of all wins keeps CLAIM and ALL CLAIM deaf while it is out; its reply, readable or not,
+    // makes them answer again, and without a readable reply (a failure included) the game closes.
+    void claimGoesOut();
+    bool claimCameBack(bool readable);
     void reloadHistory();
     // A ticket's text goes to the page's message and, unless said otherwise, the info line.
     void say(const QString &text, bool alsoInfoLine = true);

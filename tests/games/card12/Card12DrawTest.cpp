@@ -19,6 +19,7 @@
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 #include "utils/time/TimeSource.h"
@@ -693,6 +694,16 @@ private Q_SLOTS:
         STEP(f.settle());
         QCOMPARE(f.card12().cycle().secondsLeft(), left);
         QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
+    }
+
+    // The entry's message runs in the strip: the game keeps it from its entry reply (the terminal knows no game).
+    void theEntrysMessageRunsInTheStrip()
+    {
+        Card12Fixture f(Draws);
+        f.server().setGameMessage(QStringLiteral("Twelve cards tonight"));
+        STEP(f.signInAndEnterAt(60));
+        QCOMPARE(f.app().gameMessage, QStringLiteral("Twelve cards tonight"));
+        QCOMPARE(f.view()->card12_MsgBox->text(), QStringLiteral("Twelve cards tonight"));
     }
 
     // The board's seconds belong to the visit: a game left in the last seconds of a draw and entered again early
