@@ -1,5 +1,6 @@
 #include "terminal/SecretStore.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
