@@ -1,3 +1,4 @@
+#include "support/MisbehavingServer.h"
 #include "support/TerminalFixture.h"
 
 #include "terminal/LobbyScreen.h"
@@ -197,11 +198,25 @@ private Q_SLOTS:
         QTest::newRow("connection dropped") << QStringLiteral("drop");
         QTest::newRow("silent server after the time-out") << QStringLiteral("silent");
         QTest::newRow("nobody listening") << QStringLiteral("closed");
+        QTest::newRow("a reply trickling in past the deadline") << QStringLiteral("trickle");
+        QTest::newRow("a chunked reply that never ends") << QStringLiteral("endless");
+        QTest::newRow("a redirect whose body would sign in") << QStringLiteral("redirect");
     }
     void aNetworkFailureLeavesTheFormReady()
     {
         QFETCH(QString, failure);
         TerminalFixture t(TerminalFixture::Start::Later);
+        // The misbehaving servers answer with what would be a good sign-in, if it were ever complete or a 200.
+        std::unique_ptr<MisbehavingServer> hostile;
+        if (failure == QLatin1String("trickle"))
+            hostile = std::make_unique<MisbehavingServer>(MisbehavingServer::Fault::Trickle);
+        else if (failure == QLatin1String("endless"))
+            hostile = std::make_unique<MisbehavingServer>(MisbehavingServer::Fault::EndlessChunks);
+        else if (failure == QLatin1String("redirect"))
+            hostile = std::make_unique<MisbehavingServer>(MisbehavingServer::Fault::Status);
+        if (hostile)
+            hostile->setBody(R"({"status":true,"gameversion":"1.8","userid":1001,"usercredit":10000,)"
+                             R"("api_token":"t","username":"DEMO PLAYER","welcome_message":"w"})");
         if (failure == QLatin1String("drop"))
             t.server().setNextReplies(QStringLiteral("gamelogin"), {Scripted::drop()});
         else if (failure == QLatin1String("silent"))
@@ -209,8 +224,11 @@ private Q_SLOTS:
         t.start([&](TerminalConfig &config) {
             if (failure == QLatin1String("closed"))
                 config.server_ip = QStringLiteral("127.0.0.1:1");
+            if (hostile)
+                config.server_ip = hostile->address();
             // The time-out is wall time; a short one keeps the test quick.
-            if (failure == QLatin1String("silent"))
+            if (failure == QLatin1String("silent") || failure == QLatin1String("trickle")
+                || failure == QLatin1String("endless"))
                 config.requestTimeoutMs = 600;
         });
         LoginScreen *login = t.login();
@@ -225,6 +243,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE_WITH_TIMEOUT(login->error_txt->text(), NetworkError, 5000);
         QVERIFY(login->LoginButton->isEnabled());
+        QCOMPARE(t.app().currentScreen(), Screen::LOGIN_SCREEN);
         QCOMPARE(login->username_txt->text(), QStringLiteral("demo"));
     }
 

@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 TextItem::TextItem(const QRectF &box, QGraphicsItem *parent)
     : QGraphicsObject(parent)
     , m_box(box)
@@ -13,12 +16,38 @@ TextItem::TextItem(const QRectF &box, QGraphicsItem *parent)
 {
 }
 
+QString TextItem::cut(const QString &text, int limit)
+{
+    if (text.size() <= limit || limit < 1)
+        return text;
+    qsizetype keep = limit - 1;
+    // Never half a character: a surrogate pair stays whole or goes whole.
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
 void TextItem::setText(const QString &text)
 {
-    if (text == m_text)
+    const QString kept = cut(text, MaxCharacters);
+    if (kept == m_text)
         return;
-    m_text = text;
+    m_text = kept;
+    dropPicture();
     update();
+}
+
+void TextItem::setCachedPicture(bool cached)
+{
+    m_cachedPicture = cached;
+    dropPicture();
+    update();
+}
+
+void TextItem::dropPicture()
+{
+    m_picture = QPixmap();
+    m_pictureScale = 0;
 }
 
 void TextItem::setColor(QColor color)
@@ -26,30 +55,35 @@ void TextItem::setColor(QColor color)
     if (color == m_color)
         return;
     m_color = color;
+    dropPicture();
     update();
 }
 
 void TextItem::setFont(const QFont &font)
 {
     m_font = font;
+    dropPicture();
     update();
 }
 
 void TextItem::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
+    dropPicture();
     update();
 }
 
 void TextItem::setWordWrap(bool wrap)
 {
     m_wordWrap = wrap;
+    dropPicture();
     update();
 }
 
 void TextItem::setShrinkToFit(bool shrink)
 {
     m_shrinkToFit = shrink;
+    dropPicture();
     update();
 }
 
@@ -57,15 +91,40 @@ void TextItem::setBox(const QRectF &box)
 {
     prepareGeometryChange();
     m_box = box;
+    dropPicture();
 }
 
 void TextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (m_text.isEmpty())
         return;
+    if (!m_cachedPicture) {
+        drawText(painter);
+        return;
+    }
+    const QTransform device = painter->deviceTransform();
+    const qreal scale = std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    const QSize size = (m_box.size() * scale).toSize().expandedTo(QSize(1, 1));
+    if (m_picture.isNull() || !qFuzzyCompare(m_pictureScale, scale)) {
+        m_picture = QPixmap(size);
+        m_picture.fill(Qt::transparent);
+        QPainter picture(&m_picture);
+        picture.setRenderHints(painter->renderHints());
+        picture.scale(scale, scale);
+        picture.translate(-m_box.topLeft());
+        drawText(&picture);
+        m_pictureScale = scale;
+    }
+    painter->drawPixmap(m_box, m_picture, QRectF(m_picture.rect()));
+}
+
+void TextItem::drawText(QPainter *painter) const
+{
+    // One line shows no more than this, even at the smallest size: laying out the rest would only cost time.
+    const QString text = m_wordWrap ? m_text : cut(m_text, MaxLineCharacters);
     QFont font = m_font;
     if (m_shrinkToFit && !m_wordWrap) {
-        const qreal width = QFontMetricsF(font).horizontalAdvance(m_text);
+        const qreal width = QFontMetricsF(font).horizontalAdvance(text);
         if (width > m_box.width() && width > 0)
             font.setPixelSize(qMax(8, int(font.pixelSize() * m_box.width() / width)));
     }
@@ -75,5 +134,5 @@ void TextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     // text out of one-line fields.
     int flags = int(m_alignment);
     flags |= m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
-    painter->drawText(m_box, flags, m_text);
+    painter->drawText(m_box, flags, text);
 }
