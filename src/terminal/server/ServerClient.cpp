@@ -157,8 +157,9 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     deadline->start(std::max(0, m_timeoutMs));
 
     // Too large a reply is refused as soon as its head announces it or its bytes pass the limit, before it is
-    // buffered whole.
+    // buffered whole: the network layer reads no further ahead than one byte past the limit.
     const qint64 limit = m_maxReplyBytes;
+    reply->setReadBufferSize(limit + 1);
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, cutOff]() {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limit)
