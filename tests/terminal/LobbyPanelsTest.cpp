@@ -161,7 +161,8 @@ private Q_SLOTS:
         QCOMPARE(entries(lobby), (QStringList{QString(), QString(), QString()}));
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("passwordchange")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().passwordDigest(fresh));
-        QCOMPARE(sent.fields.value(QStringLiteral("oldpassword")), t.server().passwordDigest(QStringLiteral("demo1234")));
+        QCOMPARE(sent.fields.value(QStringLiteral("oldpassword")),
+                 t.server().passwordDigest(QStringLiteral("demo1234")));
         QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.app().api);
         QCOMPARE(t.server().password(QStringLiteral("demo")), fresh);
 

@@ -74,6 +74,27 @@ bool isLocked(const QString &collection)
            && qdbus_cast<QDBusVariant>(reply.arguments().first()).variant().toBool();
 }
 
+// Starts a keyring daemon in place of the running one, which makes the login keyring or unlocks it with the
+// password; true once its default collection is there and unlocked.
+bool startUnlockedKeyring()
+{
+    QProcess daemon;
+    daemon.start(QStringLiteral("gnome-keyring-daemon"),
+                 {QStringLiteral("--replace"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+    if (!daemon.waitForStarted(5000))
+        return false;
+    daemon.write("private-keyring-password");
+    daemon.closeWriteChannel();
+    if (!daemon.waitForFinished(10000))
+        return false;
+    return QTest::qWaitFor(
+        [] {
+            const QString collection = defaultCollection();
+            return !collection.isEmpty() && collection != QLatin1String("/") && !isLocked(collection);
+        },
+        10000);
+}
+
 } // namespace
 
 void SecretPromptTest::initTestCase()
@@ -165,14 +186,7 @@ void SecretPromptTest::aKeyringThatWouldHaveToBeMadeIsNoStore()
 void SecretPromptTest::aLockedKeyringIsNoStore()
 {
     // A login keyring, made and unlocked as a desktop session does at log-in.
-    QProcess daemon;
-    daemon.start(QStringLiteral("gnome-keyring-daemon"),
-                 {QStringLiteral("--replace"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-    QVERIFY(daemon.waitForStarted(5000));
-    daemon.write("private-keyring-password");
-    daemon.closeWriteChannel();
-    QVERIFY(daemon.waitForFinished(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(defaultCollection() != QLatin1String("/") && !defaultCollection().isEmpty(), 10000);
+    QVERIFY(startUnlockedKeyring());
     const QString login = defaultCollection();
     QVERIFY(!isLocked(login));
 
@@ -202,15 +216,8 @@ void SecretPromptTest::aLockedKeyringIsNoStore()
     QCOMPARE(promptCalls(), QByteArray());
     QVERIFY(isLocked(login));
 
-    // Unlocked again, by a fresh daemon given the password, so that the fixture can clean its entry up.
-    QProcess again;
-    again.start(QStringLiteral("gnome-keyring-daemon"),
-                {QStringLiteral("--replace"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-    QVERIFY(again.waitForStarted(5000));
-    again.write("private-keyring-password");
-    again.closeWriteChannel();
-    QVERIFY(again.waitForFinished(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!defaultCollection().isEmpty() && !isLocked(defaultCollection()), 10000);
+    // Unlocked again by a fresh daemon given the password: the fixture's own clean-up finds no locked keyring.
+    QVERIFY(startUnlockedKeyring());
 }
 
 QTEST_MAIN(SecretPromptTest)

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <memory>
 
-LimitedListener::LimitedListener(qint64 maxBodyBytes, QObject *parent) : QTcpServer(parent), m_maxBodyBytes(maxBodyBytes)
+LimitedListener::LimitedListener(qint64 maxBodyBytes, QObject *parent)
+    : QTcpServer(parent), m_maxBodyBytes(maxBodyBytes)
 {
 }
 
@@ -87,7 +88,8 @@ void LimitedListener::refuse(QTcpSocket *socket, Incoming &incoming, const QByte
     // The HTTP server gets nothing of this request: it is taken out of the buffer before that server reads.
     incoming.refused = true;
     socket->readAll();
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->write("HTTP/1.1 " + status
+                  + "\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     socket->disconnectFromHost();
 }
 

@@ -648,7 +648,8 @@ private Q_SLOTS:
         }
         // A digest is bound to its server: another one gives another.
         GameServer other;
-        QVERIFY(other.passwordDigest(QStringLiteral("demo1234")) != m_server->passwordDigest(QStringLiteral("demo1234")));
+        QVERIFY(other.passwordDigest(QStringLiteral("demo1234"))
+                != m_server->passwordDigest(QStringLiteral("demo1234")));
     }
 
     void controlOverHttp()
