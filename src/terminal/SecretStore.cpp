@@ -1,5 +1,6 @@
 #include "terminal/SecretStore.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -29,7 +30,7 @@ using Answer = std::function<void(const QDBusMessage &reply)>;
 void ask(const QDBusMessage &question, QObject *context, Answer answer)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    if (!context || !bus.isConnected()) {
         answer(QDBusMessage::createError(QDBusError::Disconnected, QString()));
         return;
     }
@@ -46,33 +47,15 @@ bool isError(const QDBusMessage &reply)
     return reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty();
 }
 
-} // namespace
-
-// The jobs have no parent on purpose. The platform answers a running job through a callback that holds the job
-// itself; a job deleted with its owner while it runs (a sign-in send followed at once by a restart or a quit)
-// would be called back after its end. Each job deletes itself once it has finished, and its answer is dropped
-// when the store or the caller has gone.
-
-SecretStore::SecretStore(QObject *parent)
-    : QObject(parent)
-{
-    qDBusRegisterMetaType<QMap<QString, QString>>();
-    qDBusRegisterMetaType<QList<QDBusObjectPath>>();
-}
-
-QString SecretStore::service()
-{
-    const QString overridden = qEnvironmentVariable("TRELWICK_KEYCHAIN_SERVICE");
-    return overridden.isEmpty() ? QStringLiteral("trelwick-terminal") : overridden;
-}
-
-void SecretStore::whenUsable(std::function<void(bool usable)> next)
+// Calls `next` with whether a job can run without a prompt. The questions outlive the store, as the jobs do: a
+// password written at a sign-in send followed at once by a quit is still written.
+void whenUsable(std::function<void(bool usable)> next)
 {
     // 1. The default collection, where the entry is written: "/" when there is none and it would be created.
     QDBusMessage alias = QDBusMessage::createMethodCall(SecretsName, SecretsPath, ServiceInterface,
                                                         QStringLiteral("ReadAlias"));
     alias << QStringLiteral("default");
-    ask(alias, this, [this, next](const QDBusMessage &reply) {
+    ask(alias, qApp, [next](const QDBusMessage &reply) {
         if (isError(reply)) {
             next(false);
             return;
@@ -87,7 +70,7 @@ void SecretStore::whenUsable(std::function<void(bool usable)> next)
                                                              QStringLiteral("org.freedesktop.DBus.Properties"),
                                                              QStringLiteral("Get"));
         locked << CollectionInterface << QStringLiteral("Locked");
-        ask(locked, this, [this, next](const QDBusMessage &reply) {
+        ask(locked, qApp, [next](const QDBusMessage &reply) {
             if (isError(reply) || qdbus_cast<QDBusVariant>(reply.arguments().first()).variant().toBool()) {
                 next(false);
                 return;
@@ -95,10 +78,10 @@ void SecretStore::whenUsable(std::function<void(bool usable)> next)
             // 3. Whether an entry of the terminal lies in another, locked collection: reading it would unlock it.
             QDBusMessage search = QDBusMessage::createMethodCall(SecretsName, SecretsPath, ServiceInterface,
                                                                  QStringLiteral("SearchItems"));
-            QMap<QString, QString> attributes{{QStringLiteral("server"), service()},
+            QMap<QString, QString> attributes{{QStringLiteral("server"), SecretStore::service()},
                                               {QStringLiteral("user"), EntryKey}};
             search << QVariant::fromValue(attributes);
-            ask(search, this, [next](const QDBusMessage &reply) {
+            ask(search, qApp, [next](const QDBusMessage &reply) {
                 if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2) {
                     next(false);
                     return;
@@ -110,10 +93,30 @@ void SecretStore::whenUsable(std::function<void(bool usable)> next)
     });
 }
 
+} // namespace
+
+// The jobs have no parent on purpose. The platform answers a running job through a callback that holds the job
+// itself; a job deleted with its owner while it runs (a sign-in send followed at once by a restart or a quit)
+// would be called back after its end. Each job deletes itself once it has finished, and its answer is dropped
+// when the caller has gone.
+
+SecretStore::SecretStore(QObject *parent)
+    : QObject(parent)
+{
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    qDBusRegisterMetaType<QList<QDBusObjectPath>>();
+}
+
+QString SecretStore::service()
+{
+    const QString overridden = qEnvironmentVariable("TRELWICK_KEYCHAIN_SERVICE");
+    return overridden.isEmpty() ? QStringLiteral("trelwick-terminal") : overridden;
+}
+
 void SecretStore::read(QObject *context, std::function<void(std::optional<QString>)> done)
 {
     QPointer<QObject> guard(context);
-    whenUsable([this, guard, done = std::move(done)](bool usable) mutable {
+    whenUsable([guard, done = std::move(done)](bool usable) mutable {
         if (!guard)
             return;
         if (!usable) {
@@ -123,7 +126,7 @@ void SecretStore::read(QObject *context, std::function<void(std::optional<QStrin
         auto *job = new QKeychain::ReadPasswordJob(service());
         job->setAutoDelete(true);
         job->setKey(EntryKey);
-        connect(job, &QKeychain::Job::finished, this, [guard, done = std::move(done)](QKeychain::Job *finished) {
+        QObject::connect(job, &QKeychain::Job::finished, job, [guard, done = std::move(done)](QKeychain::Job *finished) {
             if (!guard)
                 return;
             auto *reader = static_cast<QKeychain::ReadPasswordJob *>(finished);
@@ -140,7 +143,7 @@ void SecretStore::write(const QString &password, QObject *context, std::function
 {
     QPointer<QObject> guard(context);
     const bool wantsAnswer = bool(done);
-    whenUsable([this, password, guard, wantsAnswer, done = std::move(done)](bool usable) mutable {
+    whenUsable([password, guard, wantsAnswer, done = std::move(done)](bool usable) mutable {
         if (!usable) {
             if (wantsAnswer && guard)
                 done(false);
@@ -150,7 +153,7 @@ void SecretStore::write(const QString &password, QObject *context, std::function
         job->setAutoDelete(true);
         job->setKey(EntryKey);
         job->setTextData(password);
-        connect(job, &QKeychain::Job::finished, this,
+        QObject::connect(job, &QKeychain::Job::finished, job,
                 [guard, wantsAnswer, done = std::move(done)](QKeychain::Job *j) {
                     if (wantsAnswer && guard)
                         done(j->error() == QKeychain::NoError);
@@ -163,7 +166,7 @@ void SecretStore::remove(QObject *context, std::function<void()> done)
 {
     QPointer<QObject> guard(context);
     const bool wantsAnswer = bool(done);
-    whenUsable([this, guard, wantsAnswer, done = std::move(done)](bool usable) mutable {
+    whenUsable([guard, wantsAnswer, done = std::move(done)](bool usable) mutable {
         // Without a usable store there is no entry to remove, as far as the terminal can see.
         if (!usable) {
             if (wantsAnswer && guard)
@@ -173,7 +176,7 @@ void SecretStore::remove(QObject *context, std::function<void()> done)
         auto *job = new QKeychain::DeletePasswordJob(service());
         job->setAutoDelete(true);
         job->setKey(EntryKey);
-        connect(job, &QKeychain::Job::finished, this, [guard, wantsAnswer, done = std::move(done)](QKeychain::Job *) {
+        QObject::connect(job, &QKeychain::Job::finished, job, [guard, wantsAnswer, done = std::move(done)](QKeychain::Job *) {
             if (wantsAnswer && guard)
                 done();
         });

@@ -28,8 +28,4 @@ public:
     void read(QObject *context, std::function<void(std::optional<QString>)> done);
     void write(const QString &password, QObject *context = nullptr, std::function<void(bool)> done = {});
     void remove(QObject *context = nullptr, std::function<void()> done = {});
-
-private:
-    // Calls `next` with whether a job can run without a prompt.
-    void whenUsable(std::function<void(bool usable)> next);
 };

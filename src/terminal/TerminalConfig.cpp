@@ -23,7 +23,7 @@ TerminalConfig TerminalConfig::resolve(const QStringList &arguments)
         bool ok = false;
         const qint64 bytes = limit->trimmed().toLongLong(&ok);
         if (ok && bytes > 0)
-            config.maxReplyBytes = std::clamp(bytes, MinMaxReplyBytes, MaxMaxReplyBytes);
+            config.maxReplyBytes = std::clamp(bytes, MinReplyLimitBytes, MaxReplyLimitBytes);
     }
     const QString env = qEnvironmentVariable("TRELWICK_SERVER").trimmed();
     if (!env.isEmpty())

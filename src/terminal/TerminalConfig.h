@@ -15,8 +15,8 @@ struct TerminalConfig
     static constexpr int MinTimeoutMs = 2000;
     static constexpr int MaxTimeoutMs = 300000;
     static constexpr qint64 DefaultMaxReplyBytes = 4 * 1024 * 1024;
-    static constexpr qint64 MinMaxReplyBytes = 256 * 1024;
-    static constexpr qint64 MaxMaxReplyBytes = 64 * 1024 * 1024;
+    static constexpr qint64 MinReplyLimitBytes = 256 * 1024;
+    static constexpr qint64 MaxReplyLimitBytes = 64 * 1024 * 1024;
 
     QString server_ip = QString::fromLatin1(DefaultServer);
     int requestTimeoutMs = DefaultTimeoutMs;

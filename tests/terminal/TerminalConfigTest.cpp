@@ -80,8 +80,8 @@ private Q_SLOTS:
         QTest::newRow("built-in default") << QString() << TerminalConfig::DefaultMaxReplyBytes;
         QTest::newRow("from the file") << "1048576" << qint64(1048576);
         QTest::newRow("a tiny limit is held to the smallest that works")
-            << "10" << TerminalConfig::MinMaxReplyBytes;
-        QTest::newRow("a huge limit is held to the largest") << "99999999999" << TerminalConfig::MaxMaxReplyBytes;
+            << "10" << TerminalConfig::MinReplyLimitBytes;
+        QTest::newRow("a huge limit is held to the largest") << "99999999999" << TerminalConfig::MaxReplyLimitBytes;
         QTest::newRow("no number is ignored") << "lots" << TerminalConfig::DefaultMaxReplyBytes;
         QTest::newRow("zero is ignored") << "0" << TerminalConfig::DefaultMaxReplyBytes;
     }

@@ -154,7 +154,8 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, reply, [cutOff]() { cutOff(ReplyOutcome::NetworkError); });
-    deadline->start(std::max(0, m_timeoutMs));
+    if (m_timeoutMs > 0)
+        deadline->start(m_timeoutMs);
 
     // Too large a reply is refused as soon as its head announces it or its bytes pass the limit, before it is
     // buffered whole: the network layer reads no further ahead than one byte past the limit.

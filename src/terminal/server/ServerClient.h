@@ -64,7 +64,7 @@ public:
     void setToken(const QString &token) { m_token = token; }
     bool hasToken() const { return !m_token.isEmpty(); }
     // A request that has not been answered in full this many milliseconds after its send ends as a NetworkError,
-    // however much of the reply is still arriving.
+    // however much of the reply is still arriving. 0: no deadline.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int timeoutMs() const { return m_timeoutMs; }
     // A reply that announces or delivers more bytes than this is cut off and ends as Unreadable.
