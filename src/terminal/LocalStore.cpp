@@ -72,17 +72,19 @@ bool LocalStore::contains(const QString &key) const
 void LocalStore::setText(const QString &key, const QString &value)
 {
     m_settings->setValue(key, value);
+    m_changed = true;
 }
 
 void LocalStore::setFlag(const QString &key, bool value)
 {
     m_settings->setValue(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+    m_changed = true;
 }
 
 void LocalStore::flush()
 {
-    // Nothing to write leaves the disk as it is: a store only read (the terminal's settings file) is not made.
-    if (!m_settings->allKeys().isEmpty())
+    // A store only read (the terminal's settings file) is left as it lies.
+    if (m_changed)
         restrict(m_settings->fileName());
     m_settings->sync();
 }

@@ -8,11 +8,17 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QProcess>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/types.h>
 
 // The remembered password where the desktop's keyring would have to ask the user for something: a locked keyring
 // (its unlock dialog grabs keyboard and pointer) and a keyring that does not exist yet (a dialog to choose its
@@ -74,8 +80,8 @@ bool isLocked(const QString &collection)
            && qdbus_cast<QDBusVariant>(reply.arguments().first()).variant().toBool();
 }
 
-// Starts a keyring daemon in place of the running one, which makes the login keyring or unlocks it with the
-// password; true once its default collection is there and unlocked.
+// Starts a keyring daemon, which makes the login keyring and unlocks it with the password, as a desktop session
+// does at log-in; true once its default collection is there and unlocked.
 bool startUnlockedKeyring()
 {
     QProcess daemon;
@@ -114,6 +120,14 @@ void SecretPromptTest::initTestCase()
 
 void SecretPromptTest::cleanupTestCase()
 {
+    // The keyring daemon this test had started (by the bus, or by hand) ends with it, and does not wait for the
+    // session's end, which it may not notice.
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    if (bus && bus->isServiceRegistered(SecretsName)) {
+        const QDBusReply<uint> pid = bus->servicePid(SecretsName);
+        if (pid.isValid() && pid.value() > 1)
+            ::kill(pid_t(pid.value()), SIGTERM);
+    }
     if (m_monitor.state() != QProcess::NotRunning) {
         m_monitor.terminate();
         m_monitor.waitForFinished(5000);
@@ -215,9 +229,6 @@ void SecretPromptTest::aLockedKeyringIsNoStore()
     QVERIFY(!storeWrites(QStringLiteral("anything")));
     QCOMPARE(promptCalls(), QByteArray());
     QVERIFY(isLocked(login));
-
-    // Unlocked again by a fresh daemon given the password: the fixture's own clean-up finds no locked keyring.
-    QVERIFY(startUnlockedKeyring());
 }
 
 QTEST_MAIN(SecretPromptTest)
