@@ -1,5 +1,5 @@
-#include "support/MisbehavingServer.h"
 #include "support/TerminalFixture.h"
+#include "terminal/server/MisbehavingServer.h"
 
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"

@@ -1,6 +1,6 @@
 #include "terminal/server/ServerClient.h"
 
-#include "support/MisbehavingServer.h"
+#include "terminal/server/MisbehavingServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

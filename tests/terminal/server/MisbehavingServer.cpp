@@ -1,4 +1,4 @@
-#include "support/MisbehavingServer.h"
+#include "terminal/server/MisbehavingServer.h"
 
 #include <QTcpSocket>
 #include <QTimer>
