@@ -9,7 +9,6 @@
 #include "terminal/SecretStore.h"
 #include "terminal/SoundCues.h"
 #include "terminal/server/ServerClient.h"
-#include "games/core/DrawTimer.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/PanelItem.h"
@@ -223,6 +222,7 @@ void TerminalApp::loginScreen_init()
     Exit_Box->hide();
     restoreSettings();
     m_loginPending = false;
+    m_entriesOut.clear();
 }
 
 void TerminalApp::findCurrentDate_fn()
@@ -376,7 +376,10 @@ void TerminalApp::read_logindetails_fn()
     QPointer<LoginScreen> target(screen);
     const int sends = m_signInSends;
     m_secrets->read(this, [this, target, clearText, sends](std::optional<QString> password) {
-        if (!clearText.isEmpty() && clearText != QLatin1String(" ")) {
+        // A sign-in sent since the read has settled the remembered password already (kept or forgotten, as the
+        // box said then): an old clear-text copy must not come back over it.
+        const bool signInSent = sends != m_signInSends;
+        if (!signInSent && !clearText.isEmpty() && clearText != QLatin1String(" ")) {
             // A password an earlier terminal kept in the clear moves into the protected storage, and out of the
             // file; beside an entry of the protected storage the entry is the one in use, and the file copy goes.
             if (!password) {
@@ -389,8 +392,7 @@ void TerminalApp::read_logindetails_fn()
         }
         // Typing may have started while the store answered, or a sign-in already went out and emptied the field:
         // what the user did wins.
-        if (password && target && loginScreen() == target && sends == m_signInSends
-            && target->password_txt->text().isEmpty())
+        if (password && target && loginScreen() == target && !signInSent && target->password_txt->text().isEmpty())
             target->password_txt->setText(*password);
     });
 }
@@ -532,6 +534,18 @@ bool TerminalApp::Is_Escape1(int key)
     return true;
 }
 
+bool TerminalApp::returnSignsIn(QObject *watched) const
+{
+    // The sign-in form as users expect it: Return signs in wherever the focus is on it (the remember-me box
+    // included), not only from the two entries, which sign in by their own Return.
+    if (m_current != Screen::LOGIN_SCREEN || Exit_Box->isVisible() || !loginScreen())
+        return false;
+    if (watched != m_stage.get() && watched != m_stage->viewport())
+        return false;
+    const QGraphicsItem *focus = m_stage->stageScene()->focusItem();
+    return !focus || !qobject_cast<const TextEntryItem *>(focus->toGraphicsObject());
+}
+
 bool TerminalApp::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -542,6 +556,10 @@ bool TerminalApp::eventFilter(QObject *watched, QEvent *event)
         // Alt+F4 and the like belong to the terminal, not the desktop.
         if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier))
             return true;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && returnSignsIn(watched)) {
+            call_loginfN();
+            return true;
+        }
         break;
     }
     case QEvent::ContextMenu:
@@ -623,11 +641,15 @@ void TerminalApp::SingleChance_Print_SelectionfN()
 
 void TerminalApp::sendGameEntry(Screen screen)
 {
-    const GameId id = gameIdOf(screen);
-    const TimePeriod period = timePeriod == QLatin1String("long") ? TimePeriod::Long : TimePeriod::Short;
-    m_server->startGame(uid, id, period, 0, this, [this, screen](const ServerResult<StartGameReply> &result) {
-        completeGameLogin(screen, result);
-    });
+    GameModule *module = game(screen);
+    if (!module || m_entriesOut.contains(screen))
+        return;
+    m_entriesOut.append(screen);
+    m_server->startGame(uid, module->gameId(), period(), 0, this,
+                        [this, screen](const ServerResult<StartGameReply> &result) {
+                            m_entriesOut.removeAll(screen);
+                            completeGameLogin(screen, result);
+                        });
 }
 
 void TerminalApp::completeGameLogin(Screen screen, const ServerResult<StartGameReply> &result)
@@ -652,7 +674,7 @@ void TerminalApp::completeGameLogin(Screen screen, const ServerResult<StartGameR
     }
     if (reply.status != ReplyStatus::True)
         return;
-    // A reply that finds the lobby gone (a second press, another game's icon) would overwrite the balance of the
+    // A reply that finds the lobby gone (another game's icon, a sign-out) would overwrite the balance of the
     // screen in use and start a countdown nobody sees: it changes nothing.
     if (m_current != Screen::LOBBY_SCREEN)
         return;
@@ -662,36 +684,9 @@ void TerminalApp::completeGameLogin(Screen screen, const ServerResult<StartGameR
     }
     balancePoints = reply.userCredit;
     nextDrawTime = reply.nextDrawTime;
-    if (screen == Screen::CARD12_SCREEN)
-        gameMessage = reply.gameMessage;
     game_count = reply.drawNumber;
-    module->startCountdown(entryRunLength(screen, reply.gameTime, reply.drawNumber));
+    module->startCountdown(module->entryRunLength(reply));
     showScreen(screen);
-}
-
-int TerminalApp::entryRunLength(Screen screen, int gameTime, qint64 drawNumber) const
-{
-    // A server that says 120 seconds or more (or fewer than none) have run is counted into the draw it is in,
-    // so the countdown always runs from at most 120 down to 0.
-    const int intoDraw = ((gameTime % DRAW_PERIOD) + DRAW_PERIOD) % DRAW_PERIOD;
-    int run = DRAW_PERIOD - intoDraw;
-    if (screen == Screen::DOUBLE_CHANCE_SCREEN && timePeriod == QLatin1String("long") && drawNumber % 2 != 0)
-        run += DRAW_PERIOD;
-    return run;
-}
-
-GameId TerminalApp::gameIdOf(Screen screen)
-{
-    switch (screen) {
-    case Screen::CARD16_SCREEN:
-        return GameId::CARD16;
-    case Screen::DOUBLE_CHANCE_SCREEN:
-        return GameId::DOUBLE_CHANCE;
-    case Screen::SINGLE_CHANCE_SCREEN:
-        return GameId::SINGLE_CHANCE;
-    default:
-        return GameId::CARD12;
-    }
 }
 
 // --- Lobby panels ----------------------------------------------------------------------------------------------

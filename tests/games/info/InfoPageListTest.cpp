@@ -1,6 +1,9 @@
 // How the information page fills its lists and panels from the replies, pages, selects, shows details and the
 // report, hides, and hands CLAIM, ALL CLAIM and CANCEL to its game.
 
+#include "games/card16/Card16InfoPreset.h"
+#include "games/doubleCh/DoubleChInfoPreset.h"
+#include "games/singleCh/SingleChInfoPreset.h"
 #include "games/info/InfoPageFixture.h"
 
 #include "games/info/BetDetailsWindow.h"
@@ -24,6 +27,7 @@ class InfoPageListTest : public QObject
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void historyRowsShowTheirTexts();
+    void anEmptyListSaysSoOnlyOnceItsReplyIsIn();
     void shortOrMissingArraysShowEmptyTexts();
     void unreadableOrRefusedHistoryLeavesTheListEmpty_data();
     void unreadableOrRefusedHistoryLeavesTheListEmpty();
@@ -49,6 +53,25 @@ private Q_SLOTS:
     void aFullPageScrolls();
     void onlyTheLatestRequestFillsTheList();
 };
+
+// While a page loads, "No tickets to show" (or "No draws to show") does not stand behind "Loading...".
+void InfoPageListTest::anEmptyListSaysSoOnlyOnceItsReplyIsIn()
+{
+    InfoPageFixture f;
+    f.server.queue("gamesummary", InfoPageFixture::summary(0));
+    f.server.queue("gamedraws", QByteArray(R"({"status":true,"data":[]})"));
+    f.page->open();
+    QVERIFY(f.page->isLoading());
+    QVERIFY(f.page->historyPanel()->isWaiting());
+    QTRY_VERIFY(!f.page->isLoading());
+    QVERIFY(!f.page->historyPanel()->isWaiting());
+    QCOMPARE(f.page->historyPanel()->rows().size(), 0);
+
+    f.clickTab(InfoTab::Result);
+    QVERIFY(f.page->resultPanel()->isWaiting());
+    QTRY_VERIFY(!f.page->isLoading());
+    QVERIFY(!f.page->resultPanel()->isWaiting());
+}
 
 void InfoPageListTest::historyRowsShowTheirTexts()
 {
@@ -148,7 +171,7 @@ void InfoPageListTest::unreadableOrRefusedHistoryLeavesTheListEmpty()
 
 void InfoPageListTest::refusedHistoryMessageOfTheSixteenCardPage()
 {
-    InfoPageFixture f(InfoPageConfig::card16());
+    InfoPageFixture f(Card16InfoPreset::config());
     f.server.queue("gamesummary", QByteArray(R"({"status":false})"));
     f.page->open();
     QVERIFY(f.waitForRequests("gamesummary", 1));
@@ -348,9 +371,9 @@ void InfoPageListTest::detailsOfTheOtherGames()
     QFETCH(QStringList, positions);
     QFETCH(QStringList, won);
     QFETCH(qreal, secondRowAt);
-    const InfoPageConfig config = game == QLatin1String("card16")   ? InfoPageConfig::card16()
-                                  : game == QLatin1String("single") ? InfoPageConfig::singleChance()
-                                                                    : InfoPageConfig::doubleChance();
+    const InfoPageConfig config = game == QLatin1String("card16")   ? Card16InfoPreset::config()
+                                  : game == QLatin1String("single") ? SingleChInfoPreset::config()
+                                                                    : DoubleChInfoPreset::config();
     InfoPageFixture f(config);
     QJsonObject summary = InfoPageFixture::summary(1);
     summary.insert("result", QJsonArray{""});
@@ -618,7 +641,7 @@ void InfoPageListTest::claimCancelAndClaimAllGoToTheGame()
 
 void InfoPageListTest::autoBetHidesFiveControls()
 {
-    InfoPageFixture f(InfoPageConfig::card16());
+    InfoPageFixture f(Card16InfoPreset::config());
     const QStringList historyControls = {"btn_cancel", "btn_claim", "btn_allClaim", "btn_refresh"};
     f.context.autoBet = true;
     f.page->setUp(f.context);
