@@ -319,11 +319,15 @@ bool enterCard12(TerminalApp &terminal)
     return waitFor([&] { return terminal.currentScreen() == Screen::CARD12_SCREEN; }, 10000);
 }
 
+// The stand-in server's control token, printed at its start.
+QByteArray controlToken;
+
 bool postControl(quint16 port, const QByteArray &command, const QByteArray &json)
 {
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/control/").arg(port) + QString::fromLatin1(command)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("X-Control-Token", controlToken);
     QNetworkReply *reply = network.post(request, json);
     waitFor([&] { return reply->isFinished(); }, 5000, 5);
     const bool ok = reply->error() == QNetworkReply::NoError;
@@ -464,14 +468,17 @@ int main(int argc, char *argv[])
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);
     server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(QStringLiteral(GAMESERVER_PROGRAM), {QStringLiteral("--port"), QStringLiteral("0")});
+    server.start(QStringLiteral(GAMESERVER_PROGRAM),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--control")});
     quint16 port = 0;
-    while (port == 0 && server.waitForReadyRead(10000)) {
+    while ((port == 0 || controlToken.isEmpty()) && (server.canReadLine() || server.waitForReadyRead(10000))) {
         const QByteArray line = server.readLine().trimmed();
         if (line.startsWith("listening on "))
             port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
+        if (line.startsWith("control token "))
+            controlToken = line.mid(int(sizeof "control token ") - 1);
     }
-    if (port == 0) {
+    if (port == 0 || controlToken.isEmpty()) {
         std::fprintf(stderr, "the stand-in server did not start\n");
         return 1;
     }

@@ -9,9 +9,9 @@
 class QSettings;
 
 // One named key-value store of the terminal (toggleBtns, loginDatas, storeID), kept as an INI file in the
-// user's configuration folder. Changes are made in memory; flush() writes them, and whatever is left is written
-// when the store closes. A store that cannot be opened or written is not reported: the terminal goes on with what
-// it holds in memory.
+// user's configuration folder, readable and writable by the user alone. Changes are made in memory; flush() writes
+// them, and whatever is left is written when the store closes. A store that cannot be opened or written is not
+// reported: the terminal goes on with what it holds in memory.
 class LocalStore
 {
 public:
@@ -33,4 +33,5 @@ public:
 
 private:
     std::unique_ptr<QSettings> m_settings;
+    bool m_changed = false; // something was set: the file is the terminal's to write
 };

@@ -59,6 +59,7 @@ TerminalApp::TerminalApp(const TerminalConfig &config, QObject *parent)
 {
     m_server->setServer(m_config.server_ip);
     m_server->setTimeoutMs(m_config.requestTimeoutMs);
+    m_server->setMaxReplyBytes(m_config.maxReplyBytes);
     // A game's replies are dropped once its screen is no longer current; gate 0 is always delivered.
     m_server->setDeliveryGate([this](int gate) { return gate == 0 || gate == int(m_current); });
 

@@ -7,6 +7,8 @@
 #include "ui/kit/TextEntryItem.h"
 #include "utils/time/TimeSource.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -233,6 +235,29 @@ private Q_SLOTS:
         QCOMPARE(t.login()->username_txt->text(), QStringLiteral("ann"));
         QVERIFY(!t.everythingOnDisk().contains(password.toUtf8()));
         QVERIFY(!t.storeHas(QStringLiteral("loginDatas"), QStringLiteral("password")));
+    }
+
+    void theStoresAreReadableByTheUserAlone()
+    {
+        TerminalFixture t(TerminalFixture::Start::Later);
+        // An earlier terminal left its remembered sign-in readable by everyone.
+        t.writeStore(QStringLiteral("loginDatas"), {{QStringLiteral("remember"), QStringLiteral("true")},
+                                                    {QStringLiteral("username"), QStringLiteral("demo")}});
+        const QString earlier = QDir(t.configDir()).filePath(QStringLiteral("loginDatas.ini"));
+        QVERIFY(QFile::setPermissions(earlier, QFile::permissions(earlier) | QFile::ReadGroup | QFile::ReadOther));
+        t.start();
+        QVERIFY(t.signIn(QStringLiteral("demo"), QStringLiteral("demo1234"), true));
+        t.restart();
+
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+        for (const QString &store : {QStringLiteral("toggleBtns"), QStringLiteral("loginDatas"),
+                                     QStringLiteral("storeID")}) {
+            const QString path = QDir(t.configDir()).filePath(store + QStringLiteral(".ini"));
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            QVERIFY2(!(QFile::permissions(path) & others), qPrintable(store));
+            QVERIFY(QFile::permissions(path) & QFile::ReadOwner);
+        }
     }
 };
 

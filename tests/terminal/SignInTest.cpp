@@ -1,4 +1,5 @@
 #include "support/TerminalFixture.h"
+#include "terminal/server/MisbehavingServer.h"
 
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
@@ -97,7 +98,7 @@ private Q_SLOTS:
 
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("gamelogin")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("username")), QStringLiteral("demo"));
-        QCOMPARE(sent.fields.value(QStringLiteral("password")), QStringLiteral("demo1234"));
+        QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().passwordDigest(QStringLiteral("demo1234")));
         QCOMPARE(sent.fields.value(QStringLiteral("store_id")), t.app().store_id);
         QCOMPARE(sent.fields.value(QStringLiteral("dev")), QStringLiteral("2"));
         // Before sign-in the query is a bare random fraction in plain decimal digits.
@@ -200,11 +201,25 @@ private Q_SLOTS:
         QTest::newRow("connection dropped") << QStringLiteral("drop");
         QTest::newRow("silent server after the time-out") << QStringLiteral("silent");
         QTest::newRow("nobody listening") << QStringLiteral("closed");
+        QTest::newRow("a reply trickling in past the deadline") << QStringLiteral("trickle");
+        QTest::newRow("a chunked reply that never ends") << QStringLiteral("endless");
+        QTest::newRow("a redirect whose body would sign in") << QStringLiteral("redirect");
     }
     void aNetworkFailureLeavesTheFormReady()
     {
         QFETCH(QString, failure);
         TerminalFixture t(TerminalFixture::Start::Later);
+        // The misbehaving servers answer with what would be a good sign-in, if it were ever complete or a 200.
+        std::unique_ptr<MisbehavingServer> hostile;
+        if (failure == QLatin1String("trickle"))
+            hostile = std::make_unique<MisbehavingServer>(MisbehavingServer::Fault::Trickle);
+        else if (failure == QLatin1String("endless"))
+            hostile = std::make_unique<MisbehavingServer>(MisbehavingServer::Fault::EndlessChunks);
+        else if (failure == QLatin1String("redirect"))
+            hostile = std::make_unique<MisbehavingServer>(MisbehavingServer::Fault::Status);
+        if (hostile)
+            hostile->setBody(R"({"status":true,"gameversion":"1.8","userid":1001,"usercredit":10000,)"
+                             R"("api_token":"t","username":"DEMO PLAYER","welcome_message":"w"})");
         if (failure == QLatin1String("drop"))
             t.server().setNextReplies(QStringLiteral("gamelogin"), {Scripted::drop()});
         else if (failure == QLatin1String("silent"))
@@ -212,8 +227,11 @@ private Q_SLOTS:
         t.start([&](TerminalConfig &config) {
             if (failure == QLatin1String("closed"))
                 config.server_ip = QStringLiteral("127.0.0.1:1");
+            if (hostile)
+                config.server_ip = hostile->address();
             // The time-out is wall time; a short one keeps the test quick.
-            if (failure == QLatin1String("silent"))
+            if (failure == QLatin1String("silent") || failure == QLatin1String("trickle")
+                || failure == QLatin1String("endless"))
                 config.requestTimeoutMs = 600;
         });
         LoginScreen *login = t.login();
@@ -228,6 +246,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE_WITH_TIMEOUT(login->error_txt->text(), NetworkError, 5000);
         QVERIFY(login->LoginButton->isEnabled());
+        QCOMPARE(t.app().currentScreen(), Screen::LOGIN_SCREEN);
         QCOMPARE(login->username_txt->text(), QStringLiteral("demo"));
     }
 
@@ -256,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(t.signIn(user, password));
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("gamelogin")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("username")), user);
-        QCOMPARE(sent.fields.value(QStringLiteral("password")), password);
+        QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().passwordDigest(password));
         QCOMPARE(t.lobby()->user_nameText->text(), user);
         QCOMPARE(t.lobby()->user_balanceText->text(), QStringLiteral("25"));
     }

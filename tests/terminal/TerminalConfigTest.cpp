@@ -6,7 +6,7 @@
 #include <QTest>
 
 // Where the terminal finds its server: the built-in default, the settings file, the environment and the command
-// line, each later one winning.
+// line, each later one winning; and the two limits of its requests, held to a range that works.
 class TerminalConfigTest : public QObject
 {
     Q_OBJECT
@@ -39,6 +39,10 @@ private Q_SLOTS:
         QTest::newRow("a time-out of none is ignored") << none << "0" << none << QStringList() << fallback << defaultMs;
         QTest::newRow("a time-out that is no number is ignored")
             << none << "soon" << none << QStringList() << fallback << defaultMs;
+        QTest::newRow("a time-out of 1 ms is held to the shortest that works")
+            << none << "1" << none << QStringList() << fallback << TerminalConfig::MinTimeoutMs;
+        QTest::newRow("a time-out of days is held to the longest")
+            << none << "999999999999" << none << QStringList() << fallback << TerminalConfig::MaxTimeoutMs;
     }
     void resolve()
     {
@@ -67,6 +71,31 @@ private Q_SLOTS:
         QCOMPARE(config.server_ip, server);
         QCOMPARE(config.requestTimeoutMs, timeoutMs);
         qunsetenv("TRELWICK_SERVER");
+    }
+
+    void replyLimit_data()
+    {
+        QTest::addColumn<QString>("fileLimit"); // null: no key in the file
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("built-in default") << QString() << TerminalConfig::DefaultMaxReplyBytes;
+        QTest::newRow("from the file") << "1048576" << qint64(1048576);
+        QTest::newRow("a tiny limit is held to the smallest that works")
+            << "10" << TerminalConfig::MinReplyLimitBytes;
+        QTest::newRow("a huge limit is held to the largest") << "99999999999" << TerminalConfig::MaxReplyLimitBytes;
+        QTest::newRow("no number is ignored") << "lots" << TerminalConfig::DefaultMaxReplyBytes;
+        QTest::newRow("zero is ignored") << "0" << TerminalConfig::DefaultMaxReplyBytes;
+    }
+    void replyLimit()
+    {
+        QFETCH(QString, fileLimit);
+        QFETCH(qint64, limit);
+        QTemporaryDir dir;
+        qputenv("TRELWICK_CONFIG_DIR", dir.path().toUtf8());
+        if (!fileLimit.isNull()) {
+            QSettings file(QDir(dir.path()).filePath(QStringLiteral("terminal.ini")), QSettings::IniFormat);
+            file.setValue(QStringLiteral("max_reply_bytes"), fileLimit);
+        }
+        QCOMPARE(TerminalConfig::resolve({QStringLiteral("terminal")}).maxReplyBytes, limit);
     }
 };
 

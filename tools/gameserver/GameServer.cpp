@@ -9,12 +9,28 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+namespace {
+
+// Compares two secrets in a time that does not depend on where they differ.
+bool sameSecret(const QByteArray &given, const QByteArray &expected)
+{
+    if (given.size() != expected.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < given.size(); ++i)
+        difference |= static_cast<unsigned char>(given.at(i) ^ expected.at(i));
+    return difference == 0;
+}
+
+} // namespace
 
 namespace {
 
@@ -103,6 +119,8 @@ GameServer::GameServer(QObject *parent)
     if (ok && envSpeed > 0)
         m_speed = envSpeed;
     m_seed = QRandomGenerator::global()->generate64();
+    m_logKey.resize(32);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(m_logKey.data()), m_logKey.size() / 4);
     // Twelve-digit ticket ids: the printed tickets carry them as Code 128 in its all-digits set.
     m_nextTicket = 100000000000LL + qint64(QRandomGenerator::global()->bounded(800000000)) * 1000;
 }
@@ -111,7 +129,7 @@ GameServer::~GameServer() = default;
 
 quint16 GameServer::listen(quint16 port)
 {
-    m_port = m_front->listen(QHostAddress::LocalHost, port);
+    m_port = m_front->listenLocal(port);
     return m_port;
 }
 
@@ -278,12 +296,69 @@ void GameServer::setUserBlocked(const QString &user, bool blocked)
         a->blocked = blocked;
 }
 
+QString GameServer::passwordDigest(const QString &password) const
+{
+    return QStringLiteral("hmac:")
+           + QString::fromLatin1(
+               QMessageAuthenticationCode::hash(password.toUtf8(), m_logKey, QCryptographicHash::Sha256).toHex());
+}
+
+void GameServer::enableControl(const QString &token)
+{
+    m_controlToken = token;
+}
+
+QString GameServer::newControlToken()
+{
+    return newToken() + newToken();
+}
+
+void GameServer::keepInLog(LoggedRequest request)
+{
+    // The log holds what the tests read: the decoded fields, passwords only as their digest, each value cut to
+    // what a field of the protocol holds, and no more than a few megabytes in all.
+    qsizetype size = 0;
+    for (auto it = request.fields.begin(); it != request.fields.end(); ++it) {
+        if (it.key() == QLatin1String("password") || it.key() == QLatin1String("oldpassword"))
+            it.value() = passwordDigest(it.value());
+        else if (it.value().size() > LogValueLength)
+            it.value().truncate(LogValueLength);
+        size += it.key().size() + it.value().size();
+    }
+    for (auto it = request.query.begin(); it != request.query.end(); ++it) {
+        if (it.value().size() > LogValueLength)
+            it.value().truncate(LogValueLength);
+        size += it.key().size() + it.value().size();
+    }
+    m_log.append({std::move(request), size});
+    m_logSize += size;
+    while (!m_log.isEmpty() && (m_log.size() > RequestLogSize || m_logSize > LogCharacters)) {
+        m_logSize -= m_log.first().size;
+        m_log.removeFirst();
+    }
+}
+
+QList<LoggedRequest> GameServer::requestLog() const
+{
+    QList<LoggedRequest> out;
+    out.reserve(m_log.size());
+    for (const Logged &entry : m_log)
+        out.append(entry.request);
+    return out;
+}
+
+void GameServer::clearRequestLog()
+{
+    m_log.clear();
+    m_logSize = 0;
+}
+
 QList<LoggedRequest> GameServer::requestsTo(const QString &endpoint) const
 {
     QList<LoggedRequest> out;
-    for (const LoggedRequest &r : m_log) {
-        if (r.endpoint == endpoint)
-            out.append(r);
+    for (const Logged &entry : m_log) {
+        if (entry.request.endpoint == endpoint)
+            out.append(entry.request);
     }
     return out;
 }
@@ -307,7 +382,14 @@ void GameServer::handleCall(const HttpCall &call)
             HttpFront::respond(call.socket, 404, "text/plain", "not found");
         return;
     }
-    if (call.method == "POST" && call.path.startsWith(controlPrefix)) {
+    // The control interface exists only when it was opened with a token, and answers only requests that carry
+    // it in a header: a web page on the same machine can send a plain POST to loopback, but no such header.
+    if (!m_controlToken.isEmpty() && call.method == "POST" && call.path.startsWith(controlPrefix)) {
+        if (!sameSecret(call.controlToken, m_controlToken.toUtf8())) {
+            logReason(QStringLiteral("control"), QStringLiteral("missing or wrong control token"));
+            HttpFront::respond(call.socket, 403, "text/plain", "forbidden");
+            return;
+        }
         const Reply r = handleControl(call.path.mid(controlPrefix.size()), call.body);
         HttpFront::respond(call.socket, r.status, r.contentType, r.body);
         return;
@@ -318,10 +400,8 @@ void GameServer::handleCall(const HttpCall &call)
     }
 
     const QString endpoint = call.path.mid(gamePrefix.size());
-    LoggedRequest logged{endpoint, FormCodec::decodeMap(call.query), FormCodec::decodeMap(call.body), call.body};
-    m_log.append(logged);
-    while (m_log.size() > RequestLogSize)
-        m_log.removeFirst();
+    const LoggedRequest logged{endpoint, FormCodec::decodeMap(call.query), FormCodec::decodeMap(call.body)};
+    keepInLog(logged); // a copy: the request itself is handled with what it carries
 
     auto script = m_scripts.find(endpoint);
     if (script != m_scripts.end() && !script->isEmpty()) {
@@ -780,6 +860,10 @@ QJsonObject GameServer::playBet(Account &account, GameKind game, bool longPeriod
         const std::optional<qint64> named = DrawClock::drawForText(f.value(QStringLiteral("advance_draw")), t);
         if (!named)
             return refuse(ep, QStringLiteral("advance_draw names no draw"), QStringLiteral("Invalid draw"));
+        // Only the draws it offers: the running one and the advance draws after it.
+        if (*named > DrawClock::drawAt(t) + AdvanceDrawCount)
+            return refuse(ep, QStringLiteral("advance_draw is not among the offered draws"),
+                          QStringLiteral("Invalid draw"));
         draw = *named;
     }
 

@@ -30,6 +30,8 @@ class GameServer : public QObject
 public:
     static constexpr qint64 NextDraw = -1;
     static constexpr int RequestLogSize = 500;
+    static constexpr int LogValueLength = 4096;          // characters of one logged value
+    static constexpr qsizetype LogCharacters = 4 << 20; // of the whole log
     static constexpr int HistorySize = 10;
     static constexpr int HistoryPageSize = 50;
     static constexpr int AdvanceDrawCount = 20;
@@ -83,10 +85,18 @@ public:
     // The stable part of the random results; a fixed seed gives the same draws in every run.
     void setSeed(quint64 seed) { m_seed = seed; }
 
-    // The last requests received, oldest first.
-    QList<LoggedRequest> requestLog() const { return m_log; }
+    // The control interface under "/control/" is closed until opened with a token, which every control request
+    // must then carry in the header X-Control-Token.
+    void enableControl(const QString &token);
+    static QString newControlToken();
+
+    // The last requests received, oldest first; a password field holds passwordDigest of the password.
+    QList<LoggedRequest> requestLog() const;
     QList<LoggedRequest> requestsTo(const QString &endpoint) const;
-    void clearRequestLog() { m_log.clear(); }
+    void clearRequestLog();
+    // A keyed digest, with a key that lives as long as this server: it tells which password was sent without
+    // keeping the password.
+    QString passwordDigest(const QString &password) const;
 
 Q_SIGNALS:
     void requestReceived(const QString &endpoint);
@@ -97,6 +107,11 @@ private:
         int result = 0;
         int bonus = 1;
     };
+    struct Logged
+    {
+        LoggedRequest request;
+        qsizetype size = 0; // characters
+    };
     struct Reply
     {
         int status = 200;
@@ -105,6 +120,7 @@ private:
     };
 
     void handleCall(const HttpCall &call);
+    void keepInLog(LoggedRequest request);
     Reply handleGame(const QString &endpoint, const QMap<QString, QString> &query,
                      const QMap<QString, QString> &fields);
     Reply handleControl(const QString &command, const QByteArray &body);
@@ -137,7 +153,7 @@ private:
     QString ticketStatus(const Ticket &ticket) const;
     Account *accountForToken(const QString &token);
     Account *accountByName(const QString &user);
-    QString newToken();
+    static QString newToken();
     QString newTicketId();
     QJsonObject refuse(const QString &endpoint, const QString &reason, const QString &text) const;
     void logReason(const QString &endpoint, const QString &reason) const;
@@ -167,5 +183,8 @@ private:
     QString m_gameMessage = QStringLiteral("Every draw every two minutes");
 
     QHash<QString, QList<Scripted>> m_scripts;
-    QList<LoggedRequest> m_log;
+    QList<Logged> m_log;
+    qsizetype m_logSize = 0;
+    QByteArray m_logKey;
+    QString m_controlToken; // empty: no control interface
 };

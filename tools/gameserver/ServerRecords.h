@@ -60,11 +60,10 @@ struct TicketInfo
     bool claimed = false;
 };
 
-// One request as received, kept in memory for the tests (passwords included, never printed).
+// One request as received, kept in memory for the tests: its decoded fields, passwords as their digest only.
 struct LoggedRequest
 {
     QString endpoint;
     QMap<QString, QString> query;
     QMap<QString, QString> fields;
-    QByteArray body;
 };

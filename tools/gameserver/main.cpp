@@ -23,7 +23,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption versionOption(QStringLiteral("client-version"),
                                            QStringLiteral("Client version announced at sign-in (default 1.8)."),
                                            QStringLiteral("version"));
-    parser.addOptions({portOption, accountsOption, speedOption, versionOption});
+    const QCommandLineOption controlOption(
+        QStringLiteral("control"),
+        QStringLiteral("Open the control interface under /control/, for tests and demos; its token is printed at "
+                       "start-up and goes in the header X-Control-Token of every control request."));
+    parser.addOptions({portOption, accountsOption, speedOption, versionOption, controlOption});
     parser.process(app);
 
     GameServer server;
@@ -49,6 +53,12 @@ int main(int argc, char *argv[])
     if (parser.isSet(versionOption))
         server.setVersion(parser.value(versionOption));
 
+    QString controlToken;
+    if (parser.isSet(controlOption)) {
+        controlToken = GameServer::newControlToken();
+        server.enableControl(controlToken);
+    }
+
     bool ok = false;
     const uint port = parser.value(portOption).toUInt(&ok);
     if (!ok || port > 65535) {
@@ -61,6 +71,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("listening on 127.0.0.1:%u\n", unsigned(bound));
+    if (!controlToken.isEmpty())
+        std::printf("control token %s\n", qPrintable(controlToken));
     std::fflush(stdout);
     return app.exec();
 }

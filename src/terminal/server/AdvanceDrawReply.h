@@ -13,6 +13,9 @@
 // server as a purchase's `advance_draw`, so every element must be a text.
 struct AdvanceDrawReply
 {
+    // A day of two-minute draws: more than any page of coming draws lists. Further elements are not read.
+    static constexpr int MaxDraws = 720;
+
     ReplyStatus status = ReplyStatus::Other;
     QStringList advanceDraws;
     Money userCredit;

@@ -9,8 +9,9 @@ QList<std::optional<int>> readResults(ReplyReader &reader, const QString &key, i
     QList<std::optional<int>> out;
     if (key.isEmpty())
         return out;
-    for (const QJsonValue &element : reader.arrayOr(key))
-        out.append(ReplyReader::resultOf(element, count).value_or(std::nullopt));
+    const QJsonArray array = reader.arrayOr(key);
+    for (qsizetype i = 0; i < array.size() && i < DrawHistory::MaxEntries; ++i)
+        out.append(ReplyReader::resultOf(array.at(i), count).value_or(std::nullopt));
     return out;
 }
 
@@ -22,8 +23,9 @@ DrawHistory DrawHistory::read(ReplyReader &reader, GameId game, const Keys &keys
     history.results = readResults(reader, keys.results, resultCount(game));
     history.andar = readResults(reader, keys.andar, 10);
     history.bahar = readResults(reader, keys.bahar, 10);
-    history.times = reader.textList(keys.times);
-    for (const QJsonValue &element : reader.arrayOr(keys.bonuses))
-        history.bonuses.append(ReplyReader::numberOf(element).value_or(1.0));
+    history.times = reader.textList(keys.times, MaxEntries);
+    const QJsonArray bonuses = reader.arrayOr(keys.bonuses);
+    for (qsizetype i = 0; i < bonuses.size() && i < MaxEntries; ++i)
+        history.bonuses.append(ReplyReader::numberOf(bonuses.at(i)).value_or(1.0));
     return history;
 }

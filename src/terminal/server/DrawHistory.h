@@ -15,6 +15,9 @@ class ReplyReader;
 // that is empty or not a usable result is nullopt; the lists may differ in length.
 struct DrawHistory
 {
+    // More than any history strip shows; further elements are not read.
+    static constexpr int MaxEntries = 30;
+
     struct Keys
     {
         QString results;

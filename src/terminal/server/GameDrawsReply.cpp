@@ -2,13 +2,19 @@
 
 #include "terminal/server/ReplyReader.h"
 
+#include <algorithm>
+
 std::optional<GameDrawsReply> GameDrawsReply::fromJson(const QJsonObject &object, GameId game)
 {
     ReplyReader reader(object);
     GameDrawsReply reply;
     reply.status = ReplyReader::statusOf(object);
     if (reply.status == ReplyStatus::True) {
-        for (const QJsonValue &element : reader.arrayOr(QStringLiteral("data"))) {
+        const QJsonArray draws = reader.arrayOr(QStringLiteral("data"));
+        const qsizetype count = std::min<qsizetype>(draws.size(), MaxDraws);
+        reply.draws.reserve(count);
+        for (qsizetype i = 0; i < count; ++i) {
+            const QJsonValue element = draws.at(i);
             if (!element.isObject())
                 return std::nullopt;
             const QJsonObject drawObject = element.toObject();

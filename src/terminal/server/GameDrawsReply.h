@@ -12,6 +12,9 @@
 // The draws of one day, in the server's order.
 struct GameDrawsReply
 {
+    // A day holds at most 720 two-minute draws; further elements are not read.
+    static constexpr int MaxDraws = 720;
+
     struct Draw
     {
         QString drawTime;          // as sent

@@ -2,6 +2,8 @@
 
 #include "terminal/server/ReplyReader.h"
 
+#include <algorithm>
+
 GameSummaryReply::TicketStatus GameSummaryReply::ticketStatusOf(const QString &text)
 {
     if (text == QLatin1String("PENDING"))
@@ -60,7 +62,9 @@ std::optional<GameSummaryReply> GameSummaryReply::fromJson(const QJsonObject &ob
         return text.value_or(QString());
     };
 
-    for (qsizetype i = 0; i < ids.size(); ++i) {
+    const qsizetype count = std::min<qsizetype>(ids.size(), PageSize);
+    reply.rows.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
         Row row;
         const auto id = ReplyReader::textOf(ids.at(i));
         if (!id)

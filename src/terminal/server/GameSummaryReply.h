@@ -13,6 +13,9 @@
 // from the ticket ids, and an element missing from a shorter array shows as "".
 struct GameSummaryReply
 {
+    // The server pages the history by 50 tickets; rows beyond a page are not read.
+    static constexpr int PageSize = 50;
+
     enum class TicketStatus
     {
         Pending,

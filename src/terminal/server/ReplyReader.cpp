@@ -144,11 +144,12 @@ QJsonArray ReplyReader::needArray(const QString &key)
     return value.toArray();
 }
 
-QStringList ReplyReader::textList(const QString &key)
+QStringList ReplyReader::textList(const QString &key, qsizetype limit)
 {
     QStringList out;
-    for (const QJsonValue &element : arrayOr(key))
-        out.append(textOf(element).value_or(QString()));
+    const QJsonArray array = arrayOr(key);
+    for (qsizetype i = 0; i < array.size() && i < limit; ++i)
+        out.append(textOf(array.at(i)).value_or(QString()));
     return out;
 }
 

@@ -43,8 +43,8 @@ public:
     std::optional<int> shownResult(const QString &key, int count);
     QJsonArray arrayOr(const QString &key);
     QJsonArray needArray(const QString &key);
-    // Elements that are not text or number show as "".
-    QStringList textList(const QString &key);
+    // The first `limit` elements; those that are not text or number show as "".
+    QStringList textList(const QString &key, qsizetype limit);
     // Stakes per board position, exactly `count` of them: missing positions are 0. The server sends them as a
     // JSON array, as the text of one, or as comma-joined text.
     QList<Money> stakes(const QString &key, int count);

@@ -10,10 +10,16 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
+#include <QVariant>
 #if QT_CONFIG(ssl)
 #include <QSslConfiguration>
 #include <QSslSocket>
 #endif
+
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -117,9 +123,6 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     QNetworkRequest netRequest(requestUrl(request));
     netRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     netRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // A network time-out is wall time, whatever speed the game clock runs at: a sped-up demo or test must not
-    // give a slow server less time. The network layer aborts the transfer, which ends as a network error.
-    netRequest.setTransferTimeout(m_timeoutMs);
 #if QT_CONFIG(ssl)
     if (netRequest.url().scheme() == QLatin1String("https")) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -136,12 +139,55 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     QNetworkReply *reply = m_network->post(netRequest, upload);
     upload->setParent(reply);
 
-    connect(reply, &QNetworkReply::finished, this, [reply, finish = std::move(finish)]() {
+    // Why the client cut a reply off, if it did; the abort itself ends the reply with its own error.
+    auto cut = std::make_shared<std::optional<ReplyOutcome>>();
+    const auto cutOff = [reply, cut](ReplyOutcome outcome) {
+        if (!*cut) {
+            *cut = outcome;
+            reply->abort();
+        }
+    };
+
+    // The network layer's transfer time-out starts again with every byte, so a server that trickles its reply
+    // would hold the request for ever. The deadline counts from the send, in wall time whatever speed the game
+    // clock runs at: a sped-up demo or test must not give a slow server less time.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [cutOff]() { cutOff(ReplyOutcome::NetworkError); });
+    if (m_timeoutMs > 0)
+        deadline->start(m_timeoutMs);
+
+    // Too large a reply is refused as soon as its head announces it or its bytes pass the limit, before it is
+    // buffered whole: the network layer reads no further ahead than one byte past the limit.
+    const qint64 limit = m_maxReplyBytes;
+    reply->setReadBufferSize(limit + 1);
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, cutOff]() {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limit)
+            cutOff(ReplyOutcome::Unreadable);
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, cutOff]() {
+        if (reply->bytesAvailable() > limit)
+            cutOff(ReplyOutcome::Unreadable);
+    });
+
+    connect(reply, &QNetworkReply::finished, this, [reply, deadline, cut, finish = std::move(finish)]() {
+        deadline->stop();
         reply->deleteLater();
-        if (reply->error() == QNetworkReply::NoError)
-            finish(ReplyOutcome::Reply, reply->readAll());
-        else
+        if (*cut) {
+            finish(**cut, QByteArray());
+            return;
+        }
+        if (reply->error() != QNetworkReply::NoError) {
             finish(failureOf(reply->error()), QByteArray());
+            return;
+        }
+        // A redirect or any other status is no answer to the request, whatever its body says.
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+            finish(ReplyOutcome::NetworkError, QByteArray());
+            return;
+        }
+        finish(ReplyOutcome::Reply, reply->readAll());
     });
 #endif
 }

@@ -38,6 +38,9 @@ class QNetworkAccessManager;
 // The terminal's one way to the game server. Every call is one POST, sent exactly once, whose outcome comes back
 // on the terminal's thread as a parsed record, Unreadable, NetworkError or SecurityError.
 //
+// Only a complete reply with the status 200 is a reply: any other status, a redirect included (none is followed),
+// is a NetworkError, like a reply that is not complete by the request's deadline.
+//
 // Delivery: a call made with a context object is dropped if the context has died; a call with a gate (the screen
 // number 1..6 whose handlers take the reply) is dropped unless the delivery gate says that screen is still
 // current. Gate 0 is always delivered (sign-in, the account report).
@@ -48,6 +51,8 @@ class ServerClient : public QObject
     Q_OBJECT
 public:
     static constexpr int DefaultTimeoutMs = 30000;
+    // No reply of this protocol comes near this size: a day's results, the largest, are some 50 kB.
+    static constexpr qint64 DefaultMaxReplyBytes = 4 * 1024 * 1024;
     template <class R> using Done = std::function<void(const ServerResult<R> &)>;
 
     explicit ServerClient(QObject *parent = nullptr);
@@ -58,10 +63,13 @@ public:
     QUrl serverUrl() const { return m_base; }
     void setToken(const QString &token) { m_token = token; }
     bool hasToken() const { return !m_token.isEmpty(); }
-    // A transfer that has not finished after this many milliseconds (on the terminal's clock) ends as a
-    // NetworkError.
+    // A request that has not been answered in full this many milliseconds after its send ends as a NetworkError,
+    // however much of the reply is still arriving. 0: no deadline.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int timeoutMs() const { return m_timeoutMs; }
+    // A reply that announces or delivers more bytes than this is cut off and ends as Unreadable.
+    void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
+    qint64 maxReplyBytes() const { return m_maxReplyBytes; }
     void setDeliveryGate(std::function<bool(int gate)> isCurrent) { m_isCurrent = std::move(isCurrent); }
 
     // The URL a request goes to, query included (a Random query takes a fresh fraction each time).
@@ -114,6 +122,7 @@ private:
     QUrl m_base;
     QString m_token;
     int m_timeoutMs = DefaultTimeoutMs;
+    qint64 m_maxReplyBytes = DefaultMaxReplyBytes;
     std::function<bool(int)> m_isCurrent;
 #ifdef TRELWICK_REPLY_SEAM
     struct Pending

@@ -33,8 +33,8 @@ MessageStripItem::MessageStripItem(const QRectF &box, QGraphicsItem *parent)
     m_text->setObjectName(QStringLiteral("admin_msg_txt"));
     m_text->setFont(Theme::font(box.height() * 0.5, QFont::DemiBold));
     m_text->setColor(QColor(Theme::Gold));
-    // The text only moves; caching it keeps each step to a blit.
-    m_text->setCacheMode(DeviceCoordinateCache);
+    // The text only moves: it is drawn once into a picture, and each step only moves the picture.
+    m_text->setCachedPicture(true);
     connect(m_timer, &Timer::timeout, this, &MessageStripItem::step);
     relayout();
 }
@@ -46,7 +46,8 @@ QString MessageStripItem::text() const
 
 void MessageStripItem::setText(const QString &text)
 {
-    m_text->setText(text);
+    // The strip shows the server's text as far as one line can hold it, a few widths of the strip.
+    m_text->setText(TextItem::cut(text, TextItem::MaxLineCharacters));
     relayout();
     if (text.isEmpty())
         stop();

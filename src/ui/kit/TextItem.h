@@ -3,14 +3,22 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsObject>
+#include <QPixmap>
 
 // A text field of a screen. It always shows plain text: a server text such as "<b>x</b>" is drawn literally,
-// never interpreted as markup.
+// never interpreted as markup. However long a text the server sends, the item keeps and lays out only what a field
+// can show: a line of one-line text shows fewer than MaxLineCharacters even at the smallest size, and no wrapped
+// box of the terminal holds MaxCharacters; a cut text ends in an ellipsis.
 class TextItem : public QGraphicsObject
 {
     Q_OBJECT
 public:
     enum { Type = UserType + 2 };
+    static constexpr int MaxLineCharacters = 400;
+    static constexpr int MaxCharacters = 4000;
+
+    // `text` cut to at most `limit` characters, the last of them an ellipsis when anything was cut.
+    static QString cut(const QString &text, int limit);
 
     TextItem(const QRectF &box, QGraphicsItem *parent = nullptr);
 
@@ -28,12 +36,18 @@ public:
     // at the box's edge.
     void setShrinkToFit(bool shrink);
     void setBox(const QRectF &box);
+    // Draws the text once into a picture at the device's resolution and from then on only that picture, however
+    // often the item is painted: for a text that moves, such as a rolling strip.
+    void setCachedPicture(bool cached);
 
     int type() const override { return Type; }
     QRectF boundingRect() const override { return m_box; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    void drawText(QPainter *painter) const;
+    void dropPicture();
+
     QRectF m_box;
     QString m_text;
     QColor m_color;
@@ -41,4 +55,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;
     bool m_shrinkToFit = false;
+    bool m_cachedPicture = false;
+    QPixmap m_picture;
+    qreal m_pictureScale = 0;
 };

@@ -348,7 +348,8 @@ void ServerClientTest::repliesThatCannotBeRead_data()
     QTest::newRow("a needed key missing") << QByteArray(R"({"status":true})") << 200 << int(ReplyOutcome::Unreadable);
     QTest::newRow("server error") << QByteArray(R"({"status":true,"credit":1})") << 500
                                   << int(ReplyOutcome::NetworkError);
-    QTest::newRow("redirect is not followed") << QByteArray() << 302 << int(ReplyOutcome::Unreadable);
+    QTest::newRow("a redirect with a valid body is not followed")
+        << QByteArray(R"({"status":true,"credit":1})") << 302 << int(ReplyOutcome::NetworkError);
 }
 
 void ServerClientTest::repliesThatCannotBeRead()

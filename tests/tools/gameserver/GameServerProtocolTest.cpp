@@ -1,4 +1,5 @@
 #include "GameServer.h"
+#include "HttpFront.h"
 #include "LoopbackClient.h"
 
 #include <QJsonArray>
@@ -53,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(r.json.value("status").toBool(), true);
         const LoggedRequest logged = m_server->requestsTo("gamelogin").last();
         QCOMPARE(logged.fields.value("username"), odd);
-        QCOMPARE(logged.fields.value("password"), QStringLiteral("%20"));
+        QCOMPARE(logged.fields.value("password"), m_server->passwordDigest(QStringLiteral("%20")));
         QCOMPARE(logged.fields.value("store_id"), QStringLiteral("S 1"));
         QCOMPARE(logged.query.firstKey(), QStringLiteral("0.4711"));
 
@@ -400,6 +401,12 @@ private Q_SLOTS:
         QTest::newRow("the draw that just ended") << "advance_draw"
                                                   << "10:00 AM"
                                                   << "Draw closed";
+        QTest::newRow("a draw in the year 9999") << "advance_draw"
+                                                 << "9999-12-31 11:58:00 PM"
+                                                 << "Invalid draw";
+        QTest::newRow("the draw after the last one offered") << "advance_draw"
+                                                             << "2027-01-01 10:44:00 AM"
+                                                             << "Invalid draw";
     }
     void refusedPurchasesLeaveCreditAlone()
     {
@@ -436,6 +443,13 @@ private Q_SLOTS:
         r = m_client->post("playbet", fields);
         QCOMPARE(r.json.value("status").toBool(), true);
         QCOMPARE(m_server->tickets("demo").first().draw, m_server->currentDraw() + 3);
+        // The last draw offered can be bought too.
+        for (auto &f : fields) {
+            if (f.first == "advance_draw")
+                f.second = draws.last().toString();
+        }
+        QCOMPARE(m_client->post("playbet", fields).json.value("status").toBool(), true);
+        QCOMPARE(m_server->tickets("demo").last().draw, m_server->currentDraw() + GameServer::AdvanceDrawCount);
         QCOMPARE(m_client->post("advancedraw", {{"uid", uid()}, {"game_id", "15"}, {"dev", "2"}})
                      .json.value("status")
                      .toBool(true),
@@ -567,8 +581,82 @@ private Q_SLOTS:
         QCOMPARE(r.json.value("status").toBool(), true);
     }
 
+    void controlIsClosedUnlessOpenedWithItsToken()
+    {
+        const QByteArray script = R"({"endpoint":"loginmessage","replies":[{"raw":"taken over"}]})";
+        // Closed by default: there is nothing under /control/.
+        QCOMPARE(m_client->postRaw("/control/script", {}, script, "application/json").httpStatus, 404);
+        // Opened: a request without the token, with a wrong one, or as a plain form a web page could send, is
+        // refused and changes nothing.
+        const QString token = GameServer::newControlToken();
+        QVERIFY(token.size() >= 32);
+        m_server->enableControl(token);
+        QCOMPARE(m_client->postRaw("/control/script", {}, script, "text/plain").httpStatus, 403);
+        m_client->setHeader("X-Control-Token", (token.left(token.size() - 1) + QLatin1Char('x')).toUtf8());
+        QCOMPARE(m_client->postRaw("/control/script", {}, script, "application/json").httpStatus, 403);
+        m_client->setHeader("X-Control-Token", token.left(8).toUtf8());
+        QCOMPARE(m_client->postRaw("/control/script", {}, script, "application/json").httpStatus, 403);
+        QVERIFY(m_client->post("loginmessage", {}).json.value("status").toBool());
+        m_client->setHeader("X-Control-Token", token.toUtf8());
+        QCOMPARE(m_client->postRaw("/control/script", {}, script, "application/json").httpStatus, 200);
+        QCOMPARE(m_client->post("loginmessage", {}).body, QByteArray("taken over"));
+    }
+
+    void aBodyPastTheLimitIsRefusedBeforeItIsRead_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("a sign-in as large as the limit allows") << qint64(HttpFront::MaxBodyBytes) << true;
+        QTest::newRow("one byte more") << qint64(HttpFront::MaxBodyBytes + 1) << false;
+        QTest::newRow("200 MB") << qint64(200) * 1024 * 1024 << false;
+    }
+    void aBodyPastTheLimitIsRefusedBeforeItIsRead()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, accepted);
+        QByteArray body = "username=demo&password=demo1234&dev=2&store_id=";
+        body += QByteArray(bytes - body.size(), 'x');
+        const auto r = m_client->postRaw("/game/gamelogin", "0.5", body);
+        QCOMPARE(r.httpStatus == 200, accepted);
+        QCOMPARE(m_server->requestsTo(QStringLiteral("gamelogin")).size(), accepted ? 1 : 0);
+        if (!accepted) {
+            QCOMPARE(r.error == QNetworkReply::NoError, false);
+            QVERIFY(r.elapsedMs < 5000);
+        }
+        // The server goes on answering.
+        QVERIFY(signIn().json.value("status").toBool());
+        QVERIFY(m_client->post("updatetime", {{"game_id", "14"}}).json.contains("seconds"));
+    }
+
+    void theLogKeepsNoPasswordsAndNoRawBodies()
+    {
+        QVERIFY(signIn().json.value("status").toBool());
+        m_client->post("passwordchange", {{"password", "n3w-secret"}, {"oldpassword", "demo1234"}});
+        m_client->post("playbet", {{"uid", uid()}, {"game_id", "14"}, {"bet_values", QString(30000, 'x')}});
+        const QList<LoggedRequest> log = m_server->requestLog();
+        QCOMPARE(log.size(), 3);
+        QCOMPARE(log.at(0).fields.value("password"), m_server->passwordDigest(QStringLiteral("demo1234")));
+        QCOMPARE(log.at(1).fields.value("password"), m_server->passwordDigest(QStringLiteral("n3w-secret")));
+        QCOMPARE(log.at(1).fields.value("oldpassword"), m_server->passwordDigest(QStringLiteral("demo1234")));
+        QVERIFY(m_server->passwordDigest(QStringLiteral("a")) != m_server->passwordDigest(QStringLiteral("b")));
+        for (const LoggedRequest &request : log) {
+            for (const QString &value : request.fields) {
+                QVERIFY(!value.contains(QStringLiteral("demo1234")));
+                QVERIFY(!value.contains(QStringLiteral("n3w-secret")));
+                QVERIFY(value.size() <= GameServer::LogValueLength);
+            }
+        }
+        // A digest is bound to its server: another one gives another.
+        GameServer other;
+        QVERIFY(other.passwordDigest(QStringLiteral("demo1234"))
+                != m_server->passwordDigest(QStringLiteral("demo1234")));
+    }
+
     void controlOverHttp()
     {
+        const QString token = GameServer::newControlToken();
+        m_server->enableControl(token);
+        m_client->setHeader("X-Control-Token", token.toUtf8());
         auto r = m_client->postRaw("/control/script", {},
                                    R"({"endpoint":"loginmessage","replies":[{"raw":"oops"},{"wait":2}]})",
                                    "application/json");

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -30,6 +31,8 @@ public:
     explicit LoopbackClient(quint16 port) : m_port(port) {}
 
     void setToken(const QString &token) { m_token = token; }
+    // Sent with every later request.
+    void setHeader(const QByteArray &name, const QByteArray &value) { m_headers[name] = value; }
     QString token() const { return m_token; }
 
     // The query: "?<fraction>" before sign-in, "?api_token=..." after, "?page=N&api_token=..." for the history.
@@ -53,6 +56,8 @@ public:
             url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        for (auto it = m_headers.cbegin(); it != m_headers.cend(); ++it)
+            request.setRawHeader(it.key(), it.value());
         return finish(m_nam.post(request, body));
     }
 
@@ -88,5 +93,6 @@ private:
 
     quint16 m_port;
     QString m_token;
+    QMap<QByteArray, QByteArray> m_headers;
     QNetworkAccessManager m_nam;
 };

@@ -48,6 +48,47 @@ private Q_SLOTS:
         QVERIFY(!log.contains("demo1234"));
         QVERIFY(!log.contains(token.toUtf8()));
     }
+
+    void controlOnlyWithTheOptionAndItsToken()
+    {
+        const QByteArray state = R"({"user":"demo"})";
+        {
+            QProcess server;
+            server.start(QStringLiteral(GAMESERVER_EXE), {"--port", "0"});
+            QVERIFY(server.waitForStarted(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 5000);
+            LoopbackClient client(portOf(server.readLine()));
+            QCOMPARE(client.postRaw("/control/state", {}, state, "application/json").httpStatus, 404);
+            server.terminate();
+            QVERIFY(server.waitForFinished(5000));
+        }
+        QProcess server;
+        server.start(QStringLiteral(GAMESERVER_EXE), {"--port", "0", "--control"});
+        QVERIFY(server.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 5000);
+        LoopbackClient client(portOf(server.readLine()));
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 5000);
+        const QRegularExpressionMatch m =
+            QRegularExpression("^control token ([0-9a-f]{32,})$").match(QString::fromUtf8(server.readLine()).trimmed());
+        QVERIFY(m.hasMatch());
+        QCOMPARE(client.postRaw("/control/state", {}, state, "application/json").httpStatus, 403);
+        client.setHeader("X-Control-Token", m.captured(1).toUtf8());
+        const auto r = client.postRaw("/control/state", {}, state, "application/json");
+        QCOMPARE(r.httpStatus, 200);
+        QCOMPARE(r.json.value("credit").toDouble(), 10000.0);
+        server.terminate();
+        QVERIFY(server.waitForFinished(5000));
+        // The token is printed once, at start-up, and never logged.
+        QVERIFY(!server.readAllStandardError().contains(m.captured(1).toUtf8()));
+    }
+
+private:
+    static quint16 portOf(const QByteArray &line)
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)$").match(QString::fromUtf8(line).trimmed());
+        return m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+    }
 };
 
 QTEST_GUILESS_MAIN(ServerProcessTest)

@@ -201,6 +201,53 @@ private Q_SLOTS:
         strip->setText(QString());
         QVERIFY(!strip->isRolling());
     }
+
+    void textsAreCutToWhatTheyCanShow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kept");
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+        QTest::newRow("short enough") << "abc" << 3 << "abc";
+        QTest::newRow("too long: an ellipsis in the last place") << "abcdef" << 4 << QString::fromUtf8("abc\u2026");
+        QTest::newRow("never half a character")
+            << (QStringLiteral("ab") + smile + QStringLiteral("cd")) << 4 << QString::fromUtf8("ab\u2026");
+    }
+    void textsAreCutToWhatTheyCanShow()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QFETCH(QString, kept);
+        QCOMPARE(TextItem::cut(text, limit), kept);
+    }
+
+    void aMegabyteOfServerTextIsCutBeforeItIsDrawn()
+    {
+        const QString huge = QString(1 << 20, QLatin1Char('W'));
+        QGraphicsScene scene(0, 0, 600, 40);
+        auto *line = new TextItem(QRectF(0, 0, 600, 40));
+        line->setShrinkToFit(true);
+        line->setColor(Qt::black);
+        scene.addItem(line);
+        line->setText(huge);
+        QCOMPARE(line->text().size(), TextItem::MaxCharacters);
+        QVERIFY(line->text().endsWith(QChar(0x2026)));
+        QVERIFY(darkPixels(render(scene, scene.sceneRect())) > 0);
+
+        // A rolling strip keeps one line of it, and rolls a picture no wider than that line.
+        auto *strip = new MessageStripItem(QRectF(0, 0, 600, 30));
+        scene.addItem(strip);
+        strip->setText(huge);
+        QCOMPARE(strip->text().size(), TextItem::MaxLineCharacters);
+        auto *text = findItem(strip, QStringLiteral("admin_msg_txt"));
+        QVERIFY(text);
+        QVERIFY2(text->boundingRect().width() < 30 * TextItem::MaxLineCharacters,
+                 qPrintable(QString::number(text->boundingRect().width())));
+        strip->start();
+        const qreal x0 = text->x();
+        TimeSource::instance().advance(1000);
+        QVERIFY(text->x() < x0);
+    }
 };
 
 QTEST_MAIN(ControlKitTest)
