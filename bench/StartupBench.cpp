@@ -1,12 +1,15 @@
 // Start-up: from starting the process to the first painted frame of the sign-in screen, against a minimal Qt
 // Widgets program that shows one empty window. Both are started the same way, in turns, in one run; the figure
-// is the median of each and their ratio (goal: the terminal at most 1.3 x the floor).
+// is the median of each and their ratio (goal: the terminal at most 1.3 x the floor). Starts are spaced apart:
+// a process started the moment the previous one exits shares the machine with that one's teardown (the X
+// server freeing its window, the kernel its pages), which slows both programs alike and hides the difference.
 //
 // Usage: StartupBench [runs]   (under X, e.g. xvfb-run; bench/run sets everything up)
 #include "BenchStats.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -15,6 +18,12 @@ namespace {
 
 constexpr int DefaultRuns = 15;
 constexpr int StartTimeoutMs = 20000;
+constexpr int SpacingMs = 300;
+
+void waitBetweenStarts()
+{
+    QThread::msleep(SpacingMs);
+}
 
 // Milliseconds from start to the reported first frame, or -1 if the program did not report one.
 double timeToFirstFrame(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
@@ -61,12 +70,15 @@ int main(int argc, char *argv[])
     const QString floor = QStringLiteral(MINIMAL_WINDOW_PROGRAM);
     // One unmeasured start of each warms the file cache and the X server.
     timeToFirstFrame(terminal, {}, env);
+    waitBetweenStarts();
     timeToFirstFrame(floor, {}, env);
 
     QList<double> terminalMs;
     QList<double> floorMs;
     for (int i = 0; i < runs; ++i) {
+        waitBetweenStarts();
         const double t = timeToFirstFrame(terminal, {}, env);
+        waitBetweenStarts();
         const double f = timeToFirstFrame(floor, {}, env);
         if (t < 0 || f < 0) {
             std::fprintf(stderr, "a program reported no first frame (is DISPLAY set?)\n");
@@ -77,9 +89,9 @@ int main(int argc, char *argv[])
     }
     const double t = BenchStats::median(terminalMs);
     const double f = BenchStats::median(floorMs);
-    std::printf("start-up to first frame, median of %d: terminal %.1f ms, empty Qt window %.1f ms, ratio %.2f "
+    std::printf("start-up to first frame, median of %d starts %d ms apart: terminal %.1f ms, empty Qt window %.1f ms, ratio %.2f "
                 "(goal <= 1.30) [terminal min %.1f max %.1f, floor min %.1f max %.1f]\n",
-                runs, t, f, t / f, BenchStats::quantile(terminalMs, 0), BenchStats::quantile(terminalMs, 1),
+                runs, SpacingMs, t, f, t / f, BenchStats::quantile(terminalMs, 0), BenchStats::quantile(terminalMs, 1),
                 BenchStats::quantile(floorMs, 0), BenchStats::quantile(floorMs, 1));
     return 0;
 }

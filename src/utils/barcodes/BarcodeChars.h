@@ -17,22 +17,28 @@ inline int digitValue(QChar c)
     return c.unicode() - u'0';
 }
 
-inline char16_t toUpperAscii(char16_t c)
+constexpr char16_t toUpperAscii(char16_t c)
 {
     return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
 }
 
+// Sums are reduced only once they pass this, which keeps the division out of the loop for any real text and
+// still lets no text be long enough to overflow an int.
+constexpr int ReduceAbove = 1 << 24;
+
 // The sum of value x weight over the first `count` values read from the right, weights cycling 1, 2, ...,
-// maxWeight, reduced modulo `modulus` as it goes so that no text is long enough to overflow it.
+// maxWeight, modulo `modulus`.
 template <typename Values> int weightedSumFromRight(const Values &values, qsizetype count, int maxWeight, int modulus)
 {
     int sum = 0;
     int weight = 1;
     for (qsizetype i = count - 1; i >= 0; --i) {
-        sum = (sum + values[i] * weight) % modulus;
+        sum += values[i] * weight;
+        if (sum > ReduceAbove)
+            sum %= modulus;
         weight = weight == maxWeight ? 1 : weight + 1;
     }
-    return sum;
+    return sum % modulus;
 }
 
 } // namespace BarcodeChars
