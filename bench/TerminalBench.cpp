@@ -3,8 +3,10 @@
 //   memory   peak resident memory after signing in, entering the twelve-card game, opening every tab of its
 //            information page and returning to the lobby, against a minimal Qt window's (goal: at most the
 //            floor + 40 MiB);
-//   idle     CPU time over 30 s on the twelve-card screen, countdown running, nothing moving (goal: < 0.5 % of
-//            one core), with the stage's repaints grouped by the region they covered;
+//   idle     CPU time over 30 s on the twelve-card screen as the user sees it, countdown running, the chip's
+//            glow and the message strip moving, the terminal's own and the X server's (goal: together at most
+//            1 % of one core), with the stage's repaints grouped by the region they covered; then the same with
+//            those two loops held still;
 //   spin     intervals between presented frames during the wheel spin and the result display (goal: median
 //            within 5 % of the frame period, p99 under 1.25 x, no frame skipped);
 //   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms),
@@ -14,6 +16,7 @@
 #include "BenchStats.h"
 
 #include "app/TerminalGames.h"
+#include "games/core/DrawResult.h"
 #include "games/card12/screen/Card12Screen.h"
 #include "games/info/HistoryPanel.h"
 #include "games/info/InfoPage.h"
@@ -269,19 +272,27 @@ void printRunningTimers(Stage *stage)
 // CPU and paints of the terminal over IdleSeconds with nothing of the benchmark's own running.
 void measureIdle(const char *what, Probe &probe, Stage *stage)
 {
+    std::printf("idle, %s: measuring %d s\n", what, IdleSeconds);
+    std::fflush(stdout);
     probe.paints.clear();
+    // The X server's share counts too: every repaint is also a copy of its pixels into the server's screen.
+    const qint64 xPid = BenchStats::xServerPid();
+    const qint64 xCpu0 = BenchStats::processCpuNs(xPid);
     const qint64 cpu0 = BenchStats::cpuNs();
     const qint64 wall0 = BenchStats::monotonicNs();
     idleFor(IdleSeconds * 1000);
     const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
+    const qint64 xCpuUsed = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
     const double seconds = (BenchStats::monotonicNs() - wall0) / 1e9;
     qint64 paintNs = 0;
     for (const Paint &p : probe.paints)
         paintNs += p.endNs - p.startNs;
-    std::printf("idle, %s: %.1f ms of CPU in %.1f s = %.3f %% of one core (goal < 0.5 %%); %lld paints taking "
-                "%.1f ms\n",
-                what, cpuUsed / 1e6, seconds, 100.0 * double(cpuUsed) / 1e9 / seconds,
-                static_cast<long long>(probe.paints.size()), paintNs / 1e6);
+    auto percent = [seconds](qint64 ns) { return 100.0 * double(ns) / 1e9 / seconds; };
+    std::printf("idle, %s: terminal %.1f ms of CPU in %.1f s = %.3f %% of one core; X server %.1f ms = %.3f %%; "
+                "together %.3f %% (goal <= 1 %%); %lld paints taking %.1f ms\n",
+                what, cpuUsed / 1e6, seconds, percent(cpuUsed), xCpuUsed / 1e6, percent(xCpuUsed),
+                percent(cpuUsed + qMax<qint64>(xCpuUsed, 0)), static_cast<long long>(probe.paints.size()),
+                paintNs / 1e6);
     printRepaints(probe.paints, stage, seconds);
     printRunningTimers(stage);
     std::fflush(stdout);
@@ -361,6 +372,42 @@ bool seedTickets(TerminalApp &terminal, int count)
     }
     waitFor([&] { return done == count; }, 20000, 5);
     return accepted == count;
+}
+
+// CPU of one draw's end as the user sees it, from the wheel's start to betting open again (spin, result display,
+// win and bonus celebrations), on a draw whose result the stand-in server is told: with `buy`, one ticket on
+// every card first, so the draw is a win; `bonus` is the draw's multiplier (above 1 plays the bonus's shower).
+void measureDrawKind(TerminalApp &terminal, DrawCycle &cycle, quint16 port, bool buy, int bonus)
+{
+    if (!waitForBetting(cycle, 25))
+        return;
+    if (buy)
+        seedTickets(terminal, 12);
+    postControl(port, "result", QStringLiteral(R"({"game":"14","result":3,"bonus":%1})").arg(bonus).toUtf8());
+    qint64 cpu0 = 0;
+    qint64 start = 0;
+    qint64 end = 0;
+    QString kind;
+    QMetaObject::Connection spin = QObject::connect(&cycle, &DrawCycle::spinStarted, [&](const DrawResult &result) {
+        cpu0 = BenchStats::cpuNs();
+        start = BenchStats::monotonicNs();
+        kind = result.hasBonus() ? (result.hasWin() ? QStringLiteral("bonus win") : QStringLiteral("bonus, no win"))
+                                 : (result.hasWin() ? QStringLiteral("win") : QStringLiteral("no win"));
+    });
+    qint64 cpu = 0;
+    QMetaObject::Connection reopen = QObject::connect(&cycle, &DrawCycle::phaseChanged, [&](DrawPhase phase) {
+        if (phase == DrawPhase::BETTING_OPEN && start && !end) {
+            cpu = BenchStats::cpuNs() - cpu0;
+            end = BenchStats::monotonicNs();
+        }
+    });
+    waitFor([&] { return end != 0; }, 150000, 100);
+    QObject::disconnect(spin);
+    QObject::disconnect(reopen);
+    if (end)
+        std::printf("  CPU over a draw's end, %s: %.0f ms in %.1f s (wheel's start to betting open)\n",
+                    qPrintable(kind), cpu / 1e6, (end - start) / 1e9);
+    std::fflush(stdout);
 }
 
 // Opens the information page with the info button and shows each of its tabs in turn, letting each one's
@@ -554,7 +601,12 @@ int main(int argc, char *argv[])
     qint64 shownNs = 0;
     qint64 reopenNs = 0;
     bool sawSpin = false;
-    QObject::connect(&cycle, &DrawCycle::spinStarted, &app, [&] { spinStartNs = BenchStats::monotonicNs(); });
+    QString drawKind = QStringLiteral("unknown");
+    QObject::connect(&cycle, &DrawCycle::spinStarted, &app, [&](const DrawResult &result) {
+        spinStartNs = BenchStats::monotonicNs();
+        drawKind = result.hasBonus() ? (result.hasWin() ? QStringLiteral("bonus win") : QStringLiteral("bonus, no win"))
+                                     : (result.hasWin() ? QStringLiteral("win") : QStringLiteral("no win"));
+    });
     QObject::connect(&cycle, &DrawCycle::phaseChanged, &app, [&](DrawPhase phase) {
         const qint64 now = BenchStats::monotonicNs();
         if (phase == DrawPhase::SPINNING)
@@ -611,8 +663,8 @@ int main(int argc, char *argv[])
     }
     std::printf("  painting a spin frame: p50 %.2f ms, max %.2f ms\n", BenchStats::median(spinPaintMs),
                 BenchStats::quantile(spinPaintMs, 1));
-    std::printf("  CPU over the draw's end, spin and display: %.0f ms in %.1f s\n", cpuSpin / 1e6,
-                (reopenNs - spinStartNs) / 1e9);
+    std::printf("  CPU over the draw's end, spin and display (%s): %.0f ms in %.1f s\n", qPrintable(drawKind),
+                cpuSpin / 1e6, (reopenNs - spinStartNs) / 1e9);
 
     // Reply to screen: the last drawbet reply before the spin began, to the end of the first paint after it.
     qint64 arrivalNs = 0;
@@ -637,6 +689,14 @@ int main(int argc, char *argv[])
                     (frameStartNs - spinStartNs) / 1e6, (shownFrameNs - frameStartNs) / 1e6);
     else
         std::printf("reply to screen: no draw result reply was seen before the spin\n");
+
+    // --- The draw's end by kind: no win, win, bonus win (two more minutes each) -----------------------------------
+    if (!qEnvironmentVariableIsSet("BENCH_ONE_DRAW")) {
+        std::printf("draw's end by kind of draw:\n");
+        measureDrawKind(terminal, cycle, port, false, 1);
+        measureDrawKind(terminal, cycle, port, true, 1);
+        measureDrawKind(terminal, cycle, port, true, 2);
+    }
 
     card12.close();
     idleFor(500);

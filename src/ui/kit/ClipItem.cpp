@@ -21,7 +21,9 @@ void ClipItem::gotoFrame(int frame)
     if (frame == m_frame)
         return;
     m_frame = frame;
-    update();
+    // A clip without a painter draws nothing itself (its children show the frame): nothing of it to repaint.
+    if (m_painter)
+        update();
     Q_EMIT frameChanged(frame);
 }
 
