@@ -496,13 +496,51 @@ void measureHistoryReply(Card12Screen &card12, Probe &probe)
 
 } // namespace
 
+constexpr int MemoryStarts = 5;
+const char *const MemoryOnly = "--memory-only";
+
+// The memory sequence in MemoryStarts fresh processes, one after the other, with sound on as a user has it:
+// one process's heap settles on one of a few levels, so a single sample can fall on any of them.
+void measureMemoryOverStarts(const QString &self)
+{
+    QList<double> mib;
+    for (int i = 0; i < MemoryStarts; ++i) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TRELWICK_AUDIO"));
+        child.setProcessEnvironment(env);
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(self, {QString::fromLatin1(MemoryOnly)});
+        child.waitForFinished(180000);
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("memory-difference-kib "))
+                mib << line.mid(22).toDouble() / MiB;
+        }
+    }
+    if (mib.isEmpty()) {
+        std::printf("memory over %d starts: no start reported its memory\n", MemoryStarts);
+        return;
+    }
+    QStringList each;
+    for (double m : mib)
+        each << QString::number(m, 'f', 1);
+    std::printf("memory over %lld starts (sound on): peak RSS after every information tab less the empty Qt "
+                "window's, median %.1f MiB (goal <= 40 MiB) [each: %s]\n",
+                static_cast<long long>(mib.size()), BenchStats::median(mib), qPrintable(each.join(u", ")));
+    std::fflush(stdout);
+}
+
 int main(int argc, char *argv[])
 {
+    const bool memoryOnly = argc > 1 && qstrcmp(argv[1], MemoryOnly) == 0;
     QTemporaryDir config;
     qputenv("TRELWICK_CONFIG_DIR", config.path().toLocal8Bit());
-    qputenv("TRELWICK_AUDIO", "off");
+    if (!memoryOnly)
+        qputenv("TRELWICK_AUDIO", "off");
     qputenv("TRELWICK_TIME_SPEED", "1");
     QApplication app(argc, argv);
+    if (!memoryOnly && !qEnvironmentVariableIsSet("BENCH_ONE_MEMORY"))
+        measureMemoryOverStarts(QCoreApplication::applicationFilePath());
     QApplication::setQuitOnLastWindowClosed(false);
     // As the terminal's main() does; BENCH_POOL_THREADS=n measures another size of Qt's painting thread pool.
     QThreadPool::globalInstance()->setMaxThreadCount(
@@ -568,8 +606,12 @@ int main(int argc, char *argv[])
     idleFor(1000);
     const qint64 peakKiB = BenchStats::statusKiB("VmHWM");
     const qint64 floorKiB = floorPeakRssKiB();
-    std::printf("memory: peak RSS after sign-in, twelve-card game, every information tab (%d tickets in the "
-                "history), lobby %.1f MiB; empty Qt window %.1f MiB; difference %.1f MiB (goal <= 40 MiB)\n",
+    if (memoryOnly) {
+        std::printf("memory-difference-kib %lld\n", static_cast<long long>(peakKiB - floorKiB));
+        return finish(0);
+    }
+    std::printf("memory, this process (sound off): peak RSS after sign-in, twelve-card game, every information tab "
+                "(%d tickets in the history), lobby %.1f MiB; empty Qt window %.1f MiB; difference %.1f MiB\n",
                 SeededTickets, peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
     std::fflush(stdout);
 
