@@ -41,9 +41,10 @@ struct Row
     int zintOption2;
     Encode ours;
     std::function<std::string()> makeText;
-    std::string zintPrefix; // written around the text for zint only (Codabar's start and stop)
-    std::string zintSuffix;
+    std::string zintPrefix = {}; // written around the text for zint only (Codabar's start and stop)
+    std::string zintSuffix = {};
     bool zintOption2ByLength = false; // Code 11: one check character below ten characters, two from ten on
+    int poolSize = PoolSize;
 };
 
 std::mt19937 &textGenerator()
@@ -114,8 +115,9 @@ std::vector<Row> rows()
          digits(12, 12)},
         // Digits keep zint's Data Matrix in ASCII encodation, so both sides build the same symbol sizes.
         {"datamatrix 6-40 digits", BARCODE_DATAMATRIX, 0, datamatrix, digits(6, 40)},
-        {"datamatrix 52x52", BARCODE_DATAMATRIX, 0, datamatrix, digits(400, 400)},
-        {"datamatrix 144x144", BARCODE_DATAMATRIX, 0, datamatrix, digits(3100, 3100)},
+        // Fewer texts for the large symbols: each takes tens of microseconds.
+        {"datamatrix 52x52", BARCODE_DATAMATRIX, 0, datamatrix, digits(400, 400), "", "", false, 200},
+        {"datamatrix 144x144", BARCODE_DATAMATRIX, 0, datamatrix, digits(3100, 3100), "", "", false, 200},
     };
     return all;
 }
@@ -129,9 +131,8 @@ struct Pool
 
 Pool makePool(const Row &row)
 {
-    const int size = row.zintSymbology == BARCODE_DATAMATRIX && row.name != "datamatrix 6-40 digits" ? 200 : PoolSize;
     Pool pool;
-    for (int i = 0; i < size; ++i) {
+    for (int i = 0; i < row.poolSize; ++i) {
         const std::string text = row.makeText();
         pool.ours.push_back(QString::fromStdString(text));
         pool.zint.push_back(row.zintPrefix + text + row.zintSuffix);

@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <array>
+
 // Character tests shared by the encoders. They look at ASCII only on purpose: QChar::isDigit() and
 // QString::toUpper() accept or produce characters (Arabic-Indic digits, "SS" for a sharp s) that no symbology
 // here can carry, and a symbol must never silently encode something other than what was written.
@@ -39,6 +41,38 @@ template <typename Values> int weightedSumFromRight(const Values &values, qsizet
         weight = weight == maxWeight ? 1 : weight + 1;
     }
     return sum % modulus;
+}
+
+// Alphabet position by character code for the first `count` characters of `alphabet`, -1 for every other code
+// below 128; with foldLowerCase a lower-case letter takes its capital's position.
+constexpr std::array<qint8, 128> alphabetIndex(const char16_t *alphabet, int count, bool foldLowerCase)
+{
+    std::array<qint8, 128> index{};
+    for (auto &i : index)
+        i = -1;
+    for (int i = 0; i < count; ++i)
+        index[alphabet[i]] = qint8(i);
+    if (foldLowerCase) {
+        for (char16_t c = u'a'; c <= u'z'; ++c)
+            index[c] = index[toUpperAscii(c)];
+    }
+    return index;
+}
+
+// A module pattern written as "1" and "0" characters, as bits (the first module highest) and its length.
+struct ModulePattern
+{
+    quint16 bits;
+    quint8 modules;
+};
+
+constexpr ModulePattern modulePattern(const char *modules)
+{
+    int bits = 0;
+    int count = 0;
+    for (const char *m = modules; *m; ++m, ++count)
+        bits = (bits << 1) | (*m == '1' ? 1 : 0);
+    return {quint16(bits), quint8(count)};
 }
 
 } // namespace BarcodeChars

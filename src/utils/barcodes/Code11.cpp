@@ -19,28 +19,16 @@ constexpr int KCheckFromLength = 10;
 constexpr const char *Patterns[11] = {"101011",  "1101011", "1001011", "1100101", "1011011", "1101101",
                                       "1001101", "1010011", "1101001", "110101",  "101101"};
 constexpr const char *StartStop = "1011001";
-constexpr int StartStopModules = 7;
 
-struct Pattern
+constexpr std::array<BarcodeChars::ModulePattern, 11> makePatterns()
 {
-    quint8 bits;
-    quint8 modules;
-};
-
-constexpr std::array<Pattern, 11> makePatterns()
-{
-    std::array<Pattern, 11> patterns{};
-    for (int v = 0; v < 11; ++v) {
-        int bits = 0;
-        int modules = 0;
-        for (const char *m = Patterns[v]; *m; ++m, ++modules)
-            bits = (bits << 1) | (*m == '1' ? 1 : 0);
-        patterns[v] = {quint8(bits), quint8(modules)};
-    }
+    std::array<BarcodeChars::ModulePattern, 11> patterns{};
+    for (int v = 0; v < 11; ++v)
+        patterns[v] = BarcodeChars::modulePattern(Patterns[v]);
     return patterns;
 }
 
-constexpr std::array<Pattern, 11> Bits = makePatterns();
+constexpr std::array<BarcodeChars::ModulePattern, 11> Bits = makePatterns();
 
 } // namespace
 
@@ -61,17 +49,5 @@ QString Code11::getDigit(const QString &text)
     if (n >= KCheckFromLength)
         values.append(BarcodeChars::weightedSumFromRight(values, n + 1, KWeightMax, Modulus));
 
-    // Each character is followed by one light module.
-    qsizetype length = 2 * StartStopModules + 1;
-    for (int v : values)
-        length += Bits[v].modules + 1;
-    ModuleWriter out(length);
-    out.pattern(StartStop);
-    out.run(false, 1);
-    for (int v : values) {
-        out.bits(Bits[v].bits, Bits[v].modules);
-        out.run(false, 1);
-    }
-    out.pattern(StartStop);
-    return out.finish();
+    return separatedSymbol(StartStop, values, Bits);
 }

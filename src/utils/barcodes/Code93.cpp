@@ -27,19 +27,7 @@ constexpr quint16 Patterns[48] = {
     0b101101110, 0b101110110, 0b110101110, 0b100100110, 0b111011010, 0b111010110, 0b100110010, 0b101011110};
 
 // Value by character code, -1 outside the data characters; lower case reads as upper case.
-constexpr std::array<qint8, 128> makeValues()
-{
-    std::array<qint8, 128> values{};
-    for (auto &v : values)
-        v = -1;
-    for (int i = 0; i < DataCharacters; ++i)
-        values[Alphabet[i]] = qint8(i);
-    for (char16_t c = u'a'; c <= u'z'; ++c)
-        values[c] = values[BarcodeChars::toUpperAscii(c)];
-    return values;
-}
-
-constexpr std::array<qint8, 128> Values = makeValues();
+constexpr std::array<qint8, 128> Values = BarcodeChars::alphabetIndex(Alphabet, DataCharacters, true);
 
 int valueOf(char16_t c)
 {

@@ -78,3 +78,23 @@ private:
     char16_t *m_out;
     char16_t *m_end;
 };
+
+// A symbol whose characters stand apart: the start pattern, each character's pattern followed by one light
+// module, and the stop pattern (Code 11, Codabar). `patterns` maps a character's value to bits and module count.
+template <typename Values, typename Patterns>
+QString separatedSymbol(const char *startStop, const Values &values, const Patterns &patterns)
+{
+    const qsizetype startStopModules = qsizetype(std::strlen(startStop));
+    qsizetype length = 2 * startStopModules + 1;
+    for (auto v : values)
+        length += patterns[v].modules + 1;
+    ModuleWriter out(length);
+    out.pattern(startStop);
+    out.run(false, 1);
+    for (auto v : values) {
+        out.bits(patterns[v].bits, patterns[v].modules);
+        out.run(false, 1);
+    }
+    out.pattern(startStop);
+    return out.finish();
+}
