@@ -2,17 +2,21 @@
 // Xvfb at 1280 x 720). In one run it measures:
 //   memory   peak resident memory after signing in, entering the twelve-card game, opening every tab of its
 //            information page and returning to the lobby, against a minimal Qt window's (goal: at most the
-//            floor + 40 MiB);
+//            floor + 40 MiB): the median of five fresh processes with sound on (--memory-only), and this one's;
 //   idle     CPU time over 30 s on the twelve-card screen as the user sees it, countdown running, the chip's
 //            glow and the message strip moving, the terminal's own and the X server's (goal: together at most
 //            1 % of one core), with the stage's repaints grouped by the region they covered; then the same with
 //            those two loops held still;
 //   spin     intervals between presented frames during the wheel spin and the result display (goal: median
 //            within 5 % of the frame period, p99 under 1.25 x, no frame skipped);
+//   draws    CPU from the wheel's start to betting open again, for a draw without a win, a win and a bonus win
+//            (goal: the bonus at most twice an ordinary draw's end);
 //   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms),
-//            and from a history reply of 50 rows to the end of the frame that shows them (goal: < 20 ms).
-// A whole run takes three to five minutes: it waits for the draw clock (the information page opens only while
-// betting is open, idle needs 30 quiet seconds, the spin comes once a draw).
+//            and from a history reply of 50 rows to the end of the frame that shows them (goal: < 20 ms), the
+//            latter beside a plain window painting as many rows of plain text.
+// A whole run takes about ten minutes: it waits for the draw clock (the information page opens only while
+// betting is open, idle needs 30 quiet seconds, the spin comes once a draw, and each kind of draw takes one
+// more). BENCH_ONE_DRAW=1 skips the three extra draws, BENCH_ONE_MEMORY=1 the five memory processes.
 #include "BenchStats.h"
 
 #include "app/TerminalGames.h"
@@ -30,6 +34,7 @@
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextEntryItem.h"
+#include "ui/kit/Theme.h"
 #include "utils/time/TimeSource.h"
 
 #include <QApplication>
@@ -40,6 +45,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -432,6 +438,50 @@ bool viewEveryInfoTab(Card12Screen &card12)
 
 // A history reply of a full page: from its arrival to the end of the first frame that shows its rows, over
 // HistorySamples presses of VIEW HISTORY on the open page.
+// The history figure's floor: a plain window of the same size, on the same X server, painting the same number of
+// rows of plain text in the rows' face (thirteen cells a row), flushed to the screen; median of HistorySamples
+// synchronous repaints.
+class PlainRowsWindow : public QWidget
+{
+public:
+    PlainRowsWindow() { resize(int(Theme::StageWidth), int(Theme::StageHeight)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xff0b1120));
+        p.setPen(QColor(0xffeef2fa));
+        p.setFont(Theme::font(12));
+        const qreal rowHeight = 12.0;
+        const qreal cellWidth = (width() - 40) / 13.0;
+        for (int r = 0; r < HistoryPageRows; ++r) {
+            for (int c = 0; c < 13; ++c) {
+                const QRectF cell(20 + c * cellWidth, 40 + r * rowHeight, cellWidth - 4, rowHeight);
+                p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                           QStringLiteral("%1 %2").arg(48213 + r).arg(c));
+            }
+        }
+    }
+};
+
+double plainRowsFloorMs()
+{
+    PlainRowsWindow window;
+    window.show();
+    idleFor(500);
+    QList<double> ms;
+    for (int i = 0; i < HistorySamples; ++i) {
+        const qint64 start = BenchStats::monotonicNs();
+        window.repaint();
+        ms << (BenchStats::monotonicNs() - start) / 1e6;
+        idleFor(50);
+    }
+    window.hide();
+    idleFor(300);
+    return BenchStats::median(ms);
+}
+
 void measureHistoryReply(Card12Screen &card12, Probe &probe)
 {
     InfoPage *page = card12.infoPage();
@@ -491,6 +541,10 @@ void measureHistoryReply(Card12Screen &card12, Probe &probe)
                 HistoryPageRows, static_cast<long long>(totalMs.size()), BenchStats::median(totalMs),
                 BenchStats::quantile(totalMs, 1), BenchStats::median(handlingMs), BenchStats::median(waitMs),
                 BenchStats::median(paintMs));
+    const double floorMs = plainRowsFloorMs();
+    std::printf("  floor: a plain window painting %d rows of plain text, median of %d: %.2f ms; the history reply "
+                "is %.1f x it\n",
+                HistoryPageRows, HistorySamples, floorMs, BenchStats::median(totalMs) / floorMs);
     std::fflush(stdout);
 }
 
