@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -43,6 +44,39 @@ inline qint64 statusKiB(const char *field)
             return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+// The process of the X server this program draws on: the Xvfb (or Xorg) whose command line holds $DISPLAY; 0 if
+// none is found, e.g. on a remote display.
+inline qint64 xServerPid()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        if (args.isEmpty() || !(args.first().endsWith("Xvfb") || args.first().endsWith("Xorg")))
+            continue;
+        if (args.contains(display))
+            return pid;
+    }
+    return 0;
+}
+
+// CPU time another process has run, in nanoseconds (the scheduler's own count); -1 if it cannot be read.
+inline qint64 processCpuNs(qint64 pid)
+{
+    QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (pid <= 0 || !schedstat.open(QIODevice::ReadOnly))
+        return -1;
+    return schedstat.readAll().split(' ').value(0).toLongLong();
 }
 
 // The q-quantile (0..1) by nearest rank; 0 for an empty list.

@@ -1,9 +1,12 @@
 // The floor Qt itself sets: one empty 1280 x 720 widget window. It reports its first paint like the terminal
 // (TRELWICK_FIRST_FRAME), and with --rss it waits half a second after that paint and prints its peak resident
-// memory before quitting.
+// memory before quitting. With --text its first frame also draws one line of text in the terminal's face, which
+// costs what any text costs the first time (the font database and one font file). The same source is also built
+// linked against the terminal's other libraries (MinimalWindowLinked), to tell their loading apart.
 #include "BenchStats.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,8 +17,9 @@ namespace {
 class EmptyWindow : public QWidget
 {
 public:
-    explicit EmptyWindow(bool reportRss)
+    EmptyWindow(bool reportRss, bool text)
         : m_reportRss(reportRss)
+        , m_text(text)
     {
         resize(1280, 720);
     }
@@ -26,6 +30,14 @@ protected:
         if (m_painted)
             return;
         m_painted = true;
+        if (m_text) {
+            QPainter painter(this);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(30);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Sign in"));
+        }
         std::printf("first-frame %lld\n", static_cast<long long>(BenchStats::monotonicNs()));
         std::fflush(stdout);
         if (!m_reportRss) {
@@ -41,6 +53,7 @@ protected:
 
 private:
     bool m_reportRss;
+    bool m_text;
     bool m_painted = false;
 };
 
@@ -49,7 +62,8 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    EmptyWindow window(QCoreApplication::arguments().contains(QStringLiteral("--rss")));
+    const QStringList arguments = QCoreApplication::arguments();
+    EmptyWindow window(arguments.contains(QStringLiteral("--rss")), arguments.contains(QStringLiteral("--text")));
     window.show();
     return QApplication::exec();
 }

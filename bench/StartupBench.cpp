@@ -1,12 +1,15 @@
 // Start-up: from starting the process to the first painted frame of the sign-in screen, against a minimal Qt
 // Widgets program that shows one empty window. Both are started the same way, in turns, in one run; the figure
-// is the median of each and their ratio (goal: the terminal at most 1.3 x the floor).
+// is the median of each and their ratio (goal: the terminal at most 1.3 x the floor). Starts are spaced apart:
+// a process started the moment the previous one exits shares the machine with that one's teardown (the X
+// server freeing its window, the kernel its pages), which slows both programs alike and hides the difference.
 //
 // Usage: StartupBench [runs]   (under X, e.g. xvfb-run; bench/run sets everything up)
 #include "BenchStats.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -15,6 +18,12 @@ namespace {
 
 constexpr int DefaultRuns = 15;
 constexpr int StartTimeoutMs = 20000;
+constexpr int SpacingMs = 300;
+
+void waitBetweenStarts()
+{
+    QThread::msleep(SpacingMs);
+}
 
 // Milliseconds from start to the reported first frame, or -1 if the program did not report one.
 double timeToFirstFrame(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
@@ -57,29 +66,47 @@ int main(int argc, char *argv[])
     // Nothing listens there: the sign-in screen's message request fails after the first frame, not before it.
     env.insert(QStringLiteral("TRELWICK_SERVER"), QStringLiteral("127.0.0.1:9"));
 
-    const QString terminal = QStringLiteral(TERMINAL_PROGRAM);
-    const QString floor = QStringLiteral(MINIMAL_WINDOW_PROGRAM);
+    // The terminal, the floor, and two steps between them that tell apart what any such program pays: loading
+    // the libraries the terminal links, and drawing its first line of text.
+    struct Program
+    {
+        const char *name;
+        QString path;
+        QStringList arguments;
+        QList<double> ms;
+    };
+    QList<Program> programs = {
+        {"terminal", QStringLiteral(TERMINAL_PROGRAM), {}, {}},
+        {"empty Qt window (floor)", QStringLiteral(MINIMAL_WINDOW_PROGRAM), {}, {}},
+        {"empty window + the terminal's libraries", QStringLiteral(MINIMAL_WINDOW_LINKED_PROGRAM), {}, {}},
+        {"empty window + libraries + one line of text", QStringLiteral(MINIMAL_WINDOW_LINKED_PROGRAM),
+         {QStringLiteral("--text")}, {}},
+    };
     // One unmeasured start of each warms the file cache and the X server.
-    timeToFirstFrame(terminal, {}, env);
-    timeToFirstFrame(floor, {}, env);
-
-    QList<double> terminalMs;
-    QList<double> floorMs;
-    for (int i = 0; i < runs; ++i) {
-        const double t = timeToFirstFrame(terminal, {}, env);
-        const double f = timeToFirstFrame(floor, {}, env);
-        if (t < 0 || f < 0) {
-            std::fprintf(stderr, "a program reported no first frame (is DISPLAY set?)\n");
-            return 1;
-        }
-        terminalMs << t;
-        floorMs << f;
+    for (const Program &program : programs) {
+        timeToFirstFrame(program.path, program.arguments, env);
+        waitBetweenStarts();
     }
-    const double t = BenchStats::median(terminalMs);
-    const double f = BenchStats::median(floorMs);
-    std::printf("start-up to first frame, median of %d: terminal %.1f ms, empty Qt window %.1f ms, ratio %.2f "
-                "(goal <= 1.30) [terminal min %.1f max %.1f, floor min %.1f max %.1f]\n",
-                runs, t, f, t / f, BenchStats::quantile(terminalMs, 0), BenchStats::quantile(terminalMs, 1),
-                BenchStats::quantile(floorMs, 0), BenchStats::quantile(floorMs, 1));
+    for (int i = 0; i < runs; ++i) {
+        for (Program &program : programs) {
+            waitBetweenStarts();
+            const double ms = timeToFirstFrame(program.path, program.arguments, env);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s reported no first frame (is DISPLAY set?)\n", program.name);
+                return 1;
+            }
+            program.ms << ms;
+        }
+    }
+    const double t = BenchStats::median(programs[0].ms);
+    const double f = BenchStats::median(programs[1].ms);
+    std::printf("start-up to first frame, median of %d starts %d ms apart, in turns: terminal %.1f ms, empty Qt "
+                "window %.1f ms, ratio %.2f (goal <= 1.30)\n",
+                runs, SpacingMs, t, f, t / f);
+    for (const Program &program : programs) {
+        const double m = BenchStats::median(program.ms);
+        std::printf("  %-46s median %6.1f ms (%.2f x the floor), min %6.1f, max %6.1f\n", program.name, m, m / f,
+                    BenchStats::quantile(program.ms, 0), BenchStats::quantile(program.ms, 1));
+    }
     return 0;
 }

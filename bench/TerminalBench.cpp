@@ -2,18 +2,25 @@
 // Xvfb at 1280 x 720). In one run it measures:
 //   memory   peak resident memory after signing in, entering the twelve-card game, opening every tab of its
 //            information page and returning to the lobby, against a minimal Qt window's (goal: at most the
-//            floor + 40 MiB);
-//   idle     CPU time over 30 s on the twelve-card screen, countdown running, nothing moving (goal: < 0.5 % of
-//            one core), with the stage's repaints grouped by the region they covered;
+//            floor + 40 MiB): the median of five fresh processes with sound on (--memory-only), and this one's;
+//   idle     CPU time over 30 s on the twelve-card screen as the user sees it, countdown running, the chip's
+//            glow and the message strip moving, the terminal's own and the X server's (goal: together at most
+//            1 % of one core), with the stage's repaints grouped by the region they covered; then the same with
+//            those two loops held still;
 //   spin     intervals between presented frames during the wheel spin and the result display (goal: median
 //            within 5 % of the frame period, p99 under 1.25 x, no frame skipped);
+//   draws    CPU from the wheel's start to betting open again, for a draw without a win, a win and a bonus win
+//            (goal: the bonus at most twice an ordinary draw's end);
 //   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms),
-//            and from a history reply of 50 rows to the end of the frame that shows them (goal: < 20 ms).
-// A whole run takes three to five minutes: it waits for the draw clock (the information page opens only while
-// betting is open, idle needs 30 quiet seconds, the spin comes once a draw).
+//            and from a history reply of 50 rows to the end of the frame that shows them (goal: < 20 ms), the
+//            latter beside a plain window painting as many rows of plain text.
+// A whole run takes about ten minutes: it waits for the draw clock (the information page opens only while
+// betting is open, idle needs 30 quiet seconds, the spin comes once a draw, and each kind of draw takes one
+// more). BENCH_ONE_DRAW=1 skips the three extra draws, BENCH_ONE_MEMORY=1 the five memory processes.
 #include "BenchStats.h"
 
 #include "app/TerminalGames.h"
+#include "games/core/DrawResult.h"
 #include "games/card12/screen/Card12Screen.h"
 #include "games/info/HistoryPanel.h"
 #include "games/info/InfoPage.h"
@@ -27,6 +34,7 @@
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextEntryItem.h"
+#include "ui/kit/Theme.h"
 #include "utils/time/TimeSource.h"
 
 #include <QApplication>
@@ -37,6 +45,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -269,19 +278,27 @@ void printRunningTimers(Stage *stage)
 // CPU and paints of the terminal over IdleSeconds with nothing of the benchmark's own running.
 void measureIdle(const char *what, Probe &probe, Stage *stage)
 {
+    std::printf("idle, %s: measuring %d s\n", what, IdleSeconds);
+    std::fflush(stdout);
     probe.paints.clear();
+    // The X server's share counts too: every repaint is also a copy of its pixels into the server's screen.
+    const qint64 xPid = BenchStats::xServerPid();
+    const qint64 xCpu0 = BenchStats::processCpuNs(xPid);
     const qint64 cpu0 = BenchStats::cpuNs();
     const qint64 wall0 = BenchStats::monotonicNs();
     idleFor(IdleSeconds * 1000);
     const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
+    const qint64 xCpuUsed = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
     const double seconds = (BenchStats::monotonicNs() - wall0) / 1e9;
     qint64 paintNs = 0;
     for (const Paint &p : probe.paints)
         paintNs += p.endNs - p.startNs;
-    std::printf("idle, %s: %.1f ms of CPU in %.1f s = %.3f %% of one core (goal < 0.5 %%); %lld paints taking "
-                "%.1f ms\n",
-                what, cpuUsed / 1e6, seconds, 100.0 * double(cpuUsed) / 1e9 / seconds,
-                static_cast<long long>(probe.paints.size()), paintNs / 1e6);
+    auto percent = [seconds](qint64 ns) { return 100.0 * double(ns) / 1e9 / seconds; };
+    std::printf("idle, %s: terminal %.1f ms of CPU in %.1f s = %.3f %% of one core; X server %.1f ms = %.3f %%; "
+                "together %.3f %% (goal <= 1 %%); %lld paints taking %.1f ms\n",
+                what, cpuUsed / 1e6, seconds, percent(cpuUsed), xCpuUsed / 1e6, percent(xCpuUsed),
+                percent(cpuUsed + qMax<qint64>(xCpuUsed, 0)), static_cast<long long>(probe.paints.size()),
+                paintNs / 1e6);
     printRepaints(probe.paints, stage, seconds);
     printRunningTimers(stage);
     std::fflush(stdout);
@@ -367,6 +384,42 @@ bool seedTickets(TerminalApp &terminal, int count)
     return accepted == count;
 }
 
+// CPU of one draw's end as the user sees it, from the wheel's start to betting open again (spin, result display,
+// win and bonus celebrations), on a draw whose result the stand-in server is told: with `buy`, one ticket on
+// every card first, so the draw is a win; `bonus` is the draw's multiplier (above 1 plays the bonus's shower).
+void measureDrawKind(TerminalApp &terminal, DrawCycle &cycle, quint16 port, bool buy, int bonus)
+{
+    if (!waitForBetting(cycle, 25))
+        return;
+    if (buy)
+        seedTickets(terminal, 12);
+    postControl(port, "result", QStringLiteral(R"({"game":"14","result":3,"bonus":%1})").arg(bonus).toUtf8());
+    qint64 cpu0 = 0;
+    qint64 start = 0;
+    qint64 end = 0;
+    QString kind;
+    QMetaObject::Connection spin = QObject::connect(&cycle, &DrawCycle::spinStarted, [&](const DrawResult &result) {
+        cpu0 = BenchStats::cpuNs();
+        start = BenchStats::monotonicNs();
+        kind = result.hasBonus() ? (result.hasWin() ? QStringLiteral("bonus win") : QStringLiteral("bonus, no win"))
+                                 : (result.hasWin() ? QStringLiteral("win") : QStringLiteral("no win"));
+    });
+    qint64 cpu = 0;
+    QMetaObject::Connection reopen = QObject::connect(&cycle, &DrawCycle::phaseChanged, [&](DrawPhase phase) {
+        if (phase == DrawPhase::BETTING_OPEN && start && !end) {
+            cpu = BenchStats::cpuNs() - cpu0;
+            end = BenchStats::monotonicNs();
+        }
+    });
+    waitFor([&] { return end != 0; }, 150000, 100);
+    QObject::disconnect(spin);
+    QObject::disconnect(reopen);
+    if (end)
+        std::printf("  CPU over a draw's end, %s: %.0f ms in %.1f s (wheel's start to betting open)\n",
+                    qPrintable(kind), cpu / 1e6, (end - start) / 1e9);
+    std::fflush(stdout);
+}
+
 // Opens the information page with the info button and shows each of its tabs in turn, letting each one's
 // request come back and its frame be painted, then closes the page.
 bool viewEveryInfoTab(Card12Screen &card12)
@@ -389,6 +442,50 @@ bool viewEveryInfoTab(Card12Screen &card12)
 
 // A history reply of a full page: from its arrival to the end of the first frame that shows its rows, over
 // HistorySamples presses of VIEW HISTORY on the open page.
+// The history figure's floor: a plain window of the same size, on the same X server, painting the same number of
+// rows of plain text in the rows' face (thirteen cells a row), flushed to the screen; median of HistorySamples
+// synchronous repaints.
+class PlainRowsWindow : public QWidget
+{
+public:
+    PlainRowsWindow() { resize(int(Theme::StageWidth), int(Theme::StageHeight)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xff0b1120));
+        p.setPen(QColor(0xffeef2fa));
+        p.setFont(Theme::font(12));
+        const qreal rowHeight = 12.0;
+        const qreal cellWidth = (width() - 40) / 13.0;
+        for (int r = 0; r < HistoryPageRows; ++r) {
+            for (int c = 0; c < 13; ++c) {
+                const QRectF cell(20 + c * cellWidth, 40 + r * rowHeight, cellWidth - 4, rowHeight);
+                p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                           QStringLiteral("%1 %2").arg(48213 + r).arg(c));
+            }
+        }
+    }
+};
+
+double plainRowsFloorMs()
+{
+    PlainRowsWindow window;
+    window.show();
+    idleFor(500);
+    QList<double> ms;
+    for (int i = 0; i < HistorySamples; ++i) {
+        const qint64 start = BenchStats::monotonicNs();
+        window.repaint();
+        ms << (BenchStats::monotonicNs() - start) / 1e6;
+        idleFor(50);
+    }
+    window.hide();
+    idleFor(300);
+    return BenchStats::median(ms);
+}
+
 void measureHistoryReply(Card12Screen &card12, Probe &probe)
 {
     InfoPage *page = card12.infoPage();
@@ -448,18 +545,60 @@ void measureHistoryReply(Card12Screen &card12, Probe &probe)
                 HistoryPageRows, static_cast<long long>(totalMs.size()), BenchStats::median(totalMs),
                 BenchStats::quantile(totalMs, 1), BenchStats::median(handlingMs), BenchStats::median(waitMs),
                 BenchStats::median(paintMs));
+    const double floorMs = plainRowsFloorMs();
+    std::printf("  floor: a plain window painting %d rows of plain text, median of %d: %.2f ms; the history reply "
+                "is %.1f x it\n",
+                HistoryPageRows, HistorySamples, floorMs, BenchStats::median(totalMs) / floorMs);
     std::fflush(stdout);
 }
 
 } // namespace
 
+constexpr int MemoryStarts = 5;
+const char *const MemoryOnly = "--memory-only";
+
+// The memory sequence in MemoryStarts fresh processes, one after the other, with sound on as a user has it:
+// one process's heap settles on one of a few levels, so a single sample can fall on any of them.
+void measureMemoryOverStarts(const QString &self)
+{
+    QList<double> mib;
+    for (int i = 0; i < MemoryStarts; ++i) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TRELWICK_AUDIO"));
+        child.setProcessEnvironment(env);
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(self, {QString::fromLatin1(MemoryOnly)});
+        child.waitForFinished(180000);
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("memory-difference-kib "))
+                mib << line.mid(22).toDouble() / MiB;
+        }
+    }
+    if (mib.isEmpty()) {
+        std::printf("memory over %d starts: no start reported its memory\n", MemoryStarts);
+        return;
+    }
+    QStringList each;
+    for (double m : mib)
+        each << QString::number(m, 'f', 1);
+    std::printf("memory over %lld starts (sound on): peak RSS after every information tab less the empty Qt "
+                "window's, median %.1f MiB (goal <= 40 MiB) [each: %s]\n",
+                static_cast<long long>(mib.size()), BenchStats::median(mib), qPrintable(each.join(u", ")));
+    std::fflush(stdout);
+}
+
 int main(int argc, char *argv[])
 {
+    const bool memoryOnly = argc > 1 && qstrcmp(argv[1], MemoryOnly) == 0;
     QTemporaryDir config;
     qputenv("TRELWICK_CONFIG_DIR", config.path().toLocal8Bit());
-    qputenv("TRELWICK_AUDIO", "off");
+    if (!memoryOnly)
+        qputenv("TRELWICK_AUDIO", "off");
     qputenv("TRELWICK_TIME_SPEED", "1");
     QApplication app(argc, argv);
+    if (!memoryOnly && !qEnvironmentVariableIsSet("BENCH_ONE_MEMORY"))
+        measureMemoryOverStarts(QCoreApplication::applicationFilePath());
     QApplication::setQuitOnLastWindowClosed(false);
     // As the terminal's main() does; BENCH_POOL_THREADS=n measures another size of Qt's painting thread pool.
     QThreadPool::globalInstance()->setMaxThreadCount(
@@ -528,8 +667,12 @@ int main(int argc, char *argv[])
     idleFor(1000);
     const qint64 peakKiB = BenchStats::statusKiB("VmHWM");
     const qint64 floorKiB = floorPeakRssKiB();
-    std::printf("memory: peak RSS after sign-in, twelve-card game, every information tab (%d tickets in the "
-                "history), lobby %.1f MiB; empty Qt window %.1f MiB; difference %.1f MiB (goal <= 40 MiB)\n",
+    if (memoryOnly) {
+        std::printf("memory-difference-kib %lld\n", static_cast<long long>(peakKiB - floorKiB));
+        return finish(0);
+    }
+    std::printf("memory, this process (sound off): peak RSS after sign-in, twelve-card game, every information tab "
+                "(%d tickets in the history), lobby %.1f MiB; empty Qt window %.1f MiB; difference %.1f MiB\n",
                 SeededTickets, peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
     std::fflush(stdout);
 
@@ -561,7 +704,12 @@ int main(int argc, char *argv[])
     qint64 shownNs = 0;
     qint64 reopenNs = 0;
     bool sawSpin = false;
-    QObject::connect(&cycle, &DrawCycle::spinStarted, &app, [&] { spinStartNs = BenchStats::monotonicNs(); });
+    QString drawKind = QStringLiteral("unknown");
+    QObject::connect(&cycle, &DrawCycle::spinStarted, &app, [&](const DrawResult &result) {
+        spinStartNs = BenchStats::monotonicNs();
+        drawKind = result.hasBonus() ? (result.hasWin() ? QStringLiteral("bonus win") : QStringLiteral("bonus, no win"))
+                                     : (result.hasWin() ? QStringLiteral("win") : QStringLiteral("no win"));
+    });
     QObject::connect(&cycle, &DrawCycle::phaseChanged, &app, [&](DrawPhase phase) {
         const qint64 now = BenchStats::monotonicNs();
         if (phase == DrawPhase::SPINNING)
@@ -618,8 +766,8 @@ int main(int argc, char *argv[])
     }
     std::printf("  painting a spin frame: p50 %.2f ms, max %.2f ms\n", BenchStats::median(spinPaintMs),
                 BenchStats::quantile(spinPaintMs, 1));
-    std::printf("  CPU over the draw's end, spin and display: %.0f ms in %.1f s\n", cpuSpin / 1e6,
-                (reopenNs - spinStartNs) / 1e9);
+    std::printf("  CPU over the draw's end, spin and display (%s): %.0f ms in %.1f s\n", qPrintable(drawKind),
+                cpuSpin / 1e6, (reopenNs - spinStartNs) / 1e9);
 
     // Reply to screen: the last drawbet reply before the spin began, to the end of the first paint after it.
     qint64 arrivalNs = 0;
@@ -644,6 +792,14 @@ int main(int argc, char *argv[])
                     (frameStartNs - spinStartNs) / 1e6, (shownFrameNs - frameStartNs) / 1e6);
     else
         std::printf("reply to screen: no draw result reply was seen before the spin\n");
+
+    // --- The draw's end by kind: no win, win, bonus win (two more minutes each) -----------------------------------
+    if (!qEnvironmentVariableIsSet("BENCH_ONE_DRAW")) {
+        std::printf("draw's end by kind of draw:\n");
+        measureDrawKind(terminal, cycle, port, false, 1);
+        measureDrawKind(terminal, cycle, port, true, 1);
+        measureDrawKind(terminal, cycle, port, true, 2);
+    }
 
     card12.close();
     idleFor(500);

@@ -1,5 +1,6 @@
 #include "games/ui/BetCellItem.h"
 
+#include "ui/kit/DevicePicture.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
@@ -65,37 +66,21 @@ void BetCellItem::showEmpty()
 
 void BetCellItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
-    const QTransform toDevice = painter->worldTransform();
-    if (toDevice.type() > QTransform::TxScale || box().isEmpty()) {
+    if (painter->worldTransform().type() > QTransform::TxScale || box().isEmpty()) {
         ButtonItem::paint(painter, option, widget);
         return;
     }
     // Drawn on the device's own pixel grid (same scale, same fraction of a pixel as a direct paint), so the copy
     // is 1:1 and nothing is resampled.
     const QRectF area = box().adjusted(-PictureMargin, -PictureMargin, PictureMargin, PictureMargin);
-    const QRect target = toDevice.mapRect(area).toAlignedRect();
+    const DevicePicture grid = DevicePicture::of(painter, area);
     const QPainter::RenderHints hints = painter->renderHints() | QPainter::Antialiasing;
-    const Look look{toDevice * QTransform::fromTranslate(-target.left(), -target.top()),
-                    frame(),
-                    isHovered(),
-                    isDown(),
-                    isEnabled(),
-                    m_valueText->text(),
-                    int(hints)};
+    const Look look{grid.local, frame(), isHovered(), isDown(), isEnabled(), m_valueText->text(), int(hints)};
     if (m_picture.isNull() || look != m_pictureLook) {
-        if (m_picture.size() != target.size().expandedTo(QSize(1, 1)))
-            m_picture = QPixmap(target.size().expandedTo(QSize(1, 1)));
-        m_picture.fill(Qt::transparent);
-        QPainter p(&m_picture);
-        p.setRenderHints(hints);
-        p.setTransform(look.toPicture);
-        paintCell(&p, box(), look.frame, look.hovered, look.down);
+        grid.redraw(m_picture, hints, [&](QPainter *p) { paintCell(p, box(), look.frame, look.hovered, look.down); });
         m_pictureLook = look;
     }
-    // The view does not save the painter's state around an item's paint: the transform goes back as it was.
-    painter->setWorldTransform(QTransform());
-    painter->drawPixmap(target.topLeft(), m_picture);
-    painter->setWorldTransform(toDevice);
+    grid.draw(painter, m_picture);
 }
 
 void BetCellItem::paintCell(QPainter *p, const QRectF &box, int frame, bool hovered, bool down) const

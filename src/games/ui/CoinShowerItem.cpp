@@ -1,5 +1,6 @@
 #include "games/ui/CoinShowerItem.h"
 
+#include <QGraphicsItem>
 #include <QPainter>
 
 #include <cmath>
@@ -42,37 +43,83 @@ void paintCoin(QPainter *p, const QPointF &c, qreal r, qreal turn)
     p->drawEllipse(QPointF(0, 0), r * 0.66, r * 0.66);
     p->restore();
 }
+
+// One coin at its place in the fall: its centre is the item's position.
+class CoinItem : public QGraphicsItem
+{
+public:
+    CoinItem(qreal radius, QGraphicsItem *parent)
+        : QGraphicsItem(parent)
+        , m_radius(radius)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+
+    void setTurn(qreal turn)
+    {
+        if (turn == m_turn)
+            return;
+        m_turn = turn;
+        update();
+    }
+
+    // The disc and its outline's half width, with a pixel for the antialiased edge.
+    QRectF boundingRect() const override
+    {
+        const qreal r = m_radius + 2;
+        return QRectF(-r, -r, 2 * r, 2 * r);
+    }
+
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        paintCoin(p, QPointF(0, 0), m_radius, m_turn);
+    }
+
+private:
+    qreal m_radius;
+    qreal m_turn = 0;
+};
 } // namespace
 
 CoinShowerItem::CoinShowerItem(const QRectF &box, QGraphicsItem *parent)
-    : ClipItem(box, FrameCount,
-               [](QPainter *p, const QRectF &r, int frame) {
-                   if (frame <= 1)
-                       return;
-                   p->save();
-                   p->setClipRect(r);
-                   const qreal t = frame - 2;
-                   for (int i = 0; i < Coins; ++i) {
-                       const Coin c = coin(i);
-                       const qreal age = t - c.delay;
-                       if (age < 0)
-                           continue;
-                       const qreal size = c.size * r.width();
-                       const qreal y = r.top() - size + age * c.speed * r.height() * (1 + age * 0.02);
-                       if (y - size > r.bottom())
-                           continue;
-                       const qreal x = r.left() + c.x * r.width() + std::sin(age * 0.15 + i) * size * 0.6;
-                       paintCoin(p, QPointF(x, y), size / 2, age * c.spin);
-                   }
-                   p->restore();
-               },
-               parent)
+    // No painter of its own: the box draws nothing, so a frame change repaints only the coins that move.
+    : ClipItem(box, FrameCount, nullptr, parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    // Coins enter from above the box and leave below it; outside it they are not drawn.
+    setFlag(ItemClipsChildrenToShape);
+    for (int i = 0; i < Coins; ++i) {
+        auto *item = new CoinItem(coin(i).size * box.width() / 2, this);
+        item->hide();
+        m_coins << item;
+    }
+    connect(this, &ClipItem::frameChanged, this, &CoinShowerItem::placeCoins);
 }
 
 void CoinShowerItem::playShower()
 {
     gotoFrame(2);
     play(Fps, false);
+}
+
+void CoinShowerItem::placeCoins(int frame)
+{
+    const QRectF r = boundingRect();
+    const qreal t = frame - 2;
+    for (int i = 0; i < Coins; ++i) {
+        auto *item = static_cast<CoinItem *>(m_coins.at(i));
+        const Coin c = coin(i);
+        const qreal age = t - c.delay;
+        const qreal size = c.size * r.width();
+        const qreal y = r.top() - size + age * c.speed * r.height() * (1 + age * 0.02);
+        if (frame <= 1 || age < 0 || y - size > r.bottom()) {
+            item->hide();
+            continue;
+        }
+        const qreal x = r.left() + c.x * r.width() + std::sin(age * 0.15 + i) * size * 0.6;
+        item->setPos(x, y);
+        item->setTurn(age * c.spin);
+        item->show();
+    }
 }

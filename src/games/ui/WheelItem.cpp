@@ -1,6 +1,7 @@
 #include "games/ui/WheelItem.h"
 
 #include "games/ui/WheelRingItem.h"
+#include "ui/kit/DevicePicture.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -156,26 +157,16 @@ void WheelItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     // The wheel's shadow on the table. Every frame of a spin repaints the ring's square, and the shadow under it
     // with it: the gradient is drawn once on the device's pixel grid and copied 1:1 after that.
-    const QTransform toDevice = p->worldTransform();
-    if (toDevice.type() > QTransform::TxScale) {
+    if (p->worldTransform().type() > QTransform::TxScale) {
         paintShadow(p);
         return;
     }
-    const QRect target = toDevice.mapRect(shadowBox()).toAlignedRect();
-    const QTransform local = toDevice * QTransform::fromTranslate(-target.left(), -target.top());
-    if (m_shadow.isNull() || local != m_shadowTransform) {
-        m_shadowTransform = local;
-        m_shadow = QPixmap(target.size().expandedTo(QSize(1, 1)));
-        m_shadow.fill(Qt::transparent);
-        QPainter shadowPainter(&m_shadow);
-        shadowPainter.setRenderHints(p->renderHints());
-        shadowPainter.setTransform(local);
-        paintShadow(&shadowPainter);
+    const DevicePicture grid = DevicePicture::of(p, shadowBox());
+    if (m_shadow.isNull() || grid.local != m_shadowTransform) {
+        m_shadowTransform = grid.local;
+        grid.redraw(m_shadow, p->renderHints(), [this](QPainter *shadowPainter) { paintShadow(shadowPainter); });
     }
-    // The view does not save the painter's state around an item's paint: the transform goes back as it was.
-    p->setWorldTransform(QTransform());
-    p->drawPixmap(target.topLeft(), m_shadow);
-    p->setWorldTransform(toDevice);
+    grid.draw(p, m_shadow);
 }
 
 QRectF WheelItem::shadowBox() const

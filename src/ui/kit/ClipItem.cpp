@@ -1,5 +1,6 @@
 #include "ui/kit/ClipItem.h"
 
+#include "ui/kit/DevicePicture.h"
 #include "utils/time/TimeSource.h"
 
 #include <QPainter>
@@ -21,7 +22,9 @@ void ClipItem::gotoFrame(int frame)
     if (frame == m_frame)
         return;
     m_frame = frame;
-    update();
+    // A clip without a painter draws nothing itself (its children show the frame): nothing of it to repaint.
+    if (m_painter)
+        update();
     Q_EMIT frameChanged(frame);
 }
 
@@ -78,29 +81,20 @@ void ClipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 {
     if (!m_painter)
         return;
-    const QTransform toDevice = painter->worldTransform();
-    if (m_framesCached && toDevice.type() <= QTransform::TxScale && !m_box.isEmpty()) {
-        // Each frame is drawn on the device's own pixel grid: the same scale and the same fraction of a pixel as
-        // painting directly, then copied 1:1. A pixmap scaled into the box would be resampled on every paint.
-        const QRect target = toDevice.mapRect(m_box).toAlignedRect();
-        const QTransform local = toDevice * QTransform::fromTranslate(-target.left(), -target.top());
-        if (local != m_cacheTransform) {
+    if (m_framesCached && painter->worldTransform().type() <= QTransform::TxScale && !m_box.isEmpty()) {
+        // Each frame is drawn on the device's own pixel grid and then copied 1:1. A pixmap scaled into the box
+        // would be resampled on every paint.
+        const DevicePicture grid = DevicePicture::of(painter, m_box);
+        if (grid.local != m_cacheTransform) {
             m_frameCache.clear();
-            m_cacheTransform = local;
+            m_cacheTransform = grid.local;
         }
         QPixmap &pixmap = m_frameCache[m_frame];
         if (pixmap.isNull()) {
-            pixmap = QPixmap(target.size().expandedTo(QSize(1, 1)));
-            pixmap.fill(Qt::transparent);
-            QPainter framePainter(&pixmap);
-            framePainter.setRenderHints(painter->renderHints() | QPainter::Antialiasing);
-            framePainter.setTransform(local);
-            m_painter(&framePainter, m_box, m_frame);
+            grid.redraw(pixmap, painter->renderHints() | QPainter::Antialiasing,
+                        [this](QPainter *p) { m_painter(p, m_box, m_frame); });
         }
-        // The view does not save the painter's state around an item's paint: the transform goes back as it was.
-        painter->setWorldTransform(QTransform());
-        painter->drawPixmap(target.topLeft(), pixmap);
-        painter->setWorldTransform(toDevice);
+        grid.draw(painter, pixmap);
         return;
     }
     painter->setRenderHint(QPainter::Antialiasing);

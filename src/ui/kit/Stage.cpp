@@ -21,6 +21,10 @@ Stage::Stage(QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setContextMenuPolicy(Qt::NoContextMenu);
     setBackgroundBrush(QColor(Theme::Background));
+    // drawBackground covers every pixel of the viewport, so the widget's own fill of each repainted region
+    // before it would only be painted over.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     resize(int(Theme::StageWidth), int(Theme::StageHeight));
 }

@@ -2,6 +2,11 @@
 
 #include "utils/barcodes/BarcodeChars.h"
 #include "utils/barcodes/BarcodeType.h"
+#include "utils/barcodes/ModuleWriter.h"
+
+#include <QVarLengthArray>
+
+#include <array>
 
 namespace {
 
@@ -17,27 +22,64 @@ bool allDigits(const QString &text)
     return true;
 }
 
-int checkDigit(const QString &digits)
+// Modulo 10 with weights 3 and 1 from the right, over digit characters or digit values.
+template <typename Digits, typename Value> int checkDigit(const Digits &digits, Value value)
 {
     int sum = 0;
     int weight = 3;
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        sum = (sum + BarcodeChars::digitValue(digits.at(i)) * weight) % 10;
+        sum += value(digits[i]) * weight;
+        if (sum > BarcodeChars::ReduceAbove)
+            sum %= 10;
         weight = weight == 3 ? 1 : 3;
     }
-    return (10 - sum) % 10;
+    return (10 - sum % 10) % 10;
 }
 
-bool wide(int digit, int element)
+constexpr bool wide(int digit, int element)
 {
     return (Wide[digit] >> (4 - element)) & 1;
 }
 
-void appendRun(QString &out, QChar module, int length)
+// Each digit of standard 2 of 5 as its 14 modules: five bars, three modules wide or one, each followed by a
+// one-module space.
+constexpr int StdDigitModules = 14;
+constexpr std::array<quint16, 10> makeStdPatterns()
 {
-    for (int i = 0; i < length; ++i)
-        out.append(module);
+    std::array<quint16, 10> patterns{};
+    for (int d = 0; d < 10; ++d) {
+        quint16 bits = 0;
+        for (int e = 0; e < 5; ++e) {
+            for (int i = 0; i < (wide(d, e) ? 3 : 1); ++i)
+                bits = quint16((bits << 1) | 1);
+            bits = quint16(bits << 1);
+        }
+        patterns[d] = bits;
+    }
+    return patterns;
 }
+
+// Each pair of interleaved 2 of 5 as its 14 modules: the first digit in the bars, the second in the spaces,
+// wide elements two modules.
+constexpr int PairModules = 14;
+constexpr std::array<quint16, 100> makePairPatterns()
+{
+    std::array<quint16, 100> patterns{};
+    for (int pair = 0; pair < 100; ++pair) {
+        quint16 bits = 0;
+        for (int e = 0; e < 5; ++e) {
+            for (int i = 0; i < (wide(pair / 10, e) ? 2 : 1); ++i)
+                bits = quint16((bits << 1) | 1);
+            for (int i = 0; i < (wide(pair % 10, e) ? 2 : 1); ++i)
+                bits = quint16(bits << 1);
+        }
+        patterns[pair] = bits;
+    }
+    return patterns;
+}
+
+constexpr std::array<quint16, 10> StdPatterns = makeStdPatterns();
+constexpr std::array<quint16, 100> PairPatterns = makePairPatterns();
 
 } // namespace
 
@@ -53,7 +95,7 @@ QString BarcodeI25::compute(const QString &text, bool checks, const QString &key
     }
     if (key == BarcodeType::INT25 && digits.size() % 2 == 0)
         digits.prepend(u'0');
-    digits.append(QChar(u'0' + checkDigit(digits)));
+    digits.append(QChar(u'0' + checkDigit(digits, BarcodeChars::digitValue)));
     return digits;
 }
 
@@ -62,36 +104,35 @@ QString BarcodeI25::getDigit(const QString &text, bool checks, const QString &ke
     const bool interleaved = key == BarcodeType::INT25;
     if (!interleaved && key != BarcodeType::STD25)
         return {};
-    const QString digits = compute(text, checks, key);
+    // The digits compute() gives, as values.
+    QVarLengthArray<quint8, 64> digits;
+    digits.reserve(text.size() + 2);
+    if (checks ? interleaved && text.size() % 2 == 0 : text.size() % 2 == 1)
+        digits.append(0);
+    for (QChar c : text) {
+        if (!BarcodeChars::isDigit(c))
+            return {};
+        digits.append(quint8(BarcodeChars::digitValue(c)));
+    }
+    if (checks)
+        digits.append(quint8(checkDigit(digits, [](quint8 d) { return int(d); })));
     if (digits.isEmpty())
         return {};
 
-    QString out;
     if (interleaved) {
-        // compute() always gives an even count here: odd texts get a leading zero, and with a check digit
-        // an even text is padded first.
-        out.reserve(digits.size() * 7 + 8);
-        out.append(u"1010");
-        for (qsizetype i = 0; i + 1 < digits.size(); i += 2) {
-            const int bars = BarcodeChars::digitValue(digits.at(i));
-            const int spaces = BarcodeChars::digitValue(digits.at(i + 1));
-            for (int e = 0; e < 5; ++e) {
-                appendRun(out, u'1', wide(bars, e) ? 2 : 1);
-                appendRun(out, u'0', wide(spaces, e) ? 2 : 1);
-            }
-        }
-        out.append(u"1101");
-    } else {
-        out.reserve(digits.size() * 14 + 16);
-        out.append(u"11011010");
-        for (QChar c : digits) {
-            const int digit = BarcodeChars::digitValue(c);
-            for (int e = 0; e < 5; ++e) {
-                appendRun(out, u'1', wide(digit, e) ? 3 : 1);
-                out.append(u'0');
-            }
-        }
-        out.append(u"11010110");
+        // Always an even count here: odd texts get a leading zero, and with a check digit an even text is padded
+        // first.
+        ModuleWriter out(digits.size() / 2 * PairModules + 8);
+        out.pattern("1010");
+        for (qsizetype i = 0; i + 1 < digits.size(); i += 2)
+            out.bits(PairPatterns[digits[i] * 10 + digits[i + 1]], PairModules);
+        out.pattern("1101");
+        return out.finish();
     }
-    return out;
+    ModuleWriter out(digits.size() * StdDigitModules + 16);
+    out.pattern("11011010");
+    for (quint8 d : digits)
+        out.bits(StdPatterns[d], StdDigitModules);
+    out.pattern("11010110");
+    return out.finish();
 }

@@ -1,8 +1,11 @@
 #include "utils/barcodes/Code11.h"
 
 #include "utils/barcodes/BarcodeChars.h"
+#include "utils/barcodes/ModuleWriter.h"
 
 #include <QVarLengthArray>
+
+#include <array>
 
 namespace {
 
@@ -16,6 +19,16 @@ constexpr int KCheckFromLength = 10;
 constexpr const char *Patterns[11] = {"101011",  "1101011", "1001011", "1100101", "1011011", "1101101",
                                       "1001101", "1010011", "1101001", "110101",  "101101"};
 constexpr const char *StartStop = "1011001";
+
+constexpr std::array<BarcodeChars::ModulePattern, 11> makePatterns()
+{
+    std::array<BarcodeChars::ModulePattern, 11> patterns{};
+    for (int v = 0; v < 11; ++v)
+        patterns[v] = BarcodeChars::modulePattern(Patterns[v]);
+    return patterns;
+}
+
+constexpr std::array<BarcodeChars::ModulePattern, 11> Bits = makePatterns();
 
 } // namespace
 
@@ -36,14 +49,5 @@ QString Code11::getDigit(const QString &text)
     if (n >= KCheckFromLength)
         values.append(BarcodeChars::weightedSumFromRight(values, n + 1, KWeightMax, Modulus));
 
-    QString out;
-    out.reserve((values.size() + 2) * 8);
-    out.append(QLatin1StringView(StartStop));
-    out.append(u'0');
-    for (int v : values) {
-        out.append(QLatin1StringView(Patterns[v]));
-        out.append(u'0');
-    }
-    out.append(QLatin1StringView(StartStop));
-    return out;
+    return separatedSymbol(StartStop, values, Bits);
 }

@@ -92,10 +92,13 @@ bool encodeValues(const QString &text, Values &values)
             p += 1;
         }
     }
-    // Reduced as it goes, so that a very long text cannot overflow the sum.
+    // Reduced only when large, so that a very long text cannot overflow the sum.
     qint64 sum = values[0];
-    for (qsizetype i = 1; i < values.size(); ++i)
-        sum = (sum + qint64(values[i]) * i) % CheckModulus;
+    for (qsizetype i = 1; i < values.size(); ++i) {
+        sum += qint64(values[i]) * i;
+        if (sum > (qint64(1) << 48))
+            sum %= CheckModulus;
+    }
     values.append(int(sum % CheckModulus));
     return true;
 }

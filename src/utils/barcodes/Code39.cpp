@@ -41,19 +41,7 @@ constexpr std::array<quint16, AlphabetSize> makePatterns()
 constexpr std::array<quint16, AlphabetSize> Patterns = makePatterns();
 
 // Alphabet index by character code, -1 outside the set; "*" is left out because it may only frame the data.
-constexpr std::array<qint8, 128> makeIndex()
-{
-    std::array<qint8, 128> index{};
-    for (auto &i : index)
-        i = -1;
-    for (int i = 0; i < StarIndex; ++i)
-        index[Alphabet[i]] = qint8(i);
-    for (char16_t c = u'a'; c <= u'z'; ++c)
-        index[c] = index[c - u'a' + u'A'];
-    return index;
-}
-
-constexpr std::array<qint8, 128> Index = makeIndex();
+constexpr std::array<qint8, 128> Index = BarcodeChars::alphabetIndex(Alphabet, StarIndex, true);
 
 } // namespace
 

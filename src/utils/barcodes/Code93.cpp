@@ -1,8 +1,11 @@
 #include "utils/barcodes/Code93.h"
 
 #include "utils/barcodes/BarcodeChars.h"
+#include "utils/barcodes/ModuleWriter.h"
 
 #include <QVarLengthArray>
+
+#include <array>
 
 namespace {
 
@@ -23,19 +26,12 @@ constexpr quint16 Patterns[48] = {
     0b101101100, 0b101100110, 0b100110110, 0b100111010, 0b100101110, 0b111010100, 0b111010010, 0b111001010,
     0b101101110, 0b101110110, 0b110101110, 0b100100110, 0b111011010, 0b111010110, 0b100110010, 0b101011110};
 
+// Value by character code, -1 outside the data characters; lower case reads as upper case.
+constexpr std::array<qint8, 128> Values = BarcodeChars::alphabetIndex(Alphabet, DataCharacters, true);
+
 int valueOf(char16_t c)
 {
-    for (int i = 0; i < DataCharacters; ++i) {
-        if (Alphabet[i] == c)
-            return i;
-    }
-    return -1;
-}
-
-void appendPattern(QString &out, int value)
-{
-    for (int b = PatternModules - 1; b >= 0; --b)
-        out.append((Patterns[value] >> b) & 1 ? u'1' : u'0');
+    return c < 128 ? Values[c] : -1;
 }
 
 } // namespace
@@ -45,7 +41,7 @@ QString Code93::getDigit(const QString &text, bool checks)
     QVarLengthArray<int, 64> values;
     values.reserve(text.size() + 2);
     for (QChar ch : text) {
-        const int value = valueOf(BarcodeChars::toUpperAscii(ch.unicode()));
+        const int value = valueOf(ch.unicode());
         if (value < 0)
             return {};
         values.append(value);
@@ -58,12 +54,11 @@ QString Code93::getDigit(const QString &text, bool checks)
         const int k = BarcodeChars::weightedSumFromRight(values, n + 1, KWeightMax, Modulus);
         values.append(k);
     }
-    QString out;
-    out.reserve((values.size() + 2) * PatternModules + 1);
-    appendPattern(out, StartStop);
+    ModuleWriter out((values.size() + 2) * PatternModules + 1);
+    out.bits(Patterns[StartStop], PatternModules);
     for (int v : values)
-        appendPattern(out, v);
-    appendPattern(out, StartStop);
-    out.append(u'1');
-    return out;
+        out.bits(Patterns[v], PatternModules);
+    out.bits(Patterns[StartStop], PatternModules);
+    out.run(true, 1);
+    return out.finish();
 }

@@ -1,8 +1,11 @@
 #include "utils/barcodes/MSI.h"
 
 #include "utils/barcodes/BarcodeChars.h"
+#include "utils/barcodes/ModuleWriter.h"
 
 #include <QVariantMap>
+
+#include <array>
 
 namespace {
 
@@ -25,6 +28,34 @@ QString appendCheck(const QString &digits, const QVariant &method)
     if (name == u"mod11")
         return digits + QString::number(MSI::mod11(digits));
     return digits;
+}
+
+// Each digit as its 12 modules: four bits, most significant first, a one as "110" and a zero as "100".
+constexpr int DigitModules = 12;
+constexpr std::array<quint16, 10> makeDigitPatterns()
+{
+    std::array<quint16, 10> patterns{};
+    for (int d = 0; d < 10; ++d) {
+        quint16 bits = 0;
+        for (int b = 3; b >= 0; --b)
+            bits = quint16((bits << 3) | ((d >> b) & 1 ? 0b110 : 0b100));
+        patterns[d] = bits;
+    }
+    return patterns;
+}
+
+constexpr std::array<quint16, 10> DigitPatterns = makeDigitPatterns();
+
+QString modules(QStringView digits, int checkDigit = -1)
+{
+    ModuleWriter out((digits.size() + (checkDigit < 0 ? 0 : 1)) * DigitModules + 7);
+    out.pattern("110");
+    for (QChar c : digits)
+        out.bits(DigitPatterns[BarcodeChars::digitValue(c)], DigitModules);
+    if (checkDigit >= 0)
+        out.bits(DigitPatterns[checkDigit], DigitModules);
+    out.pattern("1001");
+    return out.finish();
 }
 
 } // namespace
@@ -75,17 +106,14 @@ QString MSI::compute(const QString &text, const QVariant &options)
 
 QString MSI::getDigit(const QString &text, const QVariant &options)
 {
+    // One modulo-10 digit, the component's choice, is written without building the checked text first.
+    if (options.typeId() == QMetaType::Bool && options.toBool()) {
+        if (!allDigits(text))
+            return {};
+        return modules(text, mod10(text));
+    }
     const QString digits = compute(text, options);
     if (digits.isEmpty() && !text.isEmpty())
         return {};
-    QString out;
-    out.reserve(digits.size() * 12 + 7);
-    out.append(u"110");
-    for (QChar c : digits) {
-        const int d = BarcodeChars::digitValue(c);
-        for (int b = 3; b >= 0; --b)
-            out.append((d >> b) & 1 ? u"110" : u"100");
-    }
-    out.append(u"1001");
-    return out;
+    return modules(digits);
 }

@@ -186,6 +186,33 @@ private Q_SLOTS:
         }
     }
 
+    void cachedClipFramesAreDrawnAtTheDevicePixelRatio()
+    {
+        // Half a unit wide: one pixel of a screen of twice the density. A frame cached at one pixel per unit
+        // would show it as two grey pixels, enlarged.
+        const ClipItem::Painter hairline = [](QPainter *p, const QRectF &box, int) {
+            p->fillRect(QRectF(box.left() + 10, box.top() + 5, 0.5, 10), Qt::black);
+        };
+        QGraphicsScene plainScene, cachedScene;
+        plainScene.addItem(new ClipItem(QRectF(0, 0, 40, 20), 1, hairline));
+        auto *cached = new ClipItem(QRectF(0, 0, 40, 20), 1, hairline);
+        cached->setFramesCached(true);
+        cachedScene.addItem(cached);
+        auto draw = [](QGraphicsScene &scene) {
+            QImage image(80, 40, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            scene.render(&p, QRectF(0, 0, 40, 20), QRectF(0, 0, 40, 20));
+            return image;
+        };
+        const QImage plain = draw(plainScene);
+        const QImage fromCache = draw(cachedScene);
+        QCOMPARE(qGray(plain.pixel(20, 20)), 0);
+        QCOMPARE(qGray(plain.pixel(21, 20)), 255);
+        QCOMPARE(fromCache, plain);
+    }
+
     void messageStripRollsAndStops()
     {
         QGraphicsScene scene;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+#include <QTransform>
+
+// Where a picture an item keeps of itself lies on the device's own pixel grid: the same scale, the same fraction
+// of a pixel and the same device pixel ratio as painting the item directly, so the picture is copied 1:1 and
+// nothing is resampled, and a high-density screen shows it as sharp as a direct paint.
+struct DevicePicture
+{
+    qreal pixelRatio = 1;
+    QTransform toDevice; // item coordinates to device pixels
+    QRect target;        // the picture's place, in device pixels
+    QTransform local;    // item coordinates to the picture's pixels
+
+    // Only for an unrotated item (worldTransform() no more than a scale and a shift).
+    static DevicePicture of(const QPainter *painter, const QRectF &box)
+    {
+        DevicePicture d;
+        d.pixelRatio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        d.toDevice = painter->worldTransform() * QTransform::fromScale(d.pixelRatio, d.pixelRatio);
+        d.target = d.toDevice.mapRect(box).toAlignedRect();
+        d.local = d.toDevice * QTransform::fromTranslate(-d.target.left(), -d.target.top());
+        return d;
+    }
+
+    // Draws `picture` again with `paint`, which is given item coordinates; the pixmap is reused when its size
+    // still fits.
+    template <typename Paint> void redraw(QPixmap &picture, QPainter::RenderHints hints, Paint paint) const
+    {
+        const QSize size = target.size().expandedTo(QSize(1, 1));
+        if (picture.size() != size)
+            picture = QPixmap(size);
+        // Painted in device pixels; the ratio is set after, so that QPainter does not scale the picture again.
+        picture.setDevicePixelRatio(1);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.setRenderHints(hints);
+            p.setTransform(local);
+            paint(&p);
+        }
+        picture.setDevicePixelRatio(pixelRatio);
+    }
+
+    // Copies the picture to its place; the painter's transform goes back as it was (the view does not save the
+    // painter's state around an item's paint).
+    void draw(QPainter *painter, const QPixmap &picture) const
+    {
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(QPointF(target.topLeft()) / pixelRatio, picture);
+        painter->setWorldTransform(world);
+    }
+};
