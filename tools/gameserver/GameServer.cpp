@@ -633,9 +633,9 @@ QJsonObject GameServer::drawBet(Account &account, GameKind game, bool longPeriod
 
     const Outcome o = outcome(game, target);
     qint64 win = 0;
-    for (const Ticket &ticket : std::as_const(m_tickets)) {
-        if (ticket.user == account.user && ticket.game == game && ticket.draw == target &&
-            ticket.state == TicketState::Settled)
+    for (qsizetype i : ticketsOf(account.user, game)) {
+        const Ticket &ticket = m_tickets.at(i);
+        if (ticket.draw == target && ticket.state == TicketState::Settled)
             win += ticket.win;
     }
     const int step = longPeriod ? 2 : 1;
@@ -770,9 +770,15 @@ bool GameServer::isDecided(qint64 draw) const
 
 void GameServer::settleTickets()
 {
-    for (Ticket &ticket : m_tickets) {
-        if (ticket.state != TicketState::Pending || !isDecided(ticket.draw))
+    QList<qsizetype> open;
+    for (qsizetype i : std::as_const(m_pending)) {
+        Ticket &ticket = m_tickets[i];
+        if (ticket.state != TicketState::Pending)
             continue;
+        if (!isDecided(ticket.draw)) {
+            open.append(i);
+            continue;
+        }
         const Outcome o = outcome(ticket.game, ticket.draw);
         ticket.result = o.result;
         ticket.bonus = o.bonus;
@@ -785,6 +791,7 @@ void GameServer::settleTickets()
             }
         }
     }
+    m_pending = std::move(open);
 }
 
 // ---- tickets ----------------------------------------------------------------------------------------------------
@@ -900,10 +907,15 @@ QJsonObject GameServer::playBet(Account &account, GameKind game, bool longPeriod
     ticket.stake = sum;
     ticket.printStat = int(*printStat);
     ticket.ticketTime = t;
+    ticket.day = t.toLocalTime().date();
     ticket.creditBefore = account.credit;
     account.credit -= sum;
     ticket.creditAfter = account.credit;
+    const qsizetype index = m_tickets.size();
     m_tickets.append(ticket);
+    m_ticketById.insert(ticket.id, index);
+    m_ticketsByUserGame[{ticket.user, int(game)}].append(index);
+    m_pending.append(index);
 
     QJsonObject reply{{"status", true}, {"unique_id", ticket.id}, {"msg", ""}};
     if (game == GameKind::Card12)
@@ -964,9 +976,9 @@ QJsonObject GameServer::claimBet(Account &account, GameKind game, const QString 
 QJsonObject GameServer::claimAllBet(Account &account, GameKind game)
 {
     qint64 sum = 0;
-    for (Ticket &ticket : m_tickets) {
-        if (ticket.user == account.user && ticket.game == game && ticket.state == TicketState::Settled &&
-            ticket.win > 0 && !ticket.claimed) {
+    for (qsizetype i : ticketsOf(account.user, game)) {
+        Ticket &ticket = m_tickets[i];
+        if (ticket.state == TicketState::Settled && ticket.win > 0 && !ticket.claimed) {
             ticket.claimed = true;
             sum += ticket.win;
         }
@@ -1081,11 +1093,9 @@ QJsonObject GameServer::gameSummary(Account &account, GameKind game, const QMap<
     // all 2 lists every ticket of the range, all 1 leaves the cancelled ones out; unclaimed 2 lists only the
     // wins still to be claimed. Newest first.
     QList<const Ticket *> chosen;
-    for (const Ticket &t : std::as_const(m_tickets)) {
-        if (t.user != account.user || t.game != game)
-            continue;
-        const QDate day = t.ticketTime.toLocalTime().date();
-        if (day < from || day > to)
+    for (qsizetype i : ticketsOf(account.user, game)) {
+        const Ticket &t = m_tickets.at(i);
+        if (t.day < from || t.day > to)
             continue;
         if (*all == 1 && t.state == TicketState::Cancelled)
             continue;
@@ -1143,9 +1153,9 @@ QJsonObject GameServer::account(Account &account, GameKind game, const QMap<QStr
                       QStringLiteral("Invalid date"));
     qint64 play = 0;
     qint64 win = 0;
-    for (const Ticket &t : std::as_const(m_tickets)) {
-        const QDate day = t.ticketTime.toLocalTime().date();
-        if (t.user != account.user || t.game != game || t.state == TicketState::Cancelled || day < from || day > to)
+    for (qsizetype i : ticketsOf(account.user, game)) {
+        const Ticket &t = m_tickets.at(i);
+        if (t.state == TicketState::Cancelled || t.day < from || t.day > to)
             continue;
         play += t.stake;
         win += t.win;
@@ -1176,12 +1186,16 @@ QJsonObject GameServer::advanceDraw(Account &account, GameKind game)
 
 Ticket *GameServer::findTicket(const QString &user, GameKind game, const QString &ticketId)
 {
-    const QString id = ticketId.trimmed();
-    for (Ticket &t : m_tickets) {
-        if (t.id == id && t.user == user && t.game == game)
-            return &t;
-    }
-    return nullptr;
+    const qsizetype index = m_ticketById.value(ticketId.trimmed(), -1);
+    if (index < 0)
+        return nullptr;
+    Ticket &t = m_tickets[index];
+    return t.user == user && t.game == game ? &t : nullptr;
+}
+
+QList<qsizetype> GameServer::ticketsOf(const QString &user, GameKind game) const
+{
+    return m_ticketsByUserGame.value({user, int(game)});
 }
 
 QString GameServer::ticketStatus(const Ticket &ticket) const

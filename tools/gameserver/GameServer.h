@@ -150,6 +150,8 @@ private:
     void settleTickets();
     void addHistory(QJsonObject &reply, GameKind game, qint64 latestDraw, bool longPeriod, bool entryKeys) const;
     Ticket *findTicket(const QString &user, GameKind game, const QString &ticketId);
+    // The user's tickets of the game, oldest first.
+    QList<qsizetype> ticketsOf(const QString &user, GameKind game) const;
     QString ticketStatus(const Ticket &ticket) const;
     Account *accountForToken(const QString &token);
     Account *accountByName(const QString &user);
@@ -169,7 +171,12 @@ private:
 
     QMap<QString, Account> m_accounts;
     QHash<QString, QString> m_tokens; // token -> user
+    // Tickets are only ever appended, so an index into m_tickets names a ticket for good; the maps below hold
+    // what the requests look up, so that no request walks every ticket.
     QList<Ticket> m_tickets;
+    QHash<QString, qsizetype> m_ticketById;
+    QHash<QPair<QString, int>, QList<qsizetype>> m_ticketsByUserGame; // oldest first
+    QList<qsizetype> m_pending;                                        // not yet settled or cancelled
     qint64 m_nextUserId = 1001;
     qint64 m_nextTicket = 0;
     quint64 m_seed = 0;

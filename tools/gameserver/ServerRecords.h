@@ -42,6 +42,7 @@ struct Ticket
     qint64 win = 0;
     bool claimed = false;
     QDateTime ticketTime;
+    QDate day; // the local day of ticketTime, which the date ranges of the reports compare
     QDateTime cancelTime;
     qint64 creditBefore = 0;
     qint64 creditAfter = 0;
