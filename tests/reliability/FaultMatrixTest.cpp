@@ -1,13 +1,16 @@
-// Every request of the terminal, answered in turn with a text that is not JSON, a status of the wrong type,
-// missing keys, values of the wrong type, history arrays that are too short, a dropped connection and an answer
-// later than the time-out. Each row states what the terminal must do (closed game, ignored reply, text shown)
-// and then checks that it still responds.
+// Every request of the terminal and of each game, answered in turn with a text that is not JSON, a status of the
+// wrong type, missing keys, values of the wrong type, history arrays that are too short, a dropped connection and
+// an answer later than the time-out. Each row states what the terminal must do (closed game, ignored reply, text
+// shown) and then checks that it still responds. The rows are a table of game, request and fault: the requests of
+// the shell (sign-in, login message, password change) run once, with the first game.
 
 #include "reliability/ReliabilitySetup.h"
 
-#include "games/card12/screen/Card12Screen.h"
-#include "games/card12/ui/Card12ScreenItem.h"
 #include "games/core/DrawTimer.h"
+#include "games/play/GameScreen.h"
+#include "games/play/TicketDesk.h"
+#include "support/Card16Fixture.h"
+#include "support/DoubleChFixture.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
@@ -20,6 +23,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -28,8 +33,8 @@ enum class Step
 {
     SignIn,
     LoginMessage,
-    Entry,
     PasswordChange,
+    Entry,
     TimeFix,
     BlockedCheck,
     DrawResult,
@@ -59,11 +64,145 @@ enum class Fault
     TooLate,
 };
 
+constexpr Fault Faults[] = {Fault::NotJson,     Fault::StatusType, Fault::MissingKeys, Fault::WrongTypes,
+                            Fault::ShortArrays, Fault::Dropped,    Fault::TooLate};
+
 struct Expectation
 {
     Effect effect;
     std::optional<QString> text; // the text the request's place shows afterwards, when the rule names one
 };
+
+QJsonArray numbers(std::initializer_list<int> values)
+{
+    QJsonArray array;
+    for (int v : values)
+        array.append(v);
+    return array;
+}
+
+QJsonArray repeated(qsizetype count, const QJsonValue &value)
+{
+    QJsonArray array;
+    for (qsizetype i = 0; i < count; ++i)
+        array.append(value);
+    return array;
+}
+
+// A rule of one game that differs from the common row.
+struct Exception
+{
+    QString endpoint;
+    Fault fault;
+    Expectation expected;
+};
+
+// A game as the matrix plays it: its fixture, where it shows its texts, its entry and draw result replies with a
+// given history of results (the arrays beside the history as long as it), and where its rules differ.
+struct GameCase
+{
+    const char *name;
+    Screen screen;
+    std::function<std::unique_ptr<GameFixture>()> make;
+    std::function<QString(GameFixture &)> info;
+    std::function<QJsonObject(const QJsonArray &)> entry;
+    std::function<QJsonObject(const QJsonArray &)> result;
+    int timeFixRun; // the server's seconds run at the draw's first time fix, after an entry with 95 s left
+    QList<Exception> exceptions;
+};
+
+const QString NetworkError = QStringLiteral("Network Error!!!");
+
+QList<GameCase> gameCases()
+{
+    const Expectation closed{Effect::GameClosed, std::nullopt};
+    return {
+        {"card12", Screen::CARD12_SCREEN, [] { return std::make_unique<Card12Fixture>(Reliability::Setup); },
+         [](GameFixture &f) { return static_cast<Card12Fixture &>(f).info(); },
+         [](const QJsonArray &history) {
+             return QJsonObject{{QStringLiteral("status"), true},
+                                {QStringLiteral("usercredit"), 10000},
+                                {QStringLiteral("gameplay"), 7},
+                                {QStringLiteral("gametime"), 20},
+                                {QStringLiteral("tovakjokerwinposition"), 3},
+                                {QStringLiteral("tovakjokernextdraw"), QStringLiteral("2027-01-01 03:46:00 AM")},
+                                {QStringLiteral("tovakjokerhistory"), history},
+                                {QStringLiteral("tovakjokertime_history"), repeated(history.size(), QStringLiteral("03:44 AM"))},
+                                {QStringLiteral("tovakjokerbonus_history"), repeated(history.size(), 1)}};
+         },
+         [](const QJsonArray &history) {
+             return QJsonObject{{QStringLiteral("status"), true},
+                                {QStringLiteral("usercredit"), 10000},
+                                {QStringLiteral("win_number"), 4},
+                                {QStringLiteral("gameplay"), 8},
+                                {QStringLiteral("gamebonus"), 1},
+                                {QStringLiteral("win_amount"), 0},
+                                {QStringLiteral("tovakjokernext_draw"), QStringLiteral("2027-01-01 03:48:00 AM")},
+                                {QStringLiteral("tovakjokerhistory"), history},
+                                {QStringLiteral("tovakjokerhistory_time"), repeated(history.size(), QStringLiteral("03:46 AM"))},
+                                {QStringLiteral("tovakjokerhistory_bonus"), repeated(history.size(), 1)}};
+         },
+         30, {}},
+        {"card16", Screen::CARD16_SCREEN, [] { return std::make_unique<Card16Fixture>(Reliability::Setup); },
+         [](GameFixture &f) { return static_cast<Card16Fixture &>(f).info(); },
+         [](const QJsonArray &history) {
+             return QJsonObject{{QStringLiteral("status"), true},
+                                {QStringLiteral("usercredit"), 10000},
+                                {QStringLiteral("gameplay"), 7},
+                                {QStringLiteral("gametime"), 20},
+                                {QStringLiteral("card16winposition"), 3},
+                                {QStringLiteral("card16nextdraw"), QStringLiteral("2027-01-01 03:46:00 AM")},
+                                {QStringLiteral("card16history"), history},
+                                {QStringLiteral("card16_history_time"), repeated(history.size(), QStringLiteral("03:44 AM"))},
+                                {QStringLiteral("card16bonus_history"), repeated(history.size(), 1)}};
+         },
+         [](const QJsonArray &history) {
+             return QJsonObject{{QStringLiteral("status"), true},
+                                {QStringLiteral("usercredit"), 10000},
+                                {QStringLiteral("win_number"), 4},
+                                {QStringLiteral("gameplay"), 8},
+                                {QStringLiteral("gamebonus"), 1},
+                                {QStringLiteral("win_amount"), 0},
+                                {QStringLiteral("next_draw"), QStringLiteral("2027-01-01 03:48:00 AM")},
+                                {QStringLiteral("card16history"), history},
+                                {QStringLiteral("card16history_time"), repeated(history.size(), QStringLiteral("03:46 AM"))},
+                                {QStringLiteral("card16history_bonus"), repeated(history.size(), 1)}};
+         },
+         40, {}},
+        {"doubleCh", Screen::DOUBLE_CHANCE_SCREEN, [] { return std::make_unique<DoubleChFixture>(Reliability::Setup); },
+         [](GameFixture &f) { return static_cast<DoubleChFixture &>(f).info(); },
+         [](const QJsonArray &history) {
+             return QJsonObject{{QStringLiteral("status"), true},
+                                {QStringLiteral("usercredit"), 10000},
+                                {QStringLiteral("gameplay"), 7},
+                                {QStringLiteral("gametime"), 20},
+                                {QStringLiteral("dczelwinposition"), 3},
+                                {QStringLiteral("dczelnextdraw"), QStringLiteral("2027-01-01 03:46:00 AM")},
+                                {QStringLiteral("dczel_history"), history},
+                                {QStringLiteral("dczelhistory_andar"), repeated(history.size(), 3)},
+                                {QStringLiteral("dczelhistory_bahar"), repeated(history.size(), 0)},
+                                {QStringLiteral("dczelhistory_time"), repeated(history.size(), QStringLiteral("03:44 AM"))},
+                                {QStringLiteral("dczelhistory_bonus"), repeated(history.size(), 1)}};
+         },
+         [](const QJsonArray &history) {
+             return QJsonObject{{QStringLiteral("status"), true},
+                                {QStringLiteral("usercredit"), 10000},
+                                {QStringLiteral("win_number"), 4},
+                                {QStringLiteral("gameplay"), 8},
+                                {QStringLiteral("gamebonus"), 1},
+                                {QStringLiteral("win_amount"), 0},
+                                {QStringLiteral("dczelnextdraw"), QStringLiteral("2027-01-01 03:48:00 AM")},
+                                {QStringLiteral("dczelhistory"), history},
+                                {QStringLiteral("dczel_history_andar"), repeated(history.size(), 4)},
+                                {QStringLiteral("dczel_history_bahar"), repeated(history.size(), 0)},
+                                {QStringLiteral("dczel_history_time"), repeated(history.size(), QStringLiteral("03:46 AM"))},
+                                {QStringLiteral("dczel_history_bonus"), repeated(history.size(), 1)}};
+         },
+         40,
+         // Any draw result that is neither "wait" nor true closes the double chance game.
+         {{QStringLiteral("drawbet"), Fault::StatusType, closed}}},
+    };
+}
 
 struct RequestCase
 {
@@ -81,48 +220,10 @@ struct RequestCase
     Effect shortHistory = Effect::StaysInGame;
 };
 
-QJsonArray numbers(std::initializer_list<int> values)
-{
-    QJsonArray array;
-    for (int v : values)
-        array.append(v);
-    return array;
-}
-
-QJsonObject entryReply(const QJsonArray &history)
-{
-    return {{QStringLiteral("status"), true},
-            {QStringLiteral("usercredit"), 10000},
-            {QStringLiteral("gameplay"), 7},
-            {QStringLiteral("gametime"), 20},
-            {QStringLiteral("tovakjokerwinposition"), 3},
-            {QStringLiteral("tovakjokernextdraw"), QStringLiteral("2027-01-01 03:46:00 AM")},
-            {QStringLiteral("tovakjokerhistory"), history},
-            {QStringLiteral("tovakjokertime_history"), QJsonArray{QStringLiteral("03:44 AM")}},
-            {QStringLiteral("tovakjokerbonus_history"), numbers({1})}};
-}
-
-QJsonObject resultReply(const QJsonArray &history)
-{
-    return {{QStringLiteral("status"), true},
-            {QStringLiteral("usercredit"), 10000},
-            {QStringLiteral("win_number"), 4},
-            {QStringLiteral("gameplay"), 8},
-            {QStringLiteral("gamebonus"), 1},
-            {QStringLiteral("win_amount"), 0},
-            {QStringLiteral("tovakjokernext_draw"), QStringLiteral("2027-01-01 03:48:00 AM")},
-            {QStringLiteral("tovakjokerhistory"), history},
-            {QStringLiteral("tovakjokerhistory_time"), QJsonArray{QStringLiteral("03:46 AM")}},
-            {QStringLiteral("tovakjokerhistory_bonus"), numbers({1})}};
-}
-
-const QString NetworkError = QStringLiteral("Network Error!!!");
-
-QList<RequestCase> requestCases()
+// The shell's requests, the same whatever game is built.
+QList<RequestCase> shellCases()
 {
     const Expectation signInFails{Effect::StaysOnSignIn, NetworkError};
-    const Expectation closed{Effect::GameClosed, std::nullopt};
-    const Expectation stays{Effect::StaysInGame, std::nullopt};
     return {
         {QStringLiteral("gamelogin"), Step::SignIn,
          {{QStringLiteral("status"), QStringLiteral("yes")}, {QStringLiteral("message"), QStringLiteral("odd")}},
@@ -139,18 +240,6 @@ QList<RequestCase> requestCases()
          {{QStringLiteral("status"), true}, {QStringLiteral("login_message"), numbers({1, 2})}},
          {},
          {Effect::StaysOnSignIn, QString()}, {Effect::StaysOnSignIn, QString()}, {Effect::StaysOnSignIn, QString()}},
-        {QStringLiteral("startgame"), Step::Entry,
-         {{QStringLiteral("status"), QStringLiteral("true")}},
-         {{QStringLiteral("status"), true}, {QStringLiteral("usercredit"), 10000}},
-         [] {
-             QJsonObject o = entryReply(numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-             o[QStringLiteral("gametime")] = QStringLiteral("late");
-             o[QStringLiteral("tovakjokernextdraw")] = 1200;
-             return o;
-         }(),
-         entryReply(numbers({1, 2})),
-         {Effect::SignedOut, std::nullopt}, {Effect::StaysInLobby, std::nullopt},
-         {Effect::StaysInLobby, std::nullopt}},
         {QStringLiteral("passwordchange"), Step::PasswordChange,
          {{QStringLiteral("status"), QStringLiteral("done")}, {QStringLiteral("msg"), QStringLiteral("odd")}},
          {},
@@ -158,8 +247,30 @@ QList<RequestCase> requestCases()
          {},
          {Effect::StaysInLobby, QString()}, {Effect::StaysInLobby, QStringLiteral("odd")},
          {Effect::StaysInLobby, QStringLiteral("Error!!!!")}},
+    };
+}
+
+// A game's requests, with the rules the games share; GameCase::exceptions holds where one game differs.
+QList<RequestCase> gameRequestCases(const GameCase &game)
+{
+    const Expectation closed{Effect::GameClosed, std::nullopt};
+    const Expectation stays{Effect::StaysInGame, std::nullopt};
+    const QJsonArray tenResults = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    return {
+        {QStringLiteral("startgame"), Step::Entry,
+         {{QStringLiteral("status"), QStringLiteral("true")}},
+         {{QStringLiteral("status"), true}, {QStringLiteral("usercredit"), 10000}},
+         [&] {
+             QJsonObject o = game.entry(tenResults);
+             o[QStringLiteral("gametime")] = QStringLiteral("late");
+             o[QStringLiteral("usercredit")] = QStringLiteral("plenty");
+             return o;
+         }(),
+         game.entry(numbers({1, 2})),
+         {Effect::SignedOut, std::nullopt}, {Effect::StaysInLobby, std::nullopt},
+         {Effect::StaysInLobby, std::nullopt}},
         {QStringLiteral("updatetime"), Step::TimeFix,
-         {{QStringLiteral("status"), QStringLiteral("yes")}, {QStringLiteral("seconds"), 30}},
+         {{QStringLiteral("status"), QStringLiteral("yes")}, {QStringLiteral("seconds"), game.timeFixRun}},
          {{QStringLiteral("status"), true}},
          {{QStringLiteral("status"), true}, {QStringLiteral("seconds"), QStringLiteral("thirty")}},
          {},
@@ -174,26 +285,29 @@ QList<RequestCase> requestCases()
         {QStringLiteral("drawbet"), Step::DrawResult,
          {{QStringLiteral("status"), 1}, {QStringLiteral("msg"), QStringLiteral("odd")}},
          {{QStringLiteral("status"), true}, {QStringLiteral("usercredit"), 10000}},
-         [] {
-             QJsonObject o = resultReply(numbers({4, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+         [&] {
+             QJsonObject o = game.result(tenResults);
              o[QStringLiteral("win_number")] = QStringLiteral("four");
              o[QStringLiteral("win_amount")] = QStringLiteral("none");
              return o;
          }(),
-         resultReply(numbers({4})),
+         game.result(numbers({4})),
          closed, stays, stays},
+        // The games name the credit of a refused purchase and of a claim differently: the wrong types are given
+        // under every name.
         {QStringLiteral("playbet"), Step::Purchase,
          {{QStringLiteral("status"), QStringLiteral("true")}, {QStringLiteral("unique_id"), QStringLiteral("T1")}},
          {{QStringLiteral("status"), true}},
          {{QStringLiteral("status"), false}, {QStringLiteral("msg"), QStringLiteral("balance error")},
-          {QStringLiteral("credit"), QStringLiteral("some")}},
+          {QStringLiteral("credit"), QStringLiteral("some")}, {QStringLiteral("balance"), QStringLiteral("some")}},
          {},
          closed, closed, closed},
         {QStringLiteral("claimbet"), Step::Claim,
          {{QStringLiteral("status"), QStringLiteral("ok")}, {QStringLiteral("msg"), QStringLiteral("odd")}},
          {{QStringLiteral("status"), true}},
          {{QStringLiteral("status"), true}, {QStringLiteral("total_won"), QStringLiteral("much")},
-          {QStringLiteral("credit"), numbers({1})}},
+          {QStringLiteral("totalwon"), QStringLiteral("much")}, {QStringLiteral("credit"), numbers({1})},
+          {QStringLiteral("usercredit"), numbers({1})}},
          {},
          closed, {Effect::StaysInGame, QStringLiteral("odd")}, closed},
         {QStringLiteral("claimallbet"), Step::ClaimAll,
@@ -254,61 +368,74 @@ private Q_SLOTS:
 
 private:
     // The text of the place where the request's outcome shows, or nothing for a request that shows none.
-    static QString shownText(Card12Fixture &rig, Step stage);
-    static void reachStage(Card12Fixture &rig, Step stage);
-    static void sendRequest(Card12Fixture &rig, Step stage);
-    static Effect effectOf(Card12Fixture &rig);
+    static QString shownText(const GameCase &game, GameFixture &rig, Step stage);
+    static void reachStage(const GameCase &game, GameFixture &rig, Step stage);
+    static void sendRequest(GameFixture &rig, Step stage, const QString &endpoint);
+    static Effect effectOf(GameFixture &rig);
 };
 
 void FaultMatrixTest::faults_data()
 {
+    QTest::addColumn<int>("game");
     QTest::addColumn<QString>("endpoint");
     QTest::addColumn<Step>("stage");
     QTest::addColumn<Scripted>("answer");
     QTest::addColumn<Effect>("effect");
     QTest::addColumn<std::optional<QString>>("text");
 
-    for (const RequestCase &c : requestCases()) {
-        for (Fault fault : {Fault::NotJson, Fault::StatusType, Fault::MissingKeys, Fault::WrongTypes,
-                            Fault::ShortArrays, Fault::Dropped, Fault::TooLate}) {
-            Scripted answer;
-            Expectation expected = c.unreadable;
-            switch (fault) {
-            case Fault::NotJson:
-                answer = Scripted::rawText("<html><body>502 Bad Gateway</body></html>");
-                break;
-            case Fault::StatusType:
-                answer = Scripted::reply(c.statusType);
-                expected = c.wrongStatus;
-                break;
-            case Fault::MissingKeys:
-                answer = Scripted::reply(c.missingKeys);
-                break;
-            case Fault::WrongTypes:
-                answer = Scripted::reply(c.wrongTypes);
-                break;
-            case Fault::ShortArrays:
-                answer = Scripted::reply(c.shortArrays);
-                expected = {c.shortHistory, std::nullopt};
-                break;
-            case Fault::Dropped:
-                answer = Scripted::drop();
-                expected = c.network;
-                break;
-            case Fault::TooLate:
-                answer = Scripted::delay(3 * Reliability::TimeoutMs);
-                expected = c.network;
-                break;
+    const QList<GameCase> games = gameCases();
+    for (int g = 0; g < games.size(); ++g) {
+        const GameCase &game = games.at(g);
+        QList<RequestCase> cases = gameRequestCases(game);
+        if (g == 0)
+            cases = shellCases() + cases;
+        for (const RequestCase &c : cases) {
+            for (Fault fault : Faults) {
+                Scripted answer;
+                Expectation expected = c.unreadable;
+                switch (fault) {
+                case Fault::NotJson:
+                    answer = Scripted::rawText("<html><body>502 Bad Gateway</body></html>");
+                    break;
+                case Fault::StatusType:
+                    answer = Scripted::reply(c.statusType);
+                    expected = c.wrongStatus;
+                    break;
+                case Fault::MissingKeys:
+                    answer = Scripted::reply(c.missingKeys);
+                    break;
+                case Fault::WrongTypes:
+                    answer = Scripted::reply(c.wrongTypes);
+                    break;
+                case Fault::ShortArrays:
+                    answer = Scripted::reply(c.shortArrays);
+                    expected = {c.shortHistory, std::nullopt};
+                    break;
+                case Fault::Dropped:
+                    answer = Scripted::drop();
+                    expected = c.network;
+                    break;
+                case Fault::TooLate:
+                    answer = Scripted::delay(3 * Reliability::TimeoutMs);
+                    expected = c.network;
+                    break;
+                }
+                if (answer.kind == Scripted::Kind::Json && answer.json.isEmpty())
+                    continue;
+                for (const Exception &e : game.exceptions) {
+                    if (e.endpoint == c.endpoint && e.fault == fault)
+                        expected = e.expected;
+                }
+                const QByteArray name = QByteArray(isGameStage(c.stage) || c.stage == Step::Entry ? game.name : "shell")
+                                        + " / " + c.endpoint.toLatin1() + " / " + faultName(fault);
+                QTest::newRow(name.constData())
+                    << g << c.endpoint << c.stage << answer << expected.effect << expected.text;
             }
-            if (answer.kind == Scripted::Kind::Json && answer.json.isEmpty())
-                continue;
-            const QByteArray name = c.endpoint.toLatin1() + " / " + faultName(fault);
-            QTest::newRow(name.constData()) << c.endpoint << c.stage << answer << expected.effect << expected.text;
         }
     }
 }
 
-void FaultMatrixTest::reachStage(Card12Fixture &rig, Step stage)
+void FaultMatrixTest::reachStage(const GameCase &game, GameFixture &rig, Step stage)
 {
     rig.start();
     // The start-up's own login message is answered before any script is set.
@@ -318,22 +445,22 @@ void FaultMatrixTest::reachStage(Card12Fixture &rig, Step stage)
     QVERIFY(rig.signIn());
     if (!isGameStage(stage))
         return;
-    // Entered with 95 seconds left: betting is open and the first time fix and blocked check are five seconds
-    // away.
+    // Entered with 95 seconds left: betting is open and the time fix, the blocked check and the draw result are
+    // still to come in this draw.
     rig.alignDraw(95);
-    QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
-    QVERIFY(rig.card12().board().isBettingOpen());
+    QVERIFY(rig.enterGame(game.screen));
+    QVERIFY(rig.board().isBettingOpen());
 }
 
-void FaultMatrixTest::sendRequest(Card12Fixture &rig, Step stage)
+void FaultMatrixTest::sendRequest(GameFixture &rig, Step stage, const QString &endpoint)
 {
     TerminalApp &app = rig.app();
-    Card12Screen &game = rig.card12();
+    GameScreen &game = rig.game();
     switch (stage) {
     case Step::SignIn: {
         LoginScreen *login = app.loginScreen();
-        login->username_txt->setText(QString::fromLatin1(Card12Fixture::DemoUser));
-        login->password_txt->setText(QString::fromLatin1(Card12Fixture::DemoPassword));
+        login->username_txt->setText(QString::fromLatin1(GameFixture::DemoUser));
+        login->password_txt->setText(QString::fromLatin1(GameFixture::DemoPassword));
         app.call_loginfN();
         break;
     }
@@ -341,12 +468,11 @@ void FaultMatrixTest::sendRequest(Card12Fixture &rig, Step stage)
         app.showScreen(Screen::LOGIN_SCREEN);
         break;
     case Step::Entry:
-        app.jokerGame_Print_SelectionfN();
         break;
     case Step::PasswordChange: {
         app.changePwd_function();
         LobbyScreen *lobby = app.lobbyScreen();
-        lobby->currentPwd->setText(QString::fromLatin1(Card12Fixture::DemoPassword));
+        lobby->currentPwd->setText(QString::fromLatin1(GameFixture::DemoPassword));
         lobby->newpassword->setText(QStringLiteral("fresh-one"));
         lobby->confirmpassword->setText(QStringLiteral("fresh-one"));
         app.change_password();
@@ -354,30 +480,33 @@ void FaultMatrixTest::sendRequest(Card12Fixture &rig, Step stage)
     }
     case Step::TimeFix:
     case Step::BlockedCheck:
-        rig.seconds(5);
+    case Step::DrawResult: {
+        // Each game keeps its own schedule: the draw runs until the request has been answered.
+        const int before = rig.finishedCount(endpoint);
+        for (int second = 0; second < 2 * DRAW_PERIOD && rig.finishedCount(endpoint) == before; ++second)
+            rig.seconds(1);
         break;
-    case Step::DrawResult:
-        rig.seconds(90);
-        break;
+    }
     case Step::Purchase:
-        game.card12_coin_select_fn(0);
-        game.card12_bettingStarts(0);
+        // The largest chip passes every game's minimum for a card.
+        game.selectChip(int(game.board().layout().chips.size()) - 1);
+        game.placeChip(0);
         QVERIFY(game.board().totalBet() > 0);
-        game.card12_buyTicket_fn();
+        game.buyBoard();
         break;
     case Step::Claim:
-        game.card12_claim_fn(QStringLiteral("T404"));
+        game.tickets().claim(QStringLiteral("T404"));
         break;
     case Step::ClaimAll:
-        game.card12_claimAll_fn();
+        game.tickets().claimAll();
         break;
     case Step::Cancel:
-        game.card12_cancel_ticket_fn(QStringLiteral("T404"));
+        game.tickets().cancel(QStringLiteral("T404"));
         break;
     }
 }
 
-QString FaultMatrixTest::shownText(Card12Fixture &rig, Step stage)
+QString FaultMatrixTest::shownText(const GameCase &game, GameFixture &rig, Step stage)
 {
     TerminalApp &app = rig.app();
     switch (stage) {
@@ -390,11 +519,11 @@ QString FaultMatrixTest::shownText(Card12Fixture &rig, Step stage)
     case Step::Entry:
         return app.lobbyScreen() ? app.lobbyScreen()->error_txt->text() : QString();
     default:
-        return rig.card12().view() ? rig.card12().view()->vessaInfo_txt->text() : QString();
+        return game.info(rig);
     }
 }
 
-Effect FaultMatrixTest::effectOf(Card12Fixture &rig)
+Effect FaultMatrixTest::effectOf(GameFixture &rig)
 {
     switch (rig.app().currentScreen()) {
     case Screen::LOGIN_SCREEN:
@@ -408,19 +537,25 @@ Effect FaultMatrixTest::effectOf(Card12Fixture &rig)
 
 void FaultMatrixTest::faults()
 {
+    QFETCH(int, game);
     QFETCH(QString, endpoint);
     QFETCH(Step, stage);
     QFETCH(Scripted, answer);
     QFETCH(Effect, effect);
     QFETCH(std::optional<QString>, text);
 
-    Card12Fixture rig(Reliability::Setup);
-    reachStage(rig, stage);
+    const GameCase played = gameCases().at(game);
+    std::unique_ptr<GameFixture> made = played.make();
+    GameFixture &rig = *made;
+    reachStage(played, rig, stage);
     if (QTest::currentTestFailed())
         return;
     const int before = rig.finishedCount(endpoint);
     rig.server().setNextReplies(endpoint, {answer});
-    sendRequest(rig, stage);
+    if (stage == Step::Entry)
+        rig.enterGame(played.screen);
+    else
+        sendRequest(rig, stage, endpoint);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(rig.waitForReplies(endpoint, before + 1), "the request was not answered");
@@ -434,20 +569,20 @@ void FaultMatrixTest::faults()
     else
         QCOMPARE(seen, effect);
     if (text)
-        QCOMPARE(shownText(rig, stage), *text);
+        QCOMPARE(shownText(played, rig, stage), *text);
     if (seen == Effect::StaysInGame) {
-        QVERIFY2(rig.card12().cycle().isRunning(), "the game stays but its draw cycle stopped");
+        QVERIFY2(rig.cycle().isRunning(), "the game stays but its draw cycle stopped");
         // Nor may the fault leave the draw stuck: a later draw opens its betting, or the game closes by its rules.
         const int draw = rig.app().game_count;
         bool goesOn = false;
         for (int second = 0; second < 2 * DRAW_PERIOD && !goesOn; ++second) {
             rig.seconds(1);
-            goesOn = rig.app().currentScreen() != Screen::CARD12_SCREEN
-                     || (rig.app().game_count != draw && rig.card12().board().isBettingOpen());
+            goesOn = rig.app().currentScreen() != played.screen
+                     || (rig.app().game_count != draw && rig.board().isBettingOpen());
         }
         QVERIFY2(goesOn, "the draw is stuck after the fault");
     } else {
-        QVERIFY2(!rig.card12().cycle().isRunning(), "the game is gone but its draw cycle runs on");
+        QVERIFY2(!rig.cycle().isRunning(), "the game is gone but its draw cycle runs on");
     }
 
     // Still responsive: whatever screen is left takes the next step with a normal server.
@@ -457,12 +592,12 @@ void FaultMatrixTest::faults()
             QVERIFY2(rig.signIn(), "sign-in no longer works");
         break;
     case Screen::LOBBY_SCREEN:
-        QVERIFY2(rig.enterGame(Screen::CARD12_SCREEN), "the game can no longer be entered");
+        QVERIFY2(rig.enterGame(played.screen), "the game can no longer be entered");
         break;
     default:
         rig.app().Exit_Game();
         QCOMPARE(rig.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QVERIFY2(rig.enterGame(Screen::CARD12_SCREEN), "the game can no longer be entered again");
+        QVERIFY2(rig.enterGame(played.screen), "the game can no longer be entered again");
         break;
     }
 }
