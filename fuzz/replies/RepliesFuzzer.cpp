@@ -1,13 +1,17 @@
 // Arbitrary bytes as the game server's reply, handed to the terminal's own reply handlers in a live terminal:
-// the sign-in screen, the lobby, or the twelve-card screen with betting open or closed. The server client holds
+// the sign-in screen, the lobby, or a game's screen (twelve-card, sixteen-card or double chance, the input
+// chooses) with betting open or closed. The server client holds
 // every call (its fuzzing seam) until the input decides what answers it: a body made of the input's bytes, a good
 // reply, a network failure. Afterwards the game is closed and the clock run on: nothing of it may keep going.
 // The info family opens the information page and the advance-draw page while betting is open and works their
-// lists on fuzzed and good replies alike.
+// lists on fuzzed and good replies alike (the twelve-card game, the one with an advance-draw page).
+// The stage paints nothing: the inputs exercise the reply readers and the handlers, not the painting.
 
 #include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12AdvancePageItem.h"
 #include "games/card12/ui/Card12DrawRowItem.h"
+#include "games/card16/screen/Card16Screen.h"
+#include "games/doubleCh/screen/DoubleChScreen.h"
 #include "games/info/HistoryPanel.h"
 #include "games/info/HistoryRow.h"
 #include "games/info/InfoPage.h"
@@ -50,6 +54,39 @@ const QByteArray GoodLogin = R"({"api_token":"t0k3n","blockedgames":[],"gamevers
            R"("03:32 AM","03:30 AM","03:28 AM","03:26 AM"],"tovakjokerwinposition":11,"usercredit":10000})";
 }
 
+// The other games' entry and draw result replies, as the stand-in server sends them.
+[[maybe_unused]] QByteArray goodCard16Entry(int gameTime)
+{
+    return QByteArray(R"({"gameplay":1841153,"gametime":)") + QByteArray::number(gameTime) +
+           R"(,"status":true,"card16bonus_history":[1,1,1,1,1,2,1,1,1,1],)"
+           R"("card16history":[11,2,15,10,7,9,0,6,13,8],"card16nextdraw":"2027-01-01 03:46:00 AM",)"
+           R"("card16_history_time":["03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
+           R"("03:32 AM","03:30 AM","03:28 AM","03:26 AM"],"card16winposition":11,"usercredit":10000})";
+}
+
+[[maybe_unused]] QByteArray goodDoubleChEntry(int gameTime)
+{
+    return QByteArray(R"({"gameplay":1841153,"gametime":)") + QByteArray::number(gameTime) +
+           R"(,"status":true,"dczelhistory_bonus":[1,1,1,1,1,2,1,1,1,1],)"
+           R"("dczel_history":[11,2,95,10,7,49,0,6,73,8],"dczelhistory_andar":[1,2,5,0,7,9,0,6,3,8],)"
+           R"("dczelhistory_bahar":[1,0,9,1,0,4,0,0,7,0],"dczelnextdraw":"2027-01-01 03:46:00 AM",)"
+           R"("dczelhistory_time":["03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
+           R"("03:32 AM","03:30 AM","03:28 AM","03:26 AM"],"dczelwinposition":11,"usercredit":10000})";
+}
+
+const QByteArray GoodCard16Result =
+    R"({"status":true,"usercredit":10500,"win_number":4,"gameplay":1841154,"gamebonus":2,"win_amount":500,)"
+    R"("msg":"","next_draw":"2027-01-01 03:48:00 AM","card16history":[4,11,2,15,10,7,9,0,6,13],)"
+    R"("card16history_time":["03:46 AM","03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
+    R"("03:32 AM","03:30 AM","03:28 AM"],"card16history_bonus":[2,1,1,1,1,1,2,1,1,1]})";
+
+const QByteArray GoodDoubleChResult =
+    R"({"status":true,"usercredit":10500,"win_number":42,"gameplay":1841154,"gamebonus":2,"win_amount":500,)"
+    R"("msg":"","dczelnextdraw":"2027-01-01 03:48:00 AM","dczelhistory":[42,11,2,95,10,7,49,0,6,73],)"
+    R"("dczel_history_andar":[2,1,2,5,0,7,9,0,6,3],"dczel_history_bahar":[4,1,0,9,1,0,4,0,0,7],)"
+    R"("dczel_history_time":["03:46 AM","03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
+    R"("03:32 AM","03:30 AM","03:28 AM"],"dczel_history_bonus":[2,1,1,1,1,1,2,1,1,1]})";
+
 const QByteArray GoodResult =
     R"({"status":true,"usercredit":10500,"win_number":4,"gameplay":1841154,"gamebonus":2,"win_amount":500,)"
     R"("msg":"","tovakjokernext_draw":"2027-01-01 03:48:00 AM","tovakjokerhistory":[4,11,2,11,10,7,9,7,6,10],)"
@@ -74,9 +111,11 @@ struct Terminal
     std::unique_ptr<QTemporaryDir> configDir;
     std::unique_ptr<TerminalApp> app;
     std::unique_ptr<Card12Screen> card12;
-    std::unique_ptr<PlaceholderGame> card16;
-    std::unique_ptr<PlaceholderGame> doubleCh;
+    std::unique_ptr<Card16Screen> card16;
+    std::unique_ptr<DoubleChScreen> doubleCh;
     std::unique_ptr<PlaceholderGame> singleCh;
+    // The game of this input, chosen by enter().
+    GameScreen *game = nullptr;
 
     ServerClient &server() { return app->server(); }
 
@@ -88,6 +127,17 @@ struct Terminal
     {
         for (int guard = 0; guard < 64 && !server().pendingEndpoints().isEmpty(); ++guard)
             server().deliverPending(server().pendingEndpoints().first(), ReplyOutcome::NetworkError, {});
+    }
+
+    // Signed in, from the lobby or the sign-in screen: the game and info families keep one session from input to
+    // input, so that an input pays for its game's screen only, not for the sign-in and lobby screens as well.
+    bool stayOrSignIn()
+    {
+        if (app->currentScreen() == Screen::LOBBY_SCREEN)
+            return true;
+        if (app->currentScreen() != Screen::LOGIN_SCREEN)
+            signOut();
+        return signIn(GoodLogin);
     }
 
     void signOut()
@@ -113,23 +163,67 @@ struct Terminal
 
     bool enterCard12(const QByteArray &reply, ReplyOutcome outcome = ReplyOutcome::Reply)
     {
-        app->jokerGame_Print_SelectionfN();
+        return enter(*card12, reply, outcome);
+    }
+
+    // The entry of `screen`'s game from the lobby, answered with `reply`.
+    bool enter(GameScreen &screen, const QByteArray &reply, ReplyOutcome outcome = ReplyOutcome::Reply)
+    {
+        game = &screen;
+        if (&screen == card12.get())
+            app->jokerGame_Print_SelectionfN();
+        else if (&screen == card16.get())
+            app->SixteenCard_Print_SelectionfN();
+        else
+            app->DoubleCh_Print_SelectionfN();
         if (!server().deliverPending(QStringLiteral("startgame"), outcome, reply))
             fail("entry sent no request");
         settle();
-        return app->currentScreen() == Screen::CARD12_SCREEN;
+        return app->currentScreen() == screen.screen();
+    }
+
+    // The game chosen by the input's next byte, and its good entry with `gameTime` seconds run.
+    GameScreen &chooseGame(FuzzedDataProvider &in) const
+    {
+        switch (in.ConsumeIntegralInRange<int>(0, 2)) {
+        case 0:
+            return *card12;
+        case 1:
+            return *card16;
+        default:
+            return *doubleCh;
+        }
+    }
+
+    QByteArray goodEntryOf(const GameScreen &screen, int gameTime) const
+    {
+        if (&screen == card12.get())
+            return goodEntry(gameTime);
+        if (&screen == card16.get())
+            return goodCard16Entry(gameTime);
+        return goodDoubleChEntry(gameTime);
+    }
+
+    QByteArray goodResultOf(const GameScreen &screen) const
+    {
+        if (&screen == card12.get())
+            return GoodResult;
+        if (&screen == card16.get())
+            return GoodCard16Result;
+        return GoodDoubleChResult;
     }
 
     // Closes the game if it is current, then runs the clock well past a draw: the closed game must send nothing
     // and keep no countdown.
     void closeAndCheck()
     {
-        if (app->currentScreen() == Screen::CARD12_SCREEN)
+        GameScreen &played = game ? *game : *card12;
+        if (app->currentScreen() == played.screen())
             app->Exit_Game();
         settle();
-        if (app->currentScreen() == Screen::CARD12_SCREEN)
+        if (app->currentScreen() == played.screen())
             fail("the game did not close");
-        if (card12->cycle().isRunning())
+        if (played.cycle().isRunning())
             fail("the draw cycle runs after the game closed");
         qsizetype before = 0;
         for (const QString &e : server().pendingEndpoints())
@@ -162,14 +256,15 @@ Terminal *terminal()
         TerminalConfig config;
         made->app = std::make_unique<TerminalApp>(config);
         made->card12 = std::make_unique<Card12Screen>(*made->app);
-        made->card16 = PlaceholderGame::standIn(*made->app, Screen::CARD16_SCREEN);
-        made->doubleCh = PlaceholderGame::standIn(*made->app, Screen::DOUBLE_CHANCE_SCREEN);
+        made->card16 = std::make_unique<Card16Screen>(*made->app);
+        made->doubleCh = std::make_unique<DoubleChScreen>(*made->app);
         made->singleCh = PlaceholderGame::standIn(*made->app, Screen::SINGLE_CHANCE_SCREEN);
         made->app->registerGame(made->card12.get());
         made->app->registerGame(made->card16.get());
         made->app->registerGame(made->doubleCh.get());
         made->app->registerGame(made->singleCh.get());
         made->app->start();
+        made->app->stage()->viewport()->setUpdatesEnabled(false);
         return made;
     }();
     return t;
@@ -209,14 +304,18 @@ QByteArray bodyOf(FuzzedDataProvider &in)
 [[maybe_unused]] void answerLastVisit(Terminal &t, FuzzedDataProvider &in, const QStringList &calls,
                                       QByteArray (*good)(const QString &))
 {
-    if (t.app->currentScreen() != Screen::CARD12_SCREEN)
+    GameScreen &game = *t.game;
+    if (t.app->currentScreen() != game.screen())
         return;
-    Card12Screen &game = *t.card12;
-    if (!game.view() || !game.infoPage())
+    // The twelve-card game's advance-draw page is a page of the visit too.
+    const auto advanceShown = [&t, &game] {
+        return &game == t.card12.get() && t.card12->view()->card12AdvanceDrawPage->isVisible();
+    };
+    if (!game.infoPage() || (&game == t.card12.get() && !t.card12->view()))
         fail("the game screen lost its pages");
     const qint64 staked = game.board().totalBet();
     const bool open = game.board().isBettingOpen();
-    const bool advanceShown = game.view()->card12AdvanceDrawPage->isVisible();
+    const bool advanceWasShown = advanceShown();
     const bool infoShown = game.infoPage()->isVisible();
     for (const QString &endpoint : calls) {
         if (good && in.ConsumeIntegralInRange<int>(0, 2) == 0)
@@ -225,13 +324,13 @@ QByteArray bodyOf(FuzzedDataProvider &in)
             t.server().deliverPending(endpoint, outcomeOf(in), bodyOf(in));
     }
     t.settle();
-    if (t.app->currentScreen() != Screen::CARD12_SCREEN)
+    if (t.app->currentScreen() != game.screen())
         fail("a reply of the last visit closed the game");
     if (game.board().totalBet() != staked)
         fail("a reply of the last visit changed the board");
     if (game.board().isBettingOpen() != open)
         fail("a reply of the last visit opened or closed betting");
-    if (!game.view() || !game.infoPage() || game.view()->card12AdvanceDrawPage->isVisible() != advanceShown ||
+    if (!game.infoPage() || (&game == t.card12.get() && !t.card12->view()) || advanceShown() != advanceWasShown ||
         game.infoPage()->isVisible() != infoShown)
         fail("a reply of the last visit opened or closed a page");
 }
@@ -276,8 +375,9 @@ void run(Terminal &t, FuzzedDataProvider &in)
         t.app->change_password();
         t.server().deliverPending(QStringLiteral("passwordchange"), outcomeOf(in), bodyOf(in));
     }
+    GameScreen &game = t.chooseGame(in);
     const ReplyOutcome outcome = outcomeOf(in);
-    if (t.enterCard12(bodyOf(in), outcome)) {
+    if (t.enter(game, bodyOf(in), outcome)) {
         // Let the entered game run through a draw with the server silent, then close it.
         TimeSource::instance().advance(in.ConsumeIntegralInRange<int>(0, 130000));
         t.closeAndCheck();
@@ -362,7 +462,7 @@ void run(Terminal &t, FuzzedDataProvider &in)
     t.app->autoBet_enabled = in.ConsumeBool();
     t.app->autoClaim_enabled = in.ConsumeBool();
     t.app->muteSound = false;
-    if (!t.signIn(GoodLogin))
+    if (!t.stayOrSignIn())
         fail("good sign-in refused");
     // Mostly with betting open (the pages open only then), sometimes with the last seconds before it closes.
     if (!t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 112))))
@@ -540,41 +640,56 @@ void run(Terminal &t, FuzzedDataProvider &in)
 
 #elif defined(REPLY_FAMILY_game)
 
+// The moves that only the twelve-card screen has: the random pick and Double, Clear and Repeat.
+void card12Moves(Card12Screen &game, FuzzedDataProvider &in)
+{
+    if (in.ConsumeBool()) {
+        game.vessaRandNumClickedfN(in.ConsumeIntegralInRange<int>(0, 12));
+        game.card12_double_bet_clicked();
+    } else {
+        game.card12_clear_all_bet_clicked();
+        game.card12_repeat_bet_clicked();
+    }
+}
+
 void run(Terminal &t, FuzzedDataProvider &in)
 {
-    if (!t.signIn(GoodLogin))
+    if (!t.stayOrSignIn())
         fail("good sign-in refused");
+    GameScreen &game = t.chooseGame(in);
     // Seconds already run of the draw: betting open (before 110) or closed.
-    if (!t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 119))))
+    if (!t.enter(game, t.goodEntryOf(game, in.ConsumeIntegralInRange<int>(0, 119))))
         fail("good entry refused");
-    Card12Screen &game = *t.card12;
+    const int cells = game.board().cellCount();
     for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
         switch (in.ConsumeIntegralInRange<int>(0, 12)) {
         case 0:
             TimeSource::instance().advance(in.ConsumeIntegralInRange<int>(1, 20000));
             break;
         case 1:
-            game.card12_coin_select_fn(in.ConsumeIntegralInRange<int>(-1, 6));
-            game.card12_bettingStarts(in.ConsumeIntegralInRange<int>(-1, 12));
+            game.selectChip(in.ConsumeIntegralInRange<int>(-1, 6));
+            game.placeChip(in.ConsumeIntegralInRange<int>(-1, cells));
             break;
         case 2:
-            game.card12_row_column_fn(in.ConsumeIntegralInRange<int>(0, 20));
+            game.placeOnGroup(in.ConsumeIntegralInRange<int>(-1, cells));
             break;
         case 3:
-            game.card12_buyTicket_fn();
+            game.buyBoard();
             break;
         case 4:
-            game.card12_claim_fn(QString::fromUtf8(in.ConsumeRandomLengthString(32)));
+            game.tickets().claim(QString::fromUtf8(in.ConsumeRandomLengthString(32)));
             break;
         case 5:
-            game.card12_claimAll_fn();
+            game.tickets().claimAll();
             break;
         case 6:
-            game.card12_cancel_ticket_fn(QString::fromUtf8(in.ConsumeRandomLengthString(32)));
+            game.tickets().cancel(QString::fromUtf8(in.ConsumeRandomLengthString(32)));
             break;
         case 7:
-            game.vessaRandNumClickedfN(in.ConsumeIntegralInRange<int>(0, 12));
-            game.card12_double_bet_clicked();
+            if (&game == t.card12.get())
+                card12Moves(*t.card12, in);
+            else
+                game.takeBack(in.ConsumeIntegralInRange<int>(-1, cells));
             break;
         case 8:
         case 9: {
@@ -588,12 +703,22 @@ void run(Terminal &t, FuzzedDataProvider &in)
         }
         case 10: {
             // A good answer to the draw result, so fuzzed replies also meet a spinning wheel and a shown result.
-            t.server().deliverPending(QStringLiteral("drawbet"), ReplyOutcome::Reply, GoodResult);
+            t.server().deliverPending(QStringLiteral("drawbet"), ReplyOutcome::Reply, t.goodResultOf(game));
             break;
         }
         case 11:
-            game.card12_clear_all_bet_clicked();
-            game.card12_repeat_bet_clicked();
+            // Double, Clear and Repeat of the board (refused by it while betting is closed).
+            switch (in.ConsumeIntegralInRange<int>(0, 2)) {
+            case 0:
+                game.board().doubleBet();
+                break;
+            case 1:
+                game.board().clearAll();
+                break;
+            default:
+                game.board().repeatBet();
+                break;
+            }
             break;
         default: {
             // Out to the lobby and straight back in, with calls of the first visit still held: their replies
@@ -602,13 +727,13 @@ void run(Terminal &t, FuzzedDataProvider &in)
             t.app->Exit_Game();
             t.settle();
             if (t.app->currentScreen() == Screen::LOBBY_SCREEN &&
-                t.enterCard12(goodEntry(in.ConsumeIntegralInRange<int>(0, 119))) && in.ConsumeBool())
+                t.enter(game, t.goodEntryOf(game, in.ConsumeIntegralInRange<int>(0, 119))) && in.ConsumeBool())
                 answerLastVisit(t, in, calls, nullptr);
             break;
         }
         }
         t.settle();
-        if (t.app->currentScreen() != Screen::CARD12_SCREEN)
+        if (t.app->currentScreen() != game.screen())
             break;
     }
     t.closeAndCheck();
@@ -625,7 +750,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Terminal &t = *terminal();
     FuzzedDataProvider in(data, size);
     run(t, in);
+#if defined(REPLY_FAMILY_game) || defined(REPLY_FAMILY_info)
+    // Back in the lobby (or signed out by a reply): what is still held fails there.
+    t.drain();
+    t.settle();
+#else
     t.signOut();
+#endif
     QCoreApplication::processEvents();
     return 0;
 }
