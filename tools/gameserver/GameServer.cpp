@@ -770,28 +770,31 @@ bool GameServer::isDecided(qint64 draw) const
 
 void GameServer::settleTickets()
 {
-    QList<qsizetype> open;
-    for (qsizetype i : std::as_const(m_pending)) {
-        Ticket &ticket = m_tickets[i];
-        if (ticket.state != TicketState::Pending)
-            continue;
-        if (!isDecided(ticket.draw)) {
-            open.append(i);
-            continue;
-        }
-        const Outcome o = outcome(ticket.game, ticket.draw);
-        ticket.result = o.result;
-        ticket.bonus = o.bonus;
-        ticket.win = GameRules::win(ticket.game, ticket.stakes, o.result, o.bonus);
-        ticket.state = TicketState::Settled;
-        if (ticket.win > 0 && ticket.printStat == 2) {
-            if (Account *a = accountByName(ticket.user)) {
-                a->credit += ticket.win;
-                ticket.claimed = true;
-            }
+    // A later draw closes later: the decided draws are the first ones of the map.
+    const QDateTime t = now();
+    while (!m_pendingByDraw.isEmpty() && t >= DrawClock::closeTime(m_pendingByDraw.firstKey())) {
+        const QList<qsizetype> decided = m_pendingByDraw.take(m_pendingByDraw.firstKey());
+        for (qsizetype i : decided)
+            settle(m_tickets[i]);
+    }
+}
+
+void GameServer::settle(Ticket &ticket)
+{
+    // A cancelled ticket stays in its draw's list and is passed over here.
+    if (ticket.state != TicketState::Pending)
+        return;
+    const Outcome o = outcome(ticket.game, ticket.draw);
+    ticket.result = o.result;
+    ticket.bonus = o.bonus;
+    ticket.win = GameRules::win(ticket.game, ticket.stakes, o.result, o.bonus);
+    ticket.state = TicketState::Settled;
+    if (ticket.win > 0 && ticket.printStat == 2) {
+        if (Account *a = accountByName(ticket.user)) {
+            a->credit += ticket.win;
+            ticket.claimed = true;
         }
     }
-    m_pending = std::move(open);
 }
 
 // ---- tickets ----------------------------------------------------------------------------------------------------
@@ -915,7 +918,7 @@ QJsonObject GameServer::playBet(Account &account, GameKind game, bool longPeriod
     m_tickets.append(ticket);
     m_ticketById.insert(ticket.id, index);
     m_ticketsByUserGame[{ticket.user, int(game)}].append(index);
-    m_pending.append(index);
+    m_pendingByDraw[ticket.draw].append(index);
 
     QJsonObject reply{{"status", true}, {"unique_id", ticket.id}, {"msg", ""}};
     if (game == GameKind::Card12)

@@ -148,6 +148,7 @@ private:
     Outcome outcome(GameKind game, qint64 draw) const;
     bool isDecided(qint64 draw) const;
     void settleTickets();
+    void settle(Ticket &ticket);
     void addHistory(QJsonObject &reply, GameKind game, qint64 latestDraw, bool longPeriod, bool entryKeys) const;
     Ticket *findTicket(const QString &user, GameKind game, const QString &ticketId);
     // The user's tickets of the game, oldest first.
@@ -176,7 +177,7 @@ private:
     QList<Ticket> m_tickets;
     QHash<QString, qsizetype> m_ticketById;
     QHash<QPair<QString, int>, QList<qsizetype>> m_ticketsByUserGame; // oldest first
-    QList<qsizetype> m_pending;                                        // not yet settled or cancelled
+    QMap<qint64, QList<qsizetype>> m_pendingByDraw;                    // by draw, until it is decided
     qint64 m_nextUserId = 1001;
     qint64 m_nextTicket = 0;
     quint64 m_seed = 0;
