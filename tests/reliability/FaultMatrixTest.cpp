@@ -9,6 +9,8 @@
 #include "games/core/DrawTimer.h"
 #include "games/play/GameScreen.h"
 #include "games/play/TicketDesk.h"
+#include "games/info/HistoryPanel.h"
+#include "games/info/InfoPage.h"
 #include "support/Card16Fixture.h"
 #include "support/DoubleChFixture.h"
 #include "terminal/LobbyScreen.h"
@@ -42,6 +44,11 @@ enum class Step
     Claim,
     ClaimAll,
     Cancel,
+    // The information page: history, results, report, a ticket's details.
+    History,
+    Results,
+    Report,
+    Details,
 };
 
 enum class Effect
@@ -322,6 +329,49 @@ QList<RequestCase> gameRequestCases(const GameCase &game)
          {{QStringLiteral("status"), true}, {QStringLiteral("newcredit"), QStringLiteral("back")}},
          {},
          closed, {Effect::StaysInGame, QStringLiteral("Ticket Cancel failed.")}, stays},
+        // The information page never closes a game and never asks again: a failed list stays empty.
+        {QStringLiteral("gamesummary"), Step::History,
+         {{QStringLiteral("status"), QStringLiteral("true")}, {QStringLiteral("game_id"), QJsonArray{"1"}}},
+         {{QStringLiteral("status"), true}},
+         {{QStringLiteral("status"), true}, {QStringLiteral("game_id"), QStringLiteral("1")},
+          {QStringLiteral("total_pages"), QStringLiteral("many")}},
+         {{QStringLiteral("status"), true},
+          {QStringLiteral("game_id"), QJsonArray{"3", "2", "1"}},
+          {QStringLiteral("game_play"), numbers({8})},
+          {QStringLiteral("start_point"), numbers({100})},
+          {QStringLiteral("play"), numbers({10})},
+          {QStringLiteral("win"), numbers({0})},
+          {QStringLiteral("end"), numbers({90})},
+          {QStringLiteral("end_point"), numbers({90})},
+          {QStringLiteral("ticket_status"), QJsonArray{"NO WIN"}},
+          {QStringLiteral("result"), numbers({4})},
+          {QStringLiteral("double_bonus"), numbers({1})},
+          {QStringLiteral("draw_time"), QJsonArray{"2027-01-01 03:46:00 AM"}},
+          {QStringLiteral("ticket_time"), QJsonArray{"2027-01-01 03:45:00 AM"}},
+          {QStringLiteral("current_page"), 1},
+          {QStringLiteral("total_pages"), 1},
+          {QStringLiteral("total_summary_act"), 3}},
+         stays, stays, stays},
+        {QStringLiteral("gamedraws"), Step::Results,
+         {{QStringLiteral("status"), QStringLiteral("yes")}, {QStringLiteral("data"), QJsonArray()}},
+         {{QStringLiteral("status"), true}},
+         {{QStringLiteral("status"), true}, {QStringLiteral("data"), QStringLiteral("none")}},
+         {},
+         stays, stays, stays},
+        {QStringLiteral("account"), Step::Report,
+         {{QStringLiteral("status"), 1}, {QStringLiteral("play_point"), 5}},
+         {{QStringLiteral("status"), true}},
+         {{QStringLiteral("status"), true}, {QStringLiteral("play_point"), QStringLiteral("lots")},
+          {QStringLiteral("win_point"), numbers({1})}},
+         {},
+         stays, stays, stays},
+        {QStringLiteral("printbet"), Step::Details,
+         {{QStringLiteral("status"), QStringLiteral("ok")}},
+         {{QStringLiteral("status"), true}},
+         {{QStringLiteral("status"), true}, {QStringLiteral("play_details"), QStringLiteral("none")},
+          {QStringLiteral("winamount"), QStringLiteral("x")}},
+         {},
+         stays, stays, stays},
     };
 }
 
@@ -450,6 +500,25 @@ void FaultMatrixTest::reachStage(const GameCase &game, GameFixture &rig, Step st
     rig.alignDraw(95);
     QVERIFY(rig.enterGame(game.screen));
     QVERIFY(rig.board().isBettingOpen());
+    if (stage < Step::History)
+        return;
+    // The information page open on a history of one ticket, its row chosen for the details.
+    if (stage == Step::Details) {
+        sendRequest(rig, Step::Purchase, QStringLiteral("playbet"));
+        QVERIFY(rig.waitIdle());
+    }
+    if (stage != Step::History) {
+        QVERIFY(rig.game().infoPage()->open());
+        QVERIFY(rig.waitIdle());
+    }
+    if (stage == Step::Details) {
+        // Some games open on the unclaimed wins: the ticket is on the whole history.
+        rig.game().infoPage()->showTab(InfoTab::GameHistory);
+        QVERIFY(rig.waitIdle());
+        HistoryPanel *history = rig.game().infoPage()->historyPanel();
+        history->selectRow(history->rows().value(0));
+        QVERIFY(history->selectedTicket().has_value() && !history->selectedTicket()->isEmpty());
+    }
 }
 
 void FaultMatrixTest::sendRequest(GameFixture &rig, Step stage, const QString &endpoint)
@@ -502,6 +571,18 @@ void FaultMatrixTest::sendRequest(GameFixture &rig, Step stage, const QString &e
         break;
     case Step::Cancel:
         game.tickets().cancel(QStringLiteral("T404"));
+        break;
+    case Step::History:
+        QVERIFY(game.infoPage()->open());
+        break;
+    case Step::Results:
+        game.infoPage()->showTab(InfoTab::Result);
+        break;
+    case Step::Report:
+        game.infoPage()->showTab(InfoTab::Report);
+        break;
+    case Step::Details:
+        game.infoPage()->historyPanel()->detailsPressed();
         break;
     }
 }
@@ -570,6 +651,12 @@ void FaultMatrixTest::faults()
         QCOMPARE(seen, effect);
     if (text)
         QCOMPARE(shownText(played, rig, stage), *text);
+    if (stage == Step::History && answer.kind != Scripted::Kind::Json) {
+        // Nothing came of the failed history: no row holds a ticket.
+        HistoryPanel *history = rig.game().infoPage()->historyPanel();
+        history->selectRow(history->rows().value(0));
+        QVERIFY2(!history->selectedTicket() || history->selectedTicket()->isEmpty(), "a failed history shows rows");
+    }
     if (seen == Effect::StaysInGame) {
         QVERIFY2(rig.cycle().isRunning(), "the game stays but its draw cycle stopped");
         // Nor may the fault leave the draw stuck: a later draw opens its betting, or the game closes by its rules.
