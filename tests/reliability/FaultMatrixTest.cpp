@@ -104,18 +104,59 @@ struct Exception
     Expectation expected;
 };
 
-// A game as the matrix plays it: its fixture, where it shows its texts, its entry and draw result replies with a
-// given history of results (the arrays beside the history as long as it), and where its rules differ.
+// The keys a game's entry and draw result replies carry their next draw and history under; the arrays beside
+// the history (times, bonuses, and the double chance game's digits) hold a fixed value as often as it has results.
+struct WireKeys
+{
+    QString entryNext, entryLast, entryHistory;
+    QList<std::pair<QString, QJsonValue>> entryBeside;
+    QString resultNext, resultHistory;
+    QList<std::pair<QString, QJsonValue>> resultBeside;
+};
+
+QJsonObject entryReply(const WireKeys &keys, const QJsonArray &history)
+{
+    QJsonObject o{{QStringLiteral("status"), true},
+                  {QStringLiteral("usercredit"), 10000},
+                  {QStringLiteral("gameplay"), 7},
+                  {QStringLiteral("gametime"), 20},
+                  {keys.entryLast, 3},
+                  {keys.entryNext, QStringLiteral("2027-01-01 03:46:00 AM")},
+                  {keys.entryHistory, history}};
+    for (const auto &[key, value] : keys.entryBeside)
+        o.insert(key, repeated(history.size(), value));
+    return o;
+}
+
+QJsonObject resultReply(const WireKeys &keys, const QJsonArray &history)
+{
+    QJsonObject o{{QStringLiteral("status"), true},
+                  {QStringLiteral("usercredit"), 10000},
+                  {QStringLiteral("win_number"), 4},
+                  {QStringLiteral("gameplay"), 8},
+                  {QStringLiteral("gamebonus"), 1},
+                  {QStringLiteral("win_amount"), 0},
+                  {keys.resultNext, QStringLiteral("2027-01-01 03:48:00 AM")},
+                  {keys.resultHistory, history}};
+    for (const auto &[key, value] : keys.resultBeside)
+        o.insert(key, repeated(history.size(), value));
+    return o;
+}
+
+// A game as the matrix plays it: its fixture, where it shows its texts, the keys of its replies, and where its
+// rules differ.
 struct GameCase
 {
     const char *name;
     Screen screen;
     std::function<std::unique_ptr<GameFixture>()> make;
     std::function<QString(GameFixture &)> info;
-    std::function<QJsonObject(const QJsonArray &)> entry;
-    std::function<QJsonObject(const QJsonArray &)> result;
+    WireKeys keys;
     int timeFixRun; // the server's seconds run at the draw's first time fix, after an entry with 95 s left
     QList<Exception> exceptions;
+
+    QJsonObject entry(const QJsonArray &history) const { return entryReply(keys, history); }
+    QJsonObject result(const QJsonArray &history) const { return resultReply(keys, history); }
 };
 
 const QString NetworkError = QStringLiteral("Network Error!!!");
@@ -123,88 +164,31 @@ const QString NetworkError = QStringLiteral("Network Error!!!");
 QList<GameCase> gameCases()
 {
     const Expectation closed{Effect::GameClosed, std::nullopt};
+    const QJsonValue time = QStringLiteral("03:44 AM");
     return {
         {"card12", Screen::CARD12_SCREEN, [] { return std::make_unique<Card12Fixture>(Reliability::Setup); },
          [](GameFixture &f) { return static_cast<Card12Fixture &>(f).info(); },
-         [](const QJsonArray &history) {
-             return QJsonObject{{QStringLiteral("status"), true},
-                                {QStringLiteral("usercredit"), 10000},
-                                {QStringLiteral("gameplay"), 7},
-                                {QStringLiteral("gametime"), 20},
-                                {QStringLiteral("tovakjokerwinposition"), 3},
-                                {QStringLiteral("tovakjokernextdraw"), QStringLiteral("2027-01-01 03:46:00 AM")},
-                                {QStringLiteral("tovakjokerhistory"), history},
-                                {QStringLiteral("tovakjokertime_history"), repeated(history.size(), QStringLiteral("03:44 AM"))},
-                                {QStringLiteral("tovakjokerbonus_history"), repeated(history.size(), 1)}};
-         },
-         [](const QJsonArray &history) {
-             return QJsonObject{{QStringLiteral("status"), true},
-                                {QStringLiteral("usercredit"), 10000},
-                                {QStringLiteral("win_number"), 4},
-                                {QStringLiteral("gameplay"), 8},
-                                {QStringLiteral("gamebonus"), 1},
-                                {QStringLiteral("win_amount"), 0},
-                                {QStringLiteral("tovakjokernext_draw"), QStringLiteral("2027-01-01 03:48:00 AM")},
-                                {QStringLiteral("tovakjokerhistory"), history},
-                                {QStringLiteral("tovakjokerhistory_time"), repeated(history.size(), QStringLiteral("03:46 AM"))},
-                                {QStringLiteral("tovakjokerhistory_bonus"), repeated(history.size(), 1)}};
-         },
+         {QStringLiteral("tovakjokernextdraw"), QStringLiteral("tovakjokerwinposition"),
+          QStringLiteral("tovakjokerhistory"),
+          {{QStringLiteral("tovakjokertime_history"), time}, {QStringLiteral("tovakjokerbonus_history"), 1}},
+          QStringLiteral("tovakjokernext_draw"), QStringLiteral("tovakjokerhistory"),
+          {{QStringLiteral("tovakjokerhistory_time"), time}, {QStringLiteral("tovakjokerhistory_bonus"), 1}}},
          30, {}},
         {"card16", Screen::CARD16_SCREEN, [] { return std::make_unique<Card16Fixture>(Reliability::Setup); },
          [](GameFixture &f) { return static_cast<Card16Fixture &>(f).info(); },
-         [](const QJsonArray &history) {
-             return QJsonObject{{QStringLiteral("status"), true},
-                                {QStringLiteral("usercredit"), 10000},
-                                {QStringLiteral("gameplay"), 7},
-                                {QStringLiteral("gametime"), 20},
-                                {QStringLiteral("card16winposition"), 3},
-                                {QStringLiteral("card16nextdraw"), QStringLiteral("2027-01-01 03:46:00 AM")},
-                                {QStringLiteral("card16history"), history},
-                                {QStringLiteral("card16_history_time"), repeated(history.size(), QStringLiteral("03:44 AM"))},
-                                {QStringLiteral("card16bonus_history"), repeated(history.size(), 1)}};
-         },
-         [](const QJsonArray &history) {
-             return QJsonObject{{QStringLiteral("status"), true},
-                                {QStringLiteral("usercredit"), 10000},
-                                {QStringLiteral("win_number"), 4},
-                                {QStringLiteral("gameplay"), 8},
-                                {QStringLiteral("gamebonus"), 1},
-                                {QStringLiteral("win_amount"), 0},
-                                {QStringLiteral("next_draw"), QStringLiteral("2027-01-01 03:48:00 AM")},
-                                {QStringLiteral("card16history"), history},
-                                {QStringLiteral("card16history_time"), repeated(history.size(), QStringLiteral("03:46 AM"))},
-                                {QStringLiteral("card16history_bonus"), repeated(history.size(), 1)}};
-         },
+         {QStringLiteral("card16nextdraw"), QStringLiteral("card16winposition"), QStringLiteral("card16history"),
+          {{QStringLiteral("card16_history_time"), time}, {QStringLiteral("card16bonus_history"), 1}},
+          QStringLiteral("next_draw"), QStringLiteral("card16history"),
+          {{QStringLiteral("card16history_time"), time}, {QStringLiteral("card16history_bonus"), 1}}},
          40, {}},
         {"doubleCh", Screen::DOUBLE_CHANCE_SCREEN, [] { return std::make_unique<DoubleChFixture>(Reliability::Setup); },
          [](GameFixture &f) { return static_cast<DoubleChFixture &>(f).info(); },
-         [](const QJsonArray &history) {
-             return QJsonObject{{QStringLiteral("status"), true},
-                                {QStringLiteral("usercredit"), 10000},
-                                {QStringLiteral("gameplay"), 7},
-                                {QStringLiteral("gametime"), 20},
-                                {QStringLiteral("dczelwinposition"), 3},
-                                {QStringLiteral("dczelnextdraw"), QStringLiteral("2027-01-01 03:46:00 AM")},
-                                {QStringLiteral("dczel_history"), history},
-                                {QStringLiteral("dczelhistory_andar"), repeated(history.size(), 3)},
-                                {QStringLiteral("dczelhistory_bahar"), repeated(history.size(), 0)},
-                                {QStringLiteral("dczelhistory_time"), repeated(history.size(), QStringLiteral("03:44 AM"))},
-                                {QStringLiteral("dczelhistory_bonus"), repeated(history.size(), 1)}};
-         },
-         [](const QJsonArray &history) {
-             return QJsonObject{{QStringLiteral("status"), true},
-                                {QStringLiteral("usercredit"), 10000},
-                                {QStringLiteral("win_number"), 4},
-                                {QStringLiteral("gameplay"), 8},
-                                {QStringLiteral("gamebonus"), 1},
-                                {QStringLiteral("win_amount"), 0},
-                                {QStringLiteral("dczelnextdraw"), QStringLiteral("2027-01-01 03:48:00 AM")},
-                                {QStringLiteral("dczelhistory"), history},
-                                {QStringLiteral("dczel_history_andar"), repeated(history.size(), 4)},
-                                {QStringLiteral("dczel_history_bahar"), repeated(history.size(), 0)},
-                                {QStringLiteral("dczel_history_time"), repeated(history.size(), QStringLiteral("03:46 AM"))},
-                                {QStringLiteral("dczel_history_bonus"), repeated(history.size(), 1)}};
-         },
+         {QStringLiteral("dczelnextdraw"), QStringLiteral("dczelwinposition"), QStringLiteral("dczel_history"),
+          {{QStringLiteral("dczelhistory_andar"), 3}, {QStringLiteral("dczelhistory_bahar"), 0},
+           {QStringLiteral("dczelhistory_time"), time}, {QStringLiteral("dczelhistory_bonus"), 1}},
+          QStringLiteral("dczelnextdraw"), QStringLiteral("dczelhistory"),
+          {{QStringLiteral("dczel_history_andar"), 4}, {QStringLiteral("dczel_history_bahar"), 0},
+           {QStringLiteral("dczel_history_time"), time}, {QStringLiteral("dczel_history_bonus"), 1}}},
          40,
          // Any draw result that is neither "wait" nor true closes the double chance game.
          {{QStringLiteral("drawbet"), Fault::StatusType, closed}}},
