@@ -1,16 +1,16 @@
-// Every request of the terminal and of each game, answered in turn with a text that is not JSON, a status of the
-// wrong type, missing keys, values of the wrong type, history arrays that are too short, a dropped connection and
-// an answer later than the time-out. Each row states what the terminal must do (closed game, ignored reply, text
-// shown) and then checks that it still responds. The rows are a table of game, request and fault: the requests of
-// the shell (sign-in, login message, password change) run once, with the first game.
+// Every request of the terminal and of each game, its information page's included, answered in turn with a text
+// that is not JSON, a status of the wrong type, missing keys, values of the wrong type, arrays that are too short, a
+// dropped connection and an answer later than the time-out. Each row states what the terminal must do (closed
+// game, ignored reply, text shown) and then checks that it still responds. The rows are a table of game, request
+// and fault: the requests of the shell (sign-in, login message, password change) run once, with the first game.
 
 #include "reliability/ReliabilitySetup.h"
 
 #include "games/core/DrawTimer.h"
-#include "games/play/GameScreen.h"
-#include "games/play/TicketDesk.h"
 #include "games/info/HistoryPanel.h"
 #include "games/info/InfoPage.h"
+#include "games/play/GameScreen.h"
+#include "games/play/TicketDesk.h"
 #include "support/Card16Fixture.h"
 #include "support/DoubleChFixture.h"
 #include "terminal/LobbyScreen.h"
