@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class ButtonItem;
+class QGraphicsItem;
+class QPainter;
+class QPointF;
+class QRectF;
+class TextItem;
+
+// The pieces a game screen is laid out with, in the terminal's one look: named texts and buttons, the round
+// icon buttons of the top bar, the on/off switch, and the panels and labels drawn on a screen's backdrop.
+namespace ScreenParts {
+
+enum class Glyph
+{
+    Info,
+    Settings,
+    Music,
+};
+
+TextItem *text(const QString &name, const QRectF &box, qreal size, QColor color, QGraphicsItem *parent,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int weight = QFont::Bold);
+// A stock button whose label fits its height.
+ButtonItem *button(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent);
+// A round icon button. For info and settings frame 2 is the active (gold) look; the music button's two frames are
+// sound on and muted, both live.
+ButtonItem *iconButton(const QString &name, const QRectF &box, Glyph glyph, QGraphicsItem *parent);
+// An on/off switch with its label on the right: frame 1 off, frame 2 on.
+ButtonItem *toggle(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent);
+
+void paintGlyph(QPainter *p, const QPointF &centre, qreal size, Glyph glyph, QColor ink, int frame);
+// A raised panel of the backdrop, with its title centred at the top.
+void paintPanel(QPainter *p, const QRectF &r, const QString &title = QString());
+// A small caption in the muted colour.
+void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+} // namespace ScreenParts
