@@ -131,6 +131,47 @@ void paintPanel(QPainter *p, const QRectF &r, const QString &title)
     }
 }
 
+void paintPool(QPainter *p, const QPointF &centre, qreal radius)
+{
+    QRadialGradient pool(centre, radius);
+    pool.setColorAt(0, QColor(0xff243a6b));
+    pool.setColorAt(1, QColor::fromRgba(0x000b1120));
+    p->setPen(Qt::NoPen);
+    p->setBrush(pool);
+    p->drawEllipse(centre, radius, radius);
+}
+
+void paintFelt(QPainter *p, const QRectF &r)
+{
+    p->setPen(QPen(QColor(Theme::GoldDeep), 2));
+    QRadialGradient felt(r.center(), r.width() * 0.7);
+    felt.setColorAt(0, QColor(0xff1d5a45));
+    felt.setColorAt(1, QColor(0xff0b2a20));
+    p->setBrush(felt);
+    p->drawRoundedRect(r, 18, 18);
+    p->setPen(QPen(QColor(242, 179, 61, 70), 1));
+    p->setBrush(Qt::NoBrush);
+    p->drawRoundedRect(r.adjusted(6, 6, -6, -6), 13, 13);
+}
+
+void paintAmountRows(QPainter *p, const QRectF &panel, const QStringList &labels)
+{
+    for (int i = 0; i < labels.size(); ++i) {
+        const QRectF row(panel.left() + 8, panel.top() + 8 + i * 46, panel.width() - 16, 44);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0xff0a1120));
+        p->drawRoundedRect(row, 8, 8);
+        paintLabel(p, row.adjusted(10, 0, 0, 0), labels[i]);
+    }
+}
+
+void paintTray(QPainter *p, const QRectF &r)
+{
+    p->setPen(QPen(QColor(Theme::Line), 1.2));
+    p->setBrush(Theme::verticalGradient(r, QColor(0xff18233d), QColor(0xff0c1322)));
+    p->drawRoundedRect(r, 16, 16);
+}
+
 void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align)
 {
     p->setPen(QColor(Theme::TextMuted));

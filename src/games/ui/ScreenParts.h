@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class ButtonItem;
 class QGraphicsItem;
@@ -35,6 +36,14 @@ ButtonItem *toggle(const QString &name, const QRectF &box, const QString &label,
 void paintGlyph(QPainter *p, const QPointF &centre, qreal size, Glyph glyph, QColor ink, int frame);
 // A raised panel of the backdrop, with its title centred at the top.
 void paintPanel(QPainter *p, const QRectF &r, const QString &title = QString());
+// The soft pool of light a wheel stands in.
+void paintPool(QPainter *p, const QPointF &centre, qreal radius);
+// A board's green felt with its gold border.
+void paintFelt(QPainter *p, const QRectF &r);
+// The dark rows of an amounts panel, one per label, 46 apart from the panel's top.
+void paintAmountRows(QPainter *p, const QRectF &panel, const QStringList &labels);
+// The tray along the bottom of a screen.
+void paintTray(QPainter *p, const QRectF &r);
 // A small caption in the muted colour.
 void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -28,15 +28,7 @@ void paintBox(QPainter *p, const QRectF &r, int frame)
     p->setPen(QPen(QColor(0xff33456e), 1));
     p->setBrush(Theme::verticalGradient(r, QColor(0xff1b2745), QColor(0xff111a30)));
     p->drawRoundedRect(r, 8, 8);
-    const QPointF c(r.center().x(), r.top() + 3 + BallSize / 2);
-    const QColor colour = SingleChLook::digitColour(frame - 1);
-    QRadialGradient ball(c - QPointF(BallSize * 0.18, BallSize * 0.2), BallSize * 0.7);
-    ball.setColorAt(0, colour.lighter(160));
-    ball.setColorAt(0.6, colour);
-    ball.setColorAt(1, colour.darker(150));
-    p->setPen(QPen(QColor(255, 255, 255, 90), 1));
-    p->setBrush(ball);
-    p->drawEllipse(c, BallSize / 2, BallSize / 2);
+    SingleChLook::paintBall(p, QPointF(r.center().x(), r.top() + 3 + BallSize / 2), BallSize / 2, frame - 1);
 }
 
 qreal easeOut(qreal t)

@@ -65,20 +65,6 @@ QRectF cellBox(int digit)
                   CellHeight);
 }
 
-void paintBall(QPainter *p, const QPointF &c, qreal radius, QColor colour)
-{
-    p->setPen(Qt::NoPen);
-    p->setBrush(QColor(0, 0, 0, 80));
-    p->drawEllipse(c + QPointF(0, 3), radius, radius);
-    QRadialGradient ball(c - QPointF(radius * 0.35, radius * 0.4), radius * 1.4);
-    ball.setColorAt(0, colour.lighter(170));
-    ball.setColorAt(0.5, colour);
-    ball.setColorAt(1, colour.darker(170));
-    p->setPen(QPen(QColor(255, 240, 200, 150), 1.6));
-    p->setBrush(ball);
-    p->drawEllipse(c, radius, radius);
-}
-
 // The digit of a cell on its coloured ball, over the cell's tile; it takes no mouse input.
 ClipItem *makeDigitBall(int digit, const QRectF &cell, QGraphicsItem *parent)
 {
@@ -86,8 +72,7 @@ ClipItem *makeDigitBall(int digit, const QRectF &cell, QGraphicsItem *parent)
     auto *ball = new ClipItem(box, 1,
                               [digit](QPainter *p, const QRectF &r, int) {
                                   const qreal radius = r.height() / 2 - 2;
-                                  paintBall(p, QPointF(r.center().x(), r.center().y()), radius,
-                                            SingleChLook::digitColour(digit));
+                                  SingleChLook::paintBall(p, r.center(), radius, digit);
                                   p->setFont(Theme::font(radius * 1.25, QFont::Black));
                                   p->setPen(QColor(0, 0, 0, 110));
                                   p->drawText(r.translated(0, 2), Qt::AlignCenter, QString::number(digit));
@@ -490,24 +475,8 @@ void SingleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QW
     ScreenParts::paintLabel(p, QRectF(HistoryPanel.left() + 6, HistoryPanel.top(), 52, HistoryPanel.height()),
                             QStringLiteral("LAST\nDRAWS"), Qt::AlignCenter);
 
-    // Behind the wheel: a soft pool of light.
-    QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
-    pool.setColorAt(0, QColor(0xff243a6b));
-    pool.setColorAt(1, QColor::fromRgba(0x000b1120));
-    p->setPen(Qt::NoPen);
-    p->setBrush(pool);
-    p->drawEllipse(WheelCentre, WheelRadius * 1.45, WheelRadius * 1.45);
-
-    // The board's felt.
-    p->setPen(QPen(QColor(Theme::GoldDeep), 2));
-    QRadialGradient felt(BoardPanel.center(), BoardPanel.width() * 0.7);
-    felt.setColorAt(0, QColor(0xff1d5a45));
-    felt.setColorAt(1, QColor(0xff0b2a20));
-    p->setBrush(felt);
-    p->drawRoundedRect(BoardPanel, 18, 18);
-    p->setPen(QPen(QColor(242, 179, 61, 70), 1));
-    p->setBrush(Qt::NoBrush);
-    p->drawRoundedRect(BoardPanel.adjusted(6, 6, -6, -6), 13, 13);
+    ScreenParts::paintPool(p, WheelCentre, WheelRadius * 1.45);
+    ScreenParts::paintFelt(p, BoardPanel);
     p->setPen(QColor(242, 179, 61, 210));
     p->setFont(Theme::font(14, QFont::Black));
     p->drawText(QRectF(BoardPanel.left(), BoardPanel.top() + 8, BoardPanel.width(), 24), Qt::AlignCenter,
@@ -533,20 +502,11 @@ void SingleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QW
     p->drawLine(dial, dial + QPointF(4, 2));
 
     ScreenParts::paintPanel(p, AmountPanel);
-    const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 46, AmountPanel.width() - 16, 44);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xff0a1120));
-        p->drawRoundedRect(row, 8, 8);
-        ScreenParts::paintLabel(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
-    }
+    ScreenParts::paintAmountRows(p, AmountPanel,
+                                 {QStringLiteral("BALANCE"), QStringLiteral("TOTAL BET"), QStringLiteral("WIN")});
     ScreenParts::paintPanel(p, OptionsPanel, QStringLiteral("TICKET OPTIONS"));
 
-    // The tray.
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
-    p->drawRoundedRect(Tray, 16, 16);
+    ScreenParts::paintTray(p, Tray);
     ScreenParts::paintLabel(p, QRectF(970, 614, 84, 42), QStringLiteral("RANDOM\nPICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(594, 612), QPointF(594, 704));
