@@ -11,6 +11,7 @@ PACKAGES=(
     xvfb xauth fonts-liberation
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libzxing-dev libdmtx-dev libzint-dev libbenchmark-dev
+    poppler-utils cups printer-driver-cups-pdf
 )
 
 install_packages() {

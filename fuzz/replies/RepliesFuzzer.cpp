@@ -162,11 +162,9 @@ Terminal *terminal()
         TerminalConfig config;
         made->app = std::make_unique<TerminalApp>(config);
         made->card12 = std::make_unique<Card12Screen>(*made->app);
-        made->card16 = std::make_unique<PlaceholderGame>(*made->app, Screen::CARD16_SCREEN, QStringLiteral("16"));
-        made->doubleCh =
-            std::make_unique<PlaceholderGame>(*made->app, Screen::DOUBLE_CHANCE_SCREEN, QStringLiteral("DC"));
-        made->singleCh =
-            std::make_unique<PlaceholderGame>(*made->app, Screen::SINGLE_CHANCE_SCREEN, QStringLiteral("SC"));
+        made->card16 = PlaceholderGame::standIn(*made->app, Screen::CARD16_SCREEN);
+        made->doubleCh = PlaceholderGame::standIn(*made->app, Screen::DOUBLE_CHANCE_SCREEN);
+        made->singleCh = PlaceholderGame::standIn(*made->app, Screen::SINGLE_CHANCE_SCREEN);
         made->app->registerGame(made->card12.get());
         made->app->registerGame(made->card16.get());
         made->app->registerGame(made->doubleCh.get());

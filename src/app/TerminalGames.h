@@ -1,22 +1,26 @@
 #pragma once
 
 #include "games/card12/screen/Card12Screen.h"
-#include "games/placeholder/PlaceholderGame.h"
 
+#include <memory>
+
+class GameModule;
 class TerminalApp;
 
-// The terminal's four games, made and registered with it in the lobby's order: the twelve-card game and, until
-// theirs are built, a plain screen for each of the other three. Lives no longer than the terminal.
+// The terminal's four games, made and registered with it: the twelve-card game and, until theirs are built, a
+// plain screen for each of the other three. Each game says which screen and which game it is, so adding one is
+// making it here; the terminal learns of it by its registration alone. Lives no longer than the terminal.
 class TerminalGames
 {
 public:
     explicit TerminalGames(TerminalApp &terminal);
+    ~TerminalGames();
 
     Card12Screen &card12() { return m_card12; }
 
 private:
     Card12Screen m_card12;
-    PlaceholderGame m_card16;
-    PlaceholderGame m_doubleCh;
-    PlaceholderGame m_singleCh;
+    std::unique_ptr<GameModule> m_card16;
+    std::unique_ptr<GameModule> m_doubleCh;
+    std::unique_ptr<GameModule> m_singleCh;
 };

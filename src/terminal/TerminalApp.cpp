@@ -9,7 +9,6 @@
 #include "terminal/SecretStore.h"
 #include "terminal/SoundCues.h"
 #include "terminal/server/ServerClient.h"
-#include "games/core/DrawTimer.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/PanelItem.h"
@@ -222,6 +221,7 @@ void TerminalApp::loginScreen_init()
     Exit_Box->hide();
     restoreSettings();
     m_loginPending = false;
+    m_entriesOut.clear();
 }
 
 void TerminalApp::findCurrentDate_fn()
@@ -622,11 +622,15 @@ void TerminalApp::SingleChance_Print_SelectionfN()
 
 void TerminalApp::sendGameEntry(Screen screen)
 {
-    const GameId id = gameIdOf(screen);
-    const TimePeriod period = timePeriod == QLatin1String("long") ? TimePeriod::Long : TimePeriod::Short;
-    m_server->startGame(uid, id, period, 0, this, [this, screen](const ServerResult<StartGameReply> &result) {
-        completeGameLogin(screen, result);
-    });
+    GameModule *module = game(screen);
+    if (!module || m_entriesOut.contains(screen))
+        return;
+    m_entriesOut.append(screen);
+    m_server->startGame(uid, module->gameId(), period(), 0, this,
+                        [this, screen](const ServerResult<StartGameReply> &result) {
+                            m_entriesOut.removeAll(screen);
+                            completeGameLogin(screen, result);
+                        });
 }
 
 void TerminalApp::completeGameLogin(Screen screen, const ServerResult<StartGameReply> &result)
@@ -651,7 +655,7 @@ void TerminalApp::completeGameLogin(Screen screen, const ServerResult<StartGameR
     }
     if (reply.status != ReplyStatus::True)
         return;
-    // A reply that finds the lobby gone (a second press, another game's icon) would overwrite the balance of the
+    // A reply that finds the lobby gone (another game's icon, a sign-out) would overwrite the balance of the
     // screen in use and start a countdown nobody sees: it changes nothing.
     if (m_current != Screen::LOBBY_SCREEN)
         return;
@@ -661,36 +665,9 @@ void TerminalApp::completeGameLogin(Screen screen, const ServerResult<StartGameR
     }
     balancePoints = reply.userCredit;
     nextDrawTime = reply.nextDrawTime;
-    if (screen == Screen::CARD12_SCREEN)
-        gameMessage = reply.gameMessage;
     game_count = reply.drawNumber;
-    module->startCountdown(entryRunLength(screen, reply.gameTime, reply.drawNumber));
+    module->startCountdown(module->entryRunLength(reply));
     showScreen(screen);
-}
-
-int TerminalApp::entryRunLength(Screen screen, int gameTime, qint64 drawNumber) const
-{
-    // A server that says 120 seconds or more (or fewer than none) have run is counted into the draw it is in,
-    // so the countdown always runs from at most 120 down to 0.
-    const int intoDraw = ((gameTime % DRAW_PERIOD) + DRAW_PERIOD) % DRAW_PERIOD;
-    int run = DRAW_PERIOD - intoDraw;
-    if (screen == Screen::DOUBLE_CHANCE_SCREEN && timePeriod == QLatin1String("long") && drawNumber % 2 != 0)
-        run += DRAW_PERIOD;
-    return run;
-}
-
-GameId TerminalApp::gameIdOf(Screen screen)
-{
-    switch (screen) {
-    case Screen::CARD16_SCREEN:
-        return GameId::CARD16;
-    case Screen::DOUBLE_CHANCE_SCREEN:
-        return GameId::DOUBLE_CHANCE;
-    case Screen::SINGLE_CHANCE_SCREEN:
-        return GameId::SINGLE_CHANCE;
-    default:
-        return GameId::CARD12;
-    }
 }
 
 // --- Lobby panels ----------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "terminal/Screen.h"
 #include "terminal/TerminalConfig.h"
 #include "terminal/server/GameId.h"
+#include "terminal/server/TimePeriod.h"
 #include "ui/kit/ScreenItem.h"
 #include "utils/money/Money.h"
 
@@ -86,6 +87,7 @@ public:
     bool print_claimed = true;
     bool print_canceled = true;
     QString timePeriod = QStringLiteral("short");
+    TimePeriod period() const { return timePeriod == QLatin1String("long") ? TimePeriod::Long : TimePeriod::Short; }
 
     // Information-page state.
     QString report_fromDate;
@@ -167,8 +169,6 @@ private:
     void setLoginButtonEnabled(bool enabled);
     void setPasswordButtonEnabled(bool enabled);
     void selectPeriod(bool longPeriod);
-    int entryRunLength(Screen screen, int gameTime, qint64 drawNumber) const;
-    static GameId gameIdOf(Screen screen);
     void buildScreen(Screen screen);
     void wireLoginScreen();
     void wireLobbyScreen();
@@ -189,6 +189,8 @@ private:
     bool m_loginPending = false;
     int m_signInSends = 0; // a keychain answer that comes after a send is stale
     bool m_passwordChangeOut = false;
+    // The games whose entry request is out: a second press on the icon meanwhile sends nothing.
+    QList<Screen> m_entriesOut;
     bool m_quitting = false;
     Timer *m_quitDelay = nullptr;
     std::array<GameModule *, 4> m_games{};

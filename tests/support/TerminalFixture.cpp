@@ -154,9 +154,8 @@ void TerminalFixture::prepare(TerminalApp &app)
 
 void TerminalFixture::addPlaceholder(TerminalApp &app, Screen screen)
 {
-    static const std::array<const char *, 4> titles{"TWELVE CARDS", "SIXTEEN CARDS", "DOUBLE CHANCE", "SINGLE CHANCE"};
     const std::size_t i = std::size_t(int(screen) - int(Screen::CARD12_SCREEN));
-    m_games.at(i) = std::make_unique<PlaceholderGame>(app, screen, QString::fromLatin1(titles.at(i)));
+    m_games.at(i) = PlaceholderGame::standIn(app, screen);
     app.registerGame(m_games[i].get());
 }
 

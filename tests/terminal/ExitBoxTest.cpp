@@ -1,4 +1,4 @@
-#include "support/TerminalFixture.h"
+#include "support/Card12Fixture.h"
 
 #include "games/core/DrawTimer.h"
 #include "games/placeholder/PlaceholderGame.h"
@@ -117,19 +117,35 @@ private Q_SLOTS:
         QVERIFY(t.game(Screen::CARD16_SCREEN).drawTimer()->isRunning());
     }
 
+    void yesActsOnTheScreenCurrentAtThePress_data()
+    {
+        QTest::addColumn<Screen>("game");
+        QTest::addColumn<bool>("boxStays");
+        QTest::newRow("sixteen cards leave it up") << Screen::CARD16_SCREEN << true;
+        QTest::newRow("twelve cards hide it on entry") << Screen::CARD12_SCREEN << false;
+    }
     void yesActsOnTheScreenCurrentAtThePress()
     {
-        // A quit box opened in the lobby while an entry is out stays up, with its texts, over the game's screen;
-        // its Yes then closes the game instead of quitting.
-        TerminalFixture t;
+        // A quit box opened in the lobby while an entry is out stays up, with its texts, over the sixteen-card
+        // screen; its Yes then closes the game instead of quitting. The twelve-card entry hides it.
+        QFETCH(Screen, game);
+        QFETCH(bool, boxStays);
+        std::unique_ptr<TerminalFixture> rig;
+        if (game == Screen::CARD12_SCREEN)
+            rig = std::make_unique<Card12Fixture>();
+        else
+            rig = std::make_unique<TerminalFixture>();
+        TerminalFixture &t = *rig;
         QVERIFY(t.signIn());
         t.server().setNextReplies(QStringLiteral("startgame"), {Scripted::delay(300)});
-        t.click(t.lobby()->card16GameIcon);
+        t.click(game == Screen::CARD12_SCREEN ? t.lobby()->jokerGameIcon : t.lobby()->card16GameIcon);
         t.key(Qt::Key_Escape);
         ExitBoxItem *box = t.exitBox();
         QVERIFY(box->isVisible());
-        QTRY_COMPARE(t.app().currentScreen(), Screen::CARD16_SCREEN);
-        QVERIFY(box->isVisible());
+        QTRY_COMPARE(t.app().currentScreen(), game);
+        QCOMPARE(box->isVisible(), boxStays);
+        if (!boxStays)
+            return;
         QCOMPARE(box->header->text(), QuitHeader);
         t.key(Qt::Key_Escape);
         QCOMPARE(box->msg->text(), QuitMessage);

@@ -113,7 +113,8 @@ private Q_SLOTS:
         QCOMPARE(t.app().balancePoints.toText(), QStringLiteral("812.5"));
         QCOMPARE(t.app().game_count, int(drawNumber));
         QCOMPARE(t.app().nextDrawTime, nextDrawTime);
-        QCOMPARE(t.app().gameMessage, game == Screen::CARD12_SCREEN ? QStringLiteral("Twelve cards") : QString());
+        // The message strip is the twelve-card game's own: its screen stores it, the terminal does not.
+        QCOMPARE(t.app().gameMessage, QString());
         DrawTimer *timer = t.game(game).drawTimer();
         QVERIFY(timer->isRunning());
         QCOMPARE(timer->runLength(), runLength);
@@ -243,6 +244,23 @@ private Q_SLOTS:
         QCOMPARE(t.app().game_count, 301);
         QVERIFY(!t.game(Screen::CARD16_SCREEN).drawTimer()->isRunning());
         QCOMPARE(t.game(Screen::CARD12_SCREEN).drawTimer()->runLength(), 90);
+    }
+
+    void aSecondPressWhileTheEntryIsOutSendsNothing()
+    {
+        TerminalFixture t;
+        QVERIFY(t.signIn());
+        t.server().setNextReplies(QStringLiteral("startgame"), {Scripted::delay(300)});
+        t.click(t.lobby()->card16GameIcon);
+        QTRY_COMPARE(t.server().requestsTo(QStringLiteral("startgame")).size(), 1);
+        t.click(t.lobby()->card16GameIcon);
+        QTRY_COMPARE(t.app().currentScreen(), Screen::CARD16_SCREEN);
+        QTest::qWait(400);
+        QCOMPARE(t.server().requestsTo(QStringLiteral("startgame")).size(), 1);
+        // Once its reply is in, the icon sends again.
+        t.game(Screen::CARD16_SCREEN).close();
+        QVERIFY(t.enterGame(Screen::CARD16_SCREEN));
+        QCOMPARE(t.server().requestsTo(QStringLiteral("startgame")).size(), 2);
     }
 
     void aSignOutFromAGameStopsEveryGame()

@@ -286,6 +286,15 @@ bool BetBoard::clearAll()
     return true;
 }
 
+void BetBoard::refundAll()
+{
+    if (m_total <= 0)
+        return;
+    const Amounts before = amounts();
+    clearWithRefund();
+    announce(before);
+}
+
 bool BetBoard::repeatBet()
 {
     if (!m_bettingOpen || m_total != 0 || m_previousTotal <= 0 || !m_balance.covers(m_previousTotal))

@@ -113,6 +113,9 @@ public:
     void ticketAccepted(bool keepChips);
     // Empties the board without giving back what was sent or settled by a credit; unsent stakes come back.
     void clearAllWithoutRefund();
+    // The cycle's clear with refund, at any time (a game that refunds the unbought board when betting closes or
+    // when it closes): every stake on the board goes back to the balance, with the clear cue.
+    void refundAll();
 
 Q_SIGNALS:
     void cellChanged(int cell);

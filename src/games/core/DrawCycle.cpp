@@ -71,12 +71,24 @@ int DrawCycle::secondsLeft() const
     return m_timer->secondsLeft();
 }
 
+void DrawCycle::setSchedule(const DrawSchedule &schedule)
+{
+    if (!m_running)
+        m_schedule = schedule;
+}
+
+void DrawCycle::startRun(int ticks)
+{
+    ++m_run;
+    m_timer->start(ticks);
+}
+
 void DrawCycle::start(int secondsLeft)
 {
     stopEverything();
     m_running = true;
     const quint64 session = m_session;
-    m_timer->start(secondsLeft);
+    startRun(secondsLeft);
     const int left = std::max(0, secondsLeft);
     m_phase = left > m_schedule.reopenAbove ? DrawPhase::BETTING_OPEN : DrawPhase::NO_MORE_BETS;
     Q_EMIT phaseChanged(m_phase);
@@ -96,6 +108,7 @@ void DrawCycle::stopEverything()
 {
     m_running = false;
     ++m_session;
+    ++m_run;
     m_timer->stop();
     m_resultWaitTimer->stop();
     m_resultDelayTimer->stop();
@@ -103,6 +116,7 @@ void DrawCycle::stopEverything()
     m_resultShownTimer->stop();
     m_phase = DrawPhase::NO_MORE_BETS;
     m_purchasePending = false;
+    m_purchaseKeepsBoard = false;
     m_resultExpected = false;
     m_triesLeft = m_schedule.resultTries;
     m_result.reset();
@@ -218,7 +232,7 @@ void DrawCycle::onCompleted()
     if (!alive(session))
         return;
     // The next draw's countdown runs while the wheel turns and the result is shown.
-    m_timer->start(m_schedule.period);
+    startRun(m_schedule.period);
 }
 
 void DrawCycle::startSpin()
@@ -275,11 +289,12 @@ void DrawCycle::endResultDisplay()
     setPhase(secondsLeft() > m_schedule.reopenAbove ? DrawPhase::BETTING_OPEN : DrawPhase::NO_MORE_BETS);
 }
 
-bool DrawCycle::startPurchase()
+bool DrawCycle::startPurchase(bool automatic)
 {
     if (!m_running || m_purchasePending)
         return false;
     m_purchasePending = true;
+    m_purchaseKeepsBoard = automatic && m_autoBet;
     if (m_phase == DrawPhase::BETTING_OPEN)
         setPhase(DrawPhase::NO_MORE_BETS);
     return true;
@@ -292,9 +307,10 @@ void DrawCycle::purchaseAccepted()
         return;
     }
     m_purchasePending = false;
-    // With auto bet the bought board stays on show until the result has been shown; reopening betting now would
-    // let Clear or a take-back refund stakes the server already holds.
-    afterPurchaseReply(!m_autoBet);
+    // The board an automatic purchase bought with auto bet stays on show until the result has been shown;
+    // reopening betting now would let Clear or a take-back refund stakes the server already holds. Switching auto
+    // bet on while another ticket is out does not make that ticket an automatic one.
+    afterPurchaseReply(!m_purchaseKeepsBoard);
 }
 
 void DrawCycle::purchaseRefused()
@@ -310,7 +326,7 @@ void DrawCycle::purchaseRefused()
         reopens = false;
         break;
     case RefusedPurchase::ReopensInManualMode:
-        reopens = !m_autoBet;
+        reopens = !m_purchaseKeepsBoard;
         break;
     case RefusedPurchase::Reopens:
         reopens = true;
@@ -358,7 +374,7 @@ void DrawCycle::restartAt(int serverSecondsLeft)
 {
     const int from = secondsLeft() - 1;
     const int to = std::max(0, serverSecondsLeft);
-    m_timer->start(serverSecondsLeft);
+    startRun(serverSecondsLeft);
     // The seconds the restart jumps over never tick: run what they would have changed, once and in order.
     for (int second = from; second >= to; --second) {
         for (DrawStep step : m_schedule.stepsAt(second)) {

@@ -29,6 +29,9 @@ public:
     ~DrawCycle() override;
 
     const DrawSchedule &schedule() const { return m_schedule; }
+    // The numbers of the next start() (the double chance game's period is chosen at every entry); a cycle that is
+    // running keeps its own until it stops.
+    void setSchedule(const DrawSchedule &schedule);
 
     // Game entry: a countdown of the seconds left in the current draw, and the phase the board comes up in.
     void start(int secondsLeft);
@@ -48,6 +51,9 @@ public:
     // A result request of this draw is out and its result not yet on the wheel: a true reply now is this draw's.
     bool isExpectingResult() const { return m_running && m_resultExpected; }
     bool isPurchasePending() const { return m_purchasePending; }
+    // The countdown run that is counting now: it changes with every start, every restart at a completion and
+    // every restart by a time fix. A reply to a request sent in a run that has ended speaks of seconds gone by.
+    quint64 run() const { return m_run; }
     // The result on the wheel, from the spin's start until the next one.
     const std::optional<DrawResult> &shownResult() const { return m_shown; }
 
@@ -55,8 +61,11 @@ public:
     void tick();
 
     // Purchases. startPurchase() is refused (false) while one is out or the cycle is stopped; otherwise the
-    // screen sends the ticket and betting stays closed until the reply.
-    bool startPurchase();
+    // screen sends the ticket and betting stays closed until the reply. An automatic purchase (the auto-buy step)
+    // made with auto bet on keeps its bought board on show: accepted, it leaves betting closed until the result
+    // has been shown.
+    bool startPurchase(bool automatic = false);
+    bool purchaseKeepsBoard() const { return m_purchaseKeepsBoard; }
     void purchaseAccepted();
     void purchaseRefused();
     void purchaseFailed(); // a reply or failure that closes the game
@@ -108,6 +117,7 @@ private:
     void endResultDisplay();
     void afterPurchaseReply(bool reopens);
     void restartAt(int serverSecondsLeft);
+    void startRun(int ticks);
     void setPhase(DrawPhase phase);
     void closeGame(CloseReason reason);
     void stopEverything();
@@ -126,6 +136,8 @@ private:
     bool m_autoBet = false;
     DrawPhase m_phase = DrawPhase::NO_MORE_BETS;
     bool m_purchasePending = false;
+    bool m_purchaseKeepsBoard = false;
+    quint64 m_run = 0;
     bool m_resultExpected = false; // a result request of this draw is out and its result not yet on the wheel
     int m_triesLeft = 0;
     std::optional<DrawResult> m_result; // arrived, not yet spun

@@ -145,3 +145,9 @@ int DrawSchedule::serverSecondsLeft(int secondsRun, std::optional<qint64> server
         left += DRAW_PERIOD;
     return left;
 }
+
+int DrawSchedule::entrySecondsLeft(int secondsRun, qint64 serverDrawNumber) const
+{
+    const int intoDraw = ((secondsRun % DRAW_PERIOD) + DRAW_PERIOD) % DRAW_PERIOD;
+    return serverSecondsLeft(intoDraw, serverDrawNumber);
+}

@@ -39,6 +39,10 @@ struct DrawSchedule
     // The server's seconds left in this game's countdown, from the seconds the server says have run in its draw.
     // In the long period the countdown spans two server draws and ends with the even-numbered one.
     int serverSecondsLeft(int secondsRun, std::optional<qint64> serverDrawNumber = std::nullopt) const;
+    // The first run at game entry, from the entry reply's seconds run and draw number. A server that says a whole
+    // draw or more (or fewer than none) has run is counted into the draw it is in, so a short-period run is
+    // always 1 to 120 seconds long.
+    int entrySecondsLeft(int secondsRun, qint64 serverDrawNumber) const;
 
     int period = DRAW_PERIOD;   // the length of every run started at a completion
     bool longPeriod = false;

@@ -14,8 +14,8 @@ struct RulesSection
     QStringList paragraphs;
 };
 
-// Everything in which the four games' information pages differ. The page itself is one class; each game screen
-// builds it with its own values (the presets below hold them).
+// Everything in which the four games' information pages differ. The page itself is one class and knows no game;
+// each game folder holds its preset (Card12InfoPreset, ...), and the game screen builds the page with it.
 struct InfoPageConfig
 {
     // How a draw result reads in the result and history lists.
@@ -40,7 +40,7 @@ struct InfoPageConfig
     };
 
     GameId game = GameId::CARD12;
-    int gate = 3; // the game's screen number: its replies are dropped once it is no longer current
+    int gate = 0; // the game's screen number: its replies are dropped once it is no longer current
     InfoTab firstTab = InfoTab::GameHistory;
     QString title;
     QString historyViewLabel = QStringLiteral("VIEW");
@@ -63,8 +63,4 @@ struct InfoPageConfig
     QList<RulesSection> rules;
 
     static QStringList defaultHistoryColumns();
-    static InfoPageConfig card12();
-    static InfoPageConfig card16();
-    static InfoPageConfig doubleChance();
-    static InfoPageConfig singleChance();
 };

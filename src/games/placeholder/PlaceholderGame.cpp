@@ -11,11 +11,14 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowButtons.h"
 
-PlaceholderGame::PlaceholderGame(TerminalApp &app, Screen screen, const QString &title, QObject *parent)
+PlaceholderGame::PlaceholderGame(TerminalApp &app, Screen screen, GameId game, const QString &title,
+                                 ScheduleFor schedule, QObject *parent)
     : QObject(parent)
     , m_app(app)
     , m_screen(screen)
+    , m_game(game)
     , m_title(title)
+    , m_schedule(std::move(schedule))
     , m_timer(new DrawTimer(this))
 {
     connect(m_timer, &DrawTimer::ticked, this, &PlaceholderGame::tick);
@@ -23,6 +26,29 @@ PlaceholderGame::PlaceholderGame(TerminalApp &app, Screen screen, const QString 
 }
 
 PlaceholderGame::~PlaceholderGame() = default;
+
+std::unique_ptr<PlaceholderGame> PlaceholderGame::standIn(TerminalApp &app, Screen screen)
+{
+    switch (screen) {
+    case Screen::CARD12_SCREEN:
+        return std::make_unique<PlaceholderGame>(app, screen, GameId::CARD12, QStringLiteral("TWELVE CARDS"),
+                                                 [](TimePeriod) { return DrawSchedule::card12(); });
+    case Screen::CARD16_SCREEN:
+        return std::make_unique<PlaceholderGame>(app, screen, GameId::CARD16, QStringLiteral("SIXTEEN CARDS"),
+                                                 [](TimePeriod) { return DrawSchedule::card16(); });
+    case Screen::DOUBLE_CHANCE_SCREEN:
+        return std::make_unique<PlaceholderGame>(
+            app, screen, GameId::DOUBLE_CHANCE, QStringLiteral("DOUBLE CHANCE"),
+            [](TimePeriod period) { return DrawSchedule::doubleChance(period == TimePeriod::Long); });
+    case Screen::SINGLE_CHANCE_SCREEN:
+        return std::make_unique<PlaceholderGame>(app, screen, GameId::SINGLE_CHANCE, QStringLiteral("SINGLE CHANCE"),
+                                                 [](TimePeriod) { return DrawSchedule::singleChance(); });
+    case Screen::LOGIN_SCREEN:
+    case Screen::LOBBY_SCREEN:
+        break;
+    }
+    return nullptr;
+}
 
 ScreenItem *PlaceholderGame::createScreen()
 {
@@ -55,6 +81,11 @@ void PlaceholderGame::setUp()
 {
     showState();
     tick(m_timer->secondsLeft());
+}
+
+int PlaceholderGame::entryRunLength(const StartGameReply &reply) const
+{
+    return m_schedule(m_app.period()).entrySecondsLeft(reply.gameTime, reply.drawNumber);
 }
 
 void PlaceholderGame::startCountdown(int runLength)

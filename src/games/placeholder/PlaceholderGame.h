@@ -1,10 +1,15 @@
 #pragma once
 
+#include "games/core/DrawSchedule.h"
 #include "terminal/GameModule.h"
+#include "terminal/server/TimePeriod.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class DrawTimer;
 class TerminalApp;
@@ -18,10 +23,18 @@ class PlaceholderGame : public QObject, public GameModule
 {
     Q_OBJECT
 public:
-    PlaceholderGame(TerminalApp &app, Screen screen, const QString &title, QObject *parent = nullptr);
+    using ScheduleFor = std::function<DrawSchedule(TimePeriod)>;
+
+    PlaceholderGame(TerminalApp &app, Screen screen, GameId game, const QString &title, ScheduleFor schedule,
+                    QObject *parent = nullptr);
     ~PlaceholderGame() override;
 
+    // The stand-in for the game of a game screen, with that game's id, title and schedule.
+    static std::unique_ptr<PlaceholderGame> standIn(TerminalApp &app, Screen screen);
+
     Screen screen() const override { return m_screen; }
+    GameId gameId() const override { return m_game; }
+    int entryRunLength(const StartGameReply &reply) const override;
     ScreenItem *createScreen() override;
     void setUp() override;
     void startCountdown(int runLength) override;
@@ -38,7 +51,9 @@ private:
 
     TerminalApp &m_app;
     Screen m_screen;
+    GameId m_game;
     QString m_title;
+    ScheduleFor m_schedule;
     DrawTimer *m_timer;
     QString m_lastResult;
     QPointer<ScreenItem> m_item;

@@ -549,6 +549,18 @@ private Q_SLOTS:
         QTest::newRow("single balance refusal empties the board: reopens")
             << "single" << true << false << 13 << "BETTING_OPEN" << false;
     }
+    // The auto bet rows above buy at the auto-buy step; a ticket the user bought himself reopens betting whatever
+    // auto bet says by the time its reply comes.
+    void aTicketTheUserBoughtReopensBettingWhateverAutoBetSays()
+    {
+        DrawCycle cycle(DrawSchedule::card12());
+        cycle.start(40);
+        QVERIFY(cycle.startPurchase(false));
+        cycle.setAutoBet(true); // switched on while the ticket is out
+        QVERIFY(!cycle.purchaseKeepsBoard());
+        cycle.purchaseAccepted();
+        QCOMPARE(cycle.phase(), DrawPhase::BETTING_OPEN);
+    }
     void aPurchaseReplyReopensBettingByTheGamesRule()
     {
         QFETCH(QString, game);
@@ -561,7 +573,7 @@ private Q_SLOTS:
         cycle.setAutoBet(autoBet);
         CycleRecorder rec(cycle);
         cycle.start(20);
-        QVERIFY(cycle.startPurchase());
+        QVERIFY(cycle.startPurchase(autoBet)); // with auto bet: the auto-buy step's purchase
         QCOMPARE(cycle.phase(), DrawPhase::NO_MORE_BETS);
         QVERIFY(!cycle.startPurchase()); // one at a time
         runTo(cycle, replyAt);
@@ -580,7 +592,7 @@ private Q_SLOTS:
         DrawCycle cycle(DrawSchedule::card12());
         cycle.setAutoBet(true);
         CycleRecorder rec(cycle);
-        connect(&cycle, &DrawCycle::autoBuyDue, this, [&] { QVERIFY(cycle.startPurchase()); });
+        connect(&cycle, &DrawCycle::autoBuyDue, this, [&] { QVERIFY(cycle.startPurchase(true)); });
         cycle.start(13);
         runTo(cycle, 12);
         cycle.purchaseAccepted(); // at 12 s left: manual mode would reopen here

@@ -7,6 +7,8 @@
 //   InfoPageDemo --scroll   prints the cost of one repaint while a full page of rows scrolls (a rough look;
 //                           measured speed belongs to the benchmarks)
 
+#include "games/card12/Card12InfoPreset.h"
+#include "games/card16/Card16InfoPreset.h"
 #include "games/info/HistoryPanel.h"
 #include "games/info/InfoPage.h"
 #include "games/info/InfoServerStub.h"
@@ -246,7 +248,7 @@ int main(int argc, char **argv)
 
     QGraphicsScene scene(0, 0, 1280, 720);
     scene.addItem(new Backdrop);
-    auto *page = new InfoPage(InfoPageConfig::card12(), client);
+    auto *page = new InfoPage(Card12InfoPreset::config(), client);
     scene.addItem(page);
     InfoPageContext context;
     context.uid = 1001;
@@ -364,7 +366,7 @@ int main(int argc, char **argv)
     // The same page with the sixteen-card values, in auto-bet mode: no UNCLAIMED TICKETS tab, no CANCEL, CLAIM,
     // ALL CLAIM or REFRESH, and the info button still lists the unclaimed tickets.
     page->hide();
-    auto *card16 = new InfoPage(InfoPageConfig::card16(), client);
+    auto *card16 = new InfoPage(Card16InfoPreset::config(), client);
     scene.addItem(card16);
     context.autoBet = true;
     card16->setUp(context);

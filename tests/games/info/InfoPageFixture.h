@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/card12/Card12InfoPreset.h"
 #include "games/info/HistoryPanel.h"
 #include "games/info/InfoPage.h"
 #include "games/info/InfoServerStub.h"
@@ -24,7 +25,7 @@ struct InfoPageFixture
     static constexpr int Card12Screen = 3;
     static inline const QDate Today = QDate(2024, 2, 29);
 
-    explicit InfoPageFixture(const InfoPageConfig &config = InfoPageConfig::card12())
+    explicit InfoPageFixture(const InfoPageConfig &config = Card12InfoPreset::config())
     {
         TimeSource::instance().setManual(true);
         client.setServer(server.address());

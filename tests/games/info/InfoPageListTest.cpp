@@ -1,6 +1,9 @@
 // How the information page fills its lists and panels from the replies, pages, selects, shows details and the
 // report, hides, and hands CLAIM, ALL CLAIM and CANCEL to its game.
 
+#include "games/card16/Card16InfoPreset.h"
+#include "games/doubleCh/DoubleChInfoPreset.h"
+#include "games/singleCh/SingleChInfoPreset.h"
 #include "games/info/InfoPageFixture.h"
 
 #include "games/info/BetDetailsWindow.h"
@@ -148,7 +151,7 @@ void InfoPageListTest::unreadableOrRefusedHistoryLeavesTheListEmpty()
 
 void InfoPageListTest::refusedHistoryMessageOfTheSixteenCardPage()
 {
-    InfoPageFixture f(InfoPageConfig::card16());
+    InfoPageFixture f(Card16InfoPreset::config());
     f.server.queue("gamesummary", QByteArray(R"({"status":false})"));
     f.page->open();
     QVERIFY(f.waitForRequests("gamesummary", 1));
@@ -348,9 +351,9 @@ void InfoPageListTest::detailsOfTheOtherGames()
     QFETCH(QStringList, positions);
     QFETCH(QStringList, won);
     QFETCH(qreal, secondRowAt);
-    const InfoPageConfig config = game == QLatin1String("card16")   ? InfoPageConfig::card16()
-                                  : game == QLatin1String("single") ? InfoPageConfig::singleChance()
-                                                                    : InfoPageConfig::doubleChance();
+    const InfoPageConfig config = game == QLatin1String("card16")   ? Card16InfoPreset::config()
+                                  : game == QLatin1String("single") ? SingleChInfoPreset::config()
+                                                                    : DoubleChInfoPreset::config();
     InfoPageFixture f(config);
     QJsonObject summary = InfoPageFixture::summary(1);
     summary.insert("result", QJsonArray{""});
@@ -618,7 +621,7 @@ void InfoPageListTest::claimCancelAndClaimAllGoToTheGame()
 
 void InfoPageListTest::autoBetHidesFiveControls()
 {
-    InfoPageFixture f(InfoPageConfig::card16());
+    InfoPageFixture f(Card16InfoPreset::config());
     const QStringList historyControls = {"btn_cancel", "btn_claim", "btn_allClaim", "btn_refresh"};
     f.context.autoBet = true;
     f.page->setUp(f.context);

@@ -1,6 +1,10 @@
 // What each tab of the information page asks the server: the fields of gamedraws, gamesummary, printbet and
 // account, with the date texts rewritten by position, the page query, `all` and `unclaimed`.
 
+#include "games/card12/Card12InfoPreset.h"
+#include "games/card16/Card16InfoPreset.h"
+#include "games/doubleCh/DoubleChInfoPreset.h"
+#include "games/singleCh/SingleChInfoPreset.h"
 #include "games/info/InfoPageFixture.h"
 
 #include "events/CalendarEvent.h"
@@ -63,12 +67,12 @@ void InfoPageRequestTest::infoButtonAsksForTheFirstTab_data()
 static InfoPageConfig configNamed(const QString &game)
 {
     if (game == QLatin1String("card16"))
-        return InfoPageConfig::card16();
+        return Card16InfoPreset::config();
     if (game == QLatin1String("double"))
-        return InfoPageConfig::doubleChance();
+        return DoubleChInfoPreset::config();
     if (game == QLatin1String("single"))
-        return InfoPageConfig::singleChance();
-    return InfoPageConfig::card12();
+        return SingleChInfoPreset::config();
+    return Card12InfoPreset::config();
 }
 
 void InfoPageRequestTest::infoButtonAsksForTheFirstTab()
@@ -207,7 +211,7 @@ void InfoPageRequestTest::historyDatesComeBackToTodayButTheResultDayStays()
 
 void InfoPageRequestTest::resultDayIsSentAsYearMonthDay()
 {
-    InfoPageFixture f(InfoPageConfig::doubleChance());
+    InfoPageFixture f(DoubleChInfoPreset::config());
     f.period = TimePeriod::Long;
     f.page->open();
     QVERIFY(f.waitForRequests(QStringLiteral("gamesummary"), 1));

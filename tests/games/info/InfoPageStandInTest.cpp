@@ -1,6 +1,7 @@
 // The twelve-card page against the stand-in game server: a ticket bought through the server layer shows in the
 // history with its texts, and its details come back, the whole way over loopback.
 
+#include "games/card12/Card12InfoPreset.h"
 #include "games/info/BetDetailsWindow.h"
 #include "games/info/DetailsRow.h"
 #include "games/info/HistoryPanel.h"
@@ -49,7 +50,7 @@ void InfoPageStandInTest::init()
     m_client->setServer(QStringLiteral("127.0.0.1:%1").arg(m_server->port()));
     m_client->setDeliveryGate([](int gate) { return gate == 0 || gate == 3; });
     m_driver = std::make_unique<SceneDriver>();
-    m_page = new InfoPage(InfoPageConfig::card12(), *m_client);
+    m_page = new InfoPage(Card12InfoPreset::config(), *m_client);
     m_driver->scene.addItem(m_page);
 }
 

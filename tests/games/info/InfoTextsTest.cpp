@@ -1,5 +1,9 @@
 // The result texts of the four games' lists and the page's date texts.
 
+#include "games/card12/Card12InfoPreset.h"
+#include "games/card16/Card16InfoPreset.h"
+#include "games/doubleCh/DoubleChInfoPreset.h"
+#include "games/singleCh/SingleChInfoPreset.h"
 #include "games/info/InfoTexts.h"
 #include "games/info/HistoryPaging.h"
 
@@ -19,12 +23,12 @@ private Q_SLOTS:
 static InfoPageConfig configOf(const QString &game)
 {
     if (game == QLatin1String("card16"))
-        return InfoPageConfig::card16();
+        return Card16InfoPreset::config();
     if (game == QLatin1String("double"))
-        return InfoPageConfig::doubleChance();
+        return DoubleChInfoPreset::config();
     if (game == QLatin1String("single"))
-        return InfoPageConfig::singleChance();
-    return InfoPageConfig::card12();
+        return SingleChInfoPreset::config();
+    return Card12InfoPreset::config();
 }
 
 void InfoTextsTest::resultTexts_data()
@@ -87,8 +91,8 @@ void InfoTextsTest::dayText()
     QCOMPARE(InfoTexts::dayText(QDate(2025, 1, 5)), QStringLiteral("05/01/2025"));
     QCOMPARE(InfoTexts::dayText(QDate()), QString());
     // An index the game does not have has no name, rather than reading past the table.
-    QCOMPARE(InfoTexts::positionName(InfoPageConfig::card12(), 12), QString());
-    QCOMPARE(InfoTexts::positionName(InfoPageConfig::card12(), -1), QString());
+    QCOMPARE(InfoTexts::positionName(Card12InfoPreset::config(), 12), QString());
+    QCOMPARE(InfoTexts::positionName(Card12InfoPreset::config(), -1), QString());
 }
 
 void InfoTextsTest::pagingRule_data()

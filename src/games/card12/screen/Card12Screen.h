@@ -5,56 +5,39 @@
 #include "games/card12/ui/Card12AdvancePageItem.h"
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/card12/ui/Card12SettingsPageItem.h"
-#include "games/core/DrawCycle.h"
-#include "games/info/InfoPage.h"
-#include "terminal/GameModule.h"
-#include "terminal/server/DrawBetReply.h"
+#include "games/play/GameScreen.h"
 #include "terminal/server/DrawHistory.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
-
 class Card12DrawRowItem;
 class FrameTicker;
-
 class TerminalApp;
 class WheelSpin;
 struct AdvanceDrawReply;
-struct ClaimBetReply;
-struct ClaimAllBetReply;
-struct DeleteBetReply;
-struct PlayBetReply;
-template <class R> struct ServerResult;
 
-// The twelve-card wheel game: it wires the board rules, the draw cycle and the server requests to the screen's
-// laid-out items. The rules live in Card12Board and DrawCycle; this class forwards clicks, sends the requests the
-// cycle asks for, hands the outcomes back and draws.
+// The twelve-card wheel game on the shared game screen: its description (schedule, texts, rules), its laid-out
+// items, its wheel and result display, and what is its alone: the advance draws and the settings page. The board
+// rules, the draw cycle, the requests, the purchase and the ticket desk are the layer's.
 //
-// Its public slots are the game's named routines; most are a few lines that forward to the board or the cycle.
-class Card12Screen : public QObject, public GameModule
+// Its public slots are the game's named routines; most are a line that forwards to the layer.
+class Card12Screen : public GameScreen
 {
     Q_OBJECT
 public:
     explicit Card12Screen(TerminalApp &app, QObject *parent = nullptr);
     ~Card12Screen() override;
 
-    // GameModule
-    Screen screen() const override { return Screen::CARD12_SCREEN; }
-    ScreenItem *createScreen() override;
-    void setUp() override { card12Screen_init(); }
-    void startCountdown(int runLength) override;
-    void close() override { vessaCard_closeGamefN(); }
+    static GameDescription description();
+
     bool storeEntry(const StartGameReply &reply) override;
     void resetState() override;
 
-    Card12Board &board() { return m_board; }
-    DrawCycle &cycle() { return m_cycle; }
+    Card12Board &board() { return static_cast<Card12Board &>(GameScreen::board()); }
     Card12ScreenItem *view() const { return m_view; }
-    InfoPage *infoPage() const { return m_infoPage; }
     Card12AdvanceDraws &advanceDraws() { return m_advance; }
     // The advance-draw and settings pages, inside the screen's two page layers (null before the screen is built).
     Card12AdvancePageItem *advancePage() const { return m_advancePage; }
@@ -68,7 +51,7 @@ public:
 
 public Q_SLOTS:
     // Screen set-up and the board.
-    void card12Screen_init();
+    void card12Screen_init() { setUp(); }
     void card12_Inital_Scene();
     void card12_reset_game_scene();
     void card12_enableBetting_fn();
@@ -76,26 +59,26 @@ public Q_SLOTS:
     void card12_Show_BetPos_Value(int cell);
     void card12_blackAndWhite_buttons();
     void card12_lasthistory();
-    void card12_Play_Sound(const QString &cue);
+    void card12_Play_Sound(const QString &cue) { playCue(cue); }
 
     // Board controls.
-    void card12_bettingStarts(int card);
-    void card12_remove_lastBet(int cell);
-    void card12_row_column_fn(int cell);
-    void card12_coin_select_fn(int chip);
+    void card12_bettingStarts(int card) { placeChip(card); }
+    void card12_remove_lastBet(int cell) { takeBack(cell); }
+    void card12_row_column_fn(int cell) { placeOnGroup(cell); }
+    void card12_coin_select_fn(int chip) { selectChip(chip); }
     void vessaRandNumClickedfN(int count);
-    void card12_double_bet_clicked();
+    void card12_double_bet_clicked() { board().doubleBet(); }
     void card12_clear_all_bet_clicked();
-    void card12_repeat_bet_clicked();
+    void card12_repeat_bet_clicked() { board().repeatBet(); }
 
     // Leaving.
-    void vessaCard_show_exit();
-    void vessaCard_closeGamefN();
+    void vessaCard_show_exit() { showExitBox(); }
+    void vessaCard_closeGamefN() { closeGame(); }
 
     // Draw cycle.
-    void card12_timeFix_fn();
-    void check_whether_gameBlocked();
-    void card12_accessWinValue_fn();
+    void card12_timeFix_fn() { sendTimeFix(); }
+    void check_whether_gameBlocked() { sendBlockedCheck(); }
+    void card12_accessWinValue_fn() { askForResult(); }
     void card12_StartSpin(const DrawResult &result);
     void card12_freeSpin();
     void card12_show_Result(const DrawResult &result);
@@ -104,19 +87,19 @@ public Q_SLOTS:
 
     // Tickets.
     void card12_buyTicket_fn();
-    void vessaCard_purchaseTicketfN();
-    void card12_rebet_setting_fn();
+    void vessaCard_purchaseTicketfN() { buyBoard(); }
+    void card12_rebet_setting_fn() { board().rememberAsPrevious(); }
     void main_card12_winclaim_fn();
-    void card12_history_grid_claim_fn();
-    void card12_history_grid_cancel_fn();
+    void card12_history_grid_claim_fn() { tickets().claimSelected(); }
+    void card12_history_grid_cancel_fn() { tickets().cancelSelected(); }
     void vessaInfoBtn_fn();
-    void card12_claim_fn(const QString &ticketId);
-    void card12_claimAll_fn();
-    void card12_cancel_ticket_fn(const QString &ticketId);
+    void card12_claim_fn(const QString &ticketId) { tickets().claim(ticketId); }
+    void card12_claimAll_fn() { tickets().claimAll(); }
+    void card12_cancel_ticket_fn(const QString &ticketId) { tickets().cancel(ticketId); }
 
     // Toggles.
-    void vessaAutoClaim_toggle();
-    void vessaMusic_toggle();
+    void vessaAutoClaim_toggle() { card12_claim_enable_fn(); }
+    void vessaMusic_toggle() { card12_Toggle_Sound(); }
 
     // Advance draws.
     void card12AdvanceDrawfN();
@@ -124,9 +107,9 @@ public Q_SLOTS:
     void card12_showDrawTimeList();
     void card12_displayListWithSavedDetails(Card12DrawRowItem *row);
     void select_card12_DrawTimefN(Card12DrawRowItem *row);
-    void card12_removeElement_from_arr(const QString &draw);
+    void card12_removeElement_from_arr(const QString &draw) { m_advance.remove(draw); }
     void card12_drawTimeSelectionfN(int count);
-    void card12_randomAdvanceClickfN(int count);
+    void card12_randomAdvanceClickfN(int count) { card12_selectAdvanceTimesfN(count); }
     void card12_selectAdvanceTimesfN(int count);
     void card12_advanceBtnClickfN();
     void card12_placebetsAccordingTo_draw();
@@ -144,53 +127,48 @@ public Q_SLOTS:
     void card12_Toggle_Sound();
     void card12_claim_enable_fn();
 
-private:
-    void vessaCard_playBet_completedfN(const ServerResult<PlayBetReply> &result);
-    void completed_card12_take_fn(const ServerResult<ClaimBetReply> &result);
-    void completed_card12_claimAll_fn(const ServerResult<ClaimAllBetReply> &result);
-    void completed_card12_cancelBet_fn(const ServerResult<DeleteBetReply> &result);
-    void card12_completeWinValue_fn(const ServerResult<DrawBetReply> &result);
+protected:
+    // GameScreen
+    ScreenItem *buildView() override;
+    QGraphicsItem *infoPageLayer() const override;
+    void wireView() override;
+    void setUpScreen() override;
+    void initialScene() override { card12_Inital_Scene(); }
+    void screenReady() override;
+    void showCell(int cell) override { card12_Show_BetPos_Value(cell); }
+    void showAmounts() override;
+    void showInfo(const QString &text) override;
+    void bettingChanged(bool open) override;
+    void showCountdown(int secondsLeft) override;
+    void secondPassed(int secondsLeft) override;
+    void showLooks() override { card12_blackAndWhite_buttons(); }
+    void showChip(int chip) override;
+    void chipTried(int) override { showWin(QString(), false); }
+    void lastChance() override { showInfo(QStringLiteral("LAST CHANCE")); }
+    void noMoreBets() override;
+    void startSpin(const DrawResult &result) override { card12_StartSpin(result); }
+    void showResult(const DrawResult &result) override { card12_show_Result(result); }
+    void showWinPopup(const DrawResult &result) override { card12_show_winPopUP(result); }
+    void emptyBoard() override { card12_winpop_timercomplete_fn(); }
+    void resetScene() override { card12_reset_game_scene(); }
+    void fillPurchase(PlayBetRequest &request) override;
+    void purchaseRefused(const PlayBetReply &reply) override;
+    void stopAnimations() override;
 
-    void wireView();
+private:
+    void wireBoard();
     void wireAdvancePages();
     void setUpAdvancePages();
     void resetAdvanceMode();
     void showChosenRows();
     void completed_card12_viewDrawDetailsfN(const ServerResult<AdvanceDrawReply> &result);
-    void vessaCard_advanceBet_completedfN(const ServerResult<PlayBetReply> &result, const QString &draw);
-    void onPhaseChanged(DrawPhase phase);
-    void onSecondPassed(int secondsLeft);
-    void setInfo(const QString &text);
-    // A claim's or cancel's text goes to the info line and the information page's message alike.
-    void setTicketMessage(const QString &text, bool alsoInfoLine = true);
-    void showAmounts();
+    void vessaCard_advanceBet_completedfN(const PlayBetReply &reply, const QString &draw);
     void showWin(const QString &text, bool winning);
-    void stopAnimations();
-    bool isCurrent() const;
 
-    TerminalApp &m_app;
-    Card12Board m_board;
-    DrawCycle m_cycle;
     FrameTicker *m_ticker;
     std::unique_ptr<WheelSpin> m_spin;
     QPointer<Card12ScreenItem> m_view;
-    QPointer<InfoPage> m_infoPage;
-    Card12AdvanceDraws m_advance{m_board};
+    Card12AdvanceDraws m_advance{board()};
     QPointer<Card12AdvancePageItem> m_advancePage;
     QPointer<Card12SettingsPageItem> m_settingsPage;
-    int m_entryRun = DRAW_PERIOD;
-    // The reply of the result on its way to the wheel, and of the one being shown (its histories and texts).
-    std::optional<DrawBetReply> m_arrivedResult;
-    std::optional<DrawBetReply> m_shownResult;
-    // Between the result's arrival (five seconds before the draw) and its display, the balance text keeps the
-    // amount the user had: the new credit would give the win away before the wheel has turned.
-    bool m_holdBalanceText = false;
-    bool m_announceReopen = false;
-    bool m_claimOut = false;
-    // The context of every request the screen sends, one per visit: a reply that comes back after its visit ended
-    // (the user left and came in again) belongs to a board and a draw that are gone, and the server client drops
-    // it with its context.
-    void beginVisit();
-    QObject *visit() const { return m_visit.get(); }
-    std::unique_ptr<QObject> m_visit = std::make_unique<QObject>();
 };

@@ -1,0 +1,526 @@
+#include "games/play/GameScreen.h"
+
+#include "games/info/InfoPage.h"
+#include "games/info/InfoPageContext.h"
+#include "terminal/SoundCues.h"
+#include "terminal/TerminalApp.h"
+#include "terminal/server/StartGameReply.h"
+
+namespace {
+
+QString cueName(BoardCue cue)
+{
+    return cue == BoardCue::Click ? QStringLiteral("click_sound") : QStringLiteral("clear_sound");
+}
+
+DrawResult drawResultOf(const DrawBetReply &reply)
+{
+    DrawResult result;
+    result.winNumber = reply.winNumber;
+    result.bonus = qMax(1, qRound(reply.bonus));
+    result.winAmount = reply.winAmount;
+    result.credit = reply.userCredit;
+    result.drawNumber = reply.drawNumber;
+    result.nextDrawTime = reply.nextDrawTime;
+    result.message = reply.gameMessage;
+    result.history = reply.history;
+    return result;
+}
+
+} // namespace
+
+GameScreen::GameScreen(TerminalApp &app, GameDescription description, std::unique_ptr<BetBoard> board,
+                       QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_description(std::move(description))
+    , m_board(std::move(board))
+    , m_cycle(m_description.schedule(TimePeriod::Short))
+    , m_requests(app, m_description.screen, m_description.game,
+                 [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; })
+    , m_tickets(*this)
+{
+    // The page is the game's: its requests and its replies' gate are the game's own, whatever the preset says.
+    m_description.infoPage.game = m_description.game;
+    m_description.infoPage.gate = int(m_description.screen);
+    wireRules();
+}
+
+GameScreen::~GameScreen() = default;
+
+bool GameScreen::isCurrent() const
+{
+    return m_app.currentScreen() == m_description.screen && m_app.currentScreenItem();
+}
+
+DrawSchedule GameScreen::scheduleNow() const
+{
+    return m_description.schedule(m_app.period());
+}
+
+void GameScreen::wireRules()
+{
+    // The rules are wired once; the screen's items are wired each time they are built.
+    BetBoard *board = m_board.get();
+    connect(board, &BetBoard::cellChanged, this, &GameScreen::showCell);
+    connect(board, &BetBoard::balanceChanged, this, [this](Money balance) {
+        m_app.balancePoints = balance;
+        showAmounts();
+    });
+    connect(board, &BetBoard::totalBetChanged, this, &GameScreen::showAmounts);
+    connect(board, &BetBoard::looksChanged, this, [this] {
+        if (m_board->isBettingOpen())
+            showLooks();
+    });
+    connect(board, &BetBoard::message, this, &GameScreen::showInfo);
+    connect(board, &BetBoard::cue, this, [this](BoardCue cue) { boardCue(cue); });
+    connect(board, &BetBoard::placementTried, this, &GameScreen::chipTried);
+    connect(board, &BetBoard::chipSelected, this, &GameScreen::showChip);
+
+    connect(&m_cycle, &DrawCycle::phaseChanged, this, &GameScreen::onPhaseChanged);
+    connect(&m_cycle, &DrawCycle::secondPassed, this, &GameScreen::onSecondPassed);
+    connect(&m_cycle, &DrawCycle::countdownShown, this, [this](int secondsLeft) {
+        if (isCurrent())
+            showCountdown(secondsLeft);
+    });
+    connect(&m_cycle, &DrawCycle::blockedCheckDue, this, &GameScreen::sendBlockedCheck);
+    connect(&m_cycle, &DrawCycle::timeFixDue, this, &GameScreen::sendTimeFix);
+    connect(&m_cycle, &DrawCycle::lastChance, this, [this] {
+        if (isCurrent())
+            lastChance();
+    });
+    connect(&m_cycle, &DrawCycle::autoBuyDue, this, [this] { autoBuy(); });
+    connect(&m_cycle, &DrawCycle::noMoreBets, this, [this] {
+        if (m_infoPage)
+            m_infoPage->hidePage();
+        noMoreBets();
+    });
+    connect(&m_cycle, &DrawCycle::sceneResetDue, this, [this] { resetScene(); });
+    connect(&m_cycle, &DrawCycle::resultRequestDue, this, &GameScreen::askForResult);
+    connect(&m_cycle, &DrawCycle::spinStarted, this, &GameScreen::onSpinStarted);
+    connect(&m_cycle, &DrawCycle::resultShown, this, &GameScreen::onResultShown);
+    connect(&m_cycle, &DrawCycle::winPopupDue, this, [this](const DrawResult &result) {
+        if (isCurrent())
+            showWinPopup(result);
+    });
+    connect(&m_cycle, &DrawCycle::boardToEmpty, this, &GameScreen::onBoardToEmpty);
+    connect(&m_cycle, &DrawCycle::closeRequired, this, &GameScreen::closeGame);
+}
+
+// --- Entry -------------------------------------------------------------------------------------------------------
+
+ScreenItem *GameScreen::createScreen()
+{
+    ScreenItem *view = buildView();
+    m_infoPage = new InfoPage(m_description.infoPage, m_app.server(), infoPageLayer());
+    wireView();
+    return view;
+}
+
+int GameScreen::entryRunLength(const StartGameReply &reply) const
+{
+    return scheduleNow().entrySecondsLeft(reply.gameTime, reply.drawNumber);
+}
+
+void GameScreen::startCountdown(int runLength)
+{
+    // The countdown is the draw cycle's; it starts with the screen's initial scene, right after this entry.
+    m_cycle.stop();
+    m_cycle.setSchedule(scheduleNow());
+    m_entryRun = runLength;
+}
+
+void GameScreen::clearVisitState()
+{
+    m_requests.beginVisit();
+    m_tickets.reset();
+    m_balanceHeld = false;
+    m_announceReopen = false;
+}
+
+void GameScreen::setUp()
+{
+    clearVisitState();
+    if (m_description.hidesExitBoxOnEntry)
+        m_app.Remove_Exit_Box();
+    m_app.report_salePoint = m_app.report_winPoint = m_app.report_comnPoint = m_app.report_ntpPoint = Money();
+    // The seconds the board last saw belong to the visit that ended: until the first tick the looks follow the
+    // seconds this entry starts with.
+    m_board->setSecondsLeft(m_entryRun);
+    m_board->reset(m_app.balancePoints);
+    m_cycle.setAutoBet(m_app.autoBet_enabled);
+    if (!isCurrent())
+        return;
+    setUpScreen();
+    initialScene();
+    if (!m_cycle.isRunning())
+        return; // the initial scene's result request may already have closed the game
+    if (m_infoPage) {
+        InfoPageContext context;
+        context.uid = m_app.uid;
+        context.today = m_app.today;
+        context.autoBet = m_app.autoBet_enabled;
+        context.period = [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; };
+        context.bettingOpen = [this] { return m_board->isBettingOpen(); };
+        m_infoPage->setUp(context);
+    }
+    screenReady();
+}
+
+bool GameScreen::startDraw()
+{
+    m_cycle.start(m_entryRun);
+    return m_cycle.isRunning();
+}
+
+// --- Close -------------------------------------------------------------------------------------------------------
+
+void GameScreen::closeGame()
+{
+    clearVisitState();
+    if (m_infoPage)
+        m_infoPage->closeDatePickers();
+    switch (m_description.boardOnClose) {
+    case BoardOnClose::EmptyWithoutRefund:
+        // The stakes not yet sent go back to the balance the lobby shows; the rest is the server's already.
+        m_board->clearAllWithoutRefund();
+        break;
+    case BoardOnClose::EmptyWithRefund:
+        m_board->refundAll();
+        break;
+    case BoardOnClose::Keep:
+        break;
+    }
+    m_app.balancePoints = m_board->balance();
+    if (isCurrent())
+        resetScene();
+    if (m_infoPage)
+        m_infoPage->clearLists();
+    m_board->setBettingOpen(false);
+    if (isCurrent())
+        bettingChanged(false);
+    stopAnimations();
+    m_cycle.stop();
+    m_app.sounds().stopAll();
+    if (m_app.currentScreen() == m_description.screen)
+        m_app.showScreen(Screen::LOBBY_SCREEN);
+}
+
+void GameScreen::resetState()
+{
+    m_cycle.stop();
+    stopAnimations();
+    clearVisitState();
+}
+
+void GameScreen::showExitBox()
+{
+    m_app.Show_exit_box(m_description.exitHeader, m_description.exitMessage);
+}
+
+// --- Board and phases --------------------------------------------------------------------------------------------
+
+void GameScreen::placeChip(int card)
+{
+    if (m_board->isBettingOpen())
+        m_board->placeChip(card);
+}
+
+void GameScreen::takeBack(int cell)
+{
+    if (m_board->isBettingOpen())
+        m_board->takeBack(cell);
+}
+
+void GameScreen::placeOnGroup(int cell)
+{
+    if (m_board->isBettingOpen())
+        m_board->placeOnGroup(cell);
+}
+
+void GameScreen::selectChip(int chip)
+{
+    if (m_board->isBettingOpen() && m_board->selectChip(chip))
+        playCue(QStringLiteral("coin_sound"));
+}
+
+void GameScreen::onPhaseChanged(DrawPhase phase)
+{
+    const bool open = phase == DrawPhase::BETTING_OPEN;
+    m_board->setBettingOpen(open);
+    if (isCurrent())
+        bettingChanged(open);
+    if (open && m_announceReopen) {
+        m_announceReopen = false;
+        if (isCurrent())
+            bettingReopened();
+    }
+}
+
+void GameScreen::bettingReopened()
+{
+    showInfo(m_description.placeChipsText);
+    playCue(QStringLiteral("placeBets"));
+}
+
+void GameScreen::onSecondPassed(int secondsLeft)
+{
+    if (!isCurrent())
+        return;
+    m_board->setSecondsLeft(secondsLeft);
+    secondPassed(secondsLeft);
+}
+
+void GameScreen::playCue(const QString &cue, int loops)
+{
+    m_app.playSound(cue, loops);
+}
+
+void GameScreen::boardCue(BoardCue cue)
+{
+    playCue(cueName(cue));
+}
+
+// --- The draw's requests -----------------------------------------------------------------------------------------
+
+void GameScreen::sendTimeFix()
+{
+    // The fix speaks of the run it was sent in. Its reply can come after that run has ended (the transfer time-out
+    // is longer than the time between two fixes): it would restart the next draw's countdown out of step.
+    const quint64 run = m_cycle.run();
+    m_requests.updateTime([this, run](const ServerResult<UpdateTimeReply> &result) {
+        if (m_cycle.run() != run)
+            return;
+        if (result.outcome == ReplyOutcome::Unreadable) {
+            m_cycle.timeFixUnreadable();
+        } else if (result.isReply()) {
+            const UpdateTimeReply &reply = *result.reply;
+            // In the long period the countdown spans two server draws: the server's draw number says which.
+            if (m_cycle.schedule().longPeriod && reply.drawNumber)
+                m_app.game_count = *reply.drawNumber;
+            m_cycle.timeFixArrived(reply.seconds, m_cycle.schedule().longPeriod ? reply.drawNumber : std::nullopt);
+        }
+        // Network failures of the time fix are ignored: the next one comes soon enough.
+    });
+}
+
+void GameScreen::sendBlockedCheck()
+{
+    m_requests.bannedUser([this](const ServerResult<BannedUserReply> &result) {
+        if (result.outcome == ReplyOutcome::Unreadable)
+            m_cycle.blockedCheckUnreadable();
+        else if (result.isReply())
+            m_cycle.blockedCheckArrived(!result.reply->blocked());
+    });
+}
+
+void GameScreen::askForResult()
+{
+    m_requests.drawBet([this](const ServerResult<DrawBetReply> &result) { resultReplied(result); });
+}
+
+void GameScreen::resultReplied(const ServerResult<DrawBetReply> &result)
+{
+    if (result.isFailure()) {
+        m_cycle.resultNetworkFailed();
+        return;
+    }
+    if (!result.isReply()) {
+        m_cycle.resultUnreadable();
+        return;
+    }
+    const DrawBetReply &reply = *result.reply;
+    switch (reply.status) {
+    case ReplyStatus::Wait:
+        m_cycle.resultWait();
+        return;
+    case ReplyStatus::True:
+        // A late second answer, once the wheel already turns to this draw's result, is not the next draw's.
+        if (!m_cycle.isExpectingResult())
+            return;
+        // The credit is the server's from now on; its text waits for the wheel.
+        m_balanceHeld = true;
+        m_board->setCredit(reply.userCredit);
+        m_cycle.resultArrived(drawResultOf(reply));
+        return;
+    default:
+        m_cycle.resultRefused(reply.msg);
+        return;
+    }
+}
+
+void GameScreen::onSpinStarted(const DrawResult &result)
+{
+    if (!isCurrent()) {
+        m_cycle.spinFinished();
+        return;
+    }
+    startSpin(result);
+}
+
+void GameScreen::onResultShown(const DrawResult &result)
+{
+    m_balanceHeld = false;
+    if (!isCurrent())
+        return;
+    m_app.game_count = result.drawNumber;
+    m_app.nextDrawTime = result.nextDrawTime;
+    showResult(result);
+}
+
+void GameScreen::onBoardToEmpty()
+{
+    if (!isCurrent())
+        return;
+    m_board->clearAllWithoutRefund();
+    emptyBoard();
+    // The cycle reopens betting right after this, when enough of the draw is left.
+    m_announceReopen = true;
+}
+
+// --- Purchase ----------------------------------------------------------------------------------------------------
+
+void GameScreen::autoBuy()
+{
+    if (m_board->totalBet() >= m_description.purchase.minimumTotal)
+        buyBoard(true);
+}
+
+bool GameScreen::buyBoard(bool automatic)
+{
+    if (m_cycle.isPurchasePending())
+        return false;
+    const PurchaseRules &rules = m_description.purchase;
+    if (m_board->totalBet() < rules.minimumTotal) {
+        if (!rules.belowMinimumText.isEmpty())
+            showInfo(rules.belowMinimumText);
+        return false;
+    }
+    PlayBetRequest request;
+    request.autoClaim = m_app.autoClaim_enabled;
+    const BetList list = m_board->betList();
+    for (qint64 amount : list.amounts())
+        request.stakes << Money::fromPoints(amount);
+    request.currentBalance = m_board->balance();
+    request.totalBet = Money::fromPoints(m_board->totalBet());
+    fillPurchase(request);
+    return sendPurchase(request, automatic);
+}
+
+bool GameScreen::sendPurchase(PlayBetRequest request, bool automatic, PurchaseHandlers handlers)
+{
+    if (!m_cycle.startPurchase(automatic))
+        return false;
+    showInfo(QString());
+    m_board->markSent();
+    m_requests.playBet(std::move(request), [this, handlers](const ServerResult<PlayBetReply> &result) {
+        purchaseReplied(result, handlers);
+    });
+    return true;
+}
+
+void GameScreen::purchaseReplied(const ServerResult<PlayBetReply> &result, const PurchaseHandlers &handlers)
+{
+    const bool current = isCurrent();
+    if (!current || !result.isReply()) {
+        // Off the screen the reply only settles the pending flag; on it a failure closes the game.
+        if (current)
+            m_cycle.purchaseFailed();
+        else
+            m_cycle.purchaseRefused();
+        return;
+    }
+    const PlayBetReply &reply = *result.reply;
+    const PurchaseRules &rules = m_description.purchase;
+    if (reply.status == ReplyStatus::True) {
+        playCue(QStringLiteral("got_my_ticket"));
+        showInfo(rules.acceptedText + reply.uniqueId);
+        if (handlers.accepted) {
+            handlers.accepted(reply);
+            return;
+        }
+        m_board->ticketAccepted(m_cycle.purchaseKeepsBoard());
+        m_cycle.purchaseAccepted();
+        purchaseAccepted(reply);
+        return;
+    }
+    if (reply.status != ReplyStatus::False) {
+        m_cycle.purchaseFailed();
+        return;
+    }
+    switch (reply.refusal) {
+    case PlayBetReply::Refusal::Expired:
+        closeGame();
+        m_app.showScreen(Screen::LOGIN_SCREEN);
+        return;
+    case PlayBetReply::Refusal::BalanceError:
+        refusalKeepsGame(reply, handlers);
+        return;
+    case PlayBetReply::Refusal::WinExists:
+        if (!rules.closingRefusalText.isEmpty())
+            showInfo(rules.closingRefusalText);
+        m_cycle.purchaseFailed();
+        return;
+    default:
+        if (rules.refusals == PurchaseRules::Refusals::AllButWinExistsKeep) {
+            refusalKeepsGame(reply, handlers);
+            return;
+        }
+        if (!rules.closingRefusalText.isEmpty())
+            showInfo(rules.closingRefusalText);
+        m_cycle.purchaseFailed();
+        return;
+    }
+}
+
+void GameScreen::refusalKeepsGame(const PlayBetReply &reply, const PurchaseHandlers &handlers)
+{
+    const PurchaseRules &rules = m_description.purchase;
+    // The server kept nothing: its credit stands, and the chips on the board are no longer taken from it.
+    if (reply.credit)
+        m_board->setCredit(*reply.credit);
+    if (rules.refusals == PurchaseRules::Refusals::OnlyBalanceErrorKeeps) {
+        if (!rules.balanceRefusedText.isEmpty())
+            showInfo(rules.balanceRefusedText);
+        // The refused board becomes the previous bet; the board empties unless auto bet keeps a bought one.
+        m_board->rememberAsPrevious();
+        if (m_cycle.schedule().refusedPurchase != RefusedPurchase::ReopensInManualMode ||
+            !m_cycle.purchaseKeepsBoard())
+            m_board->clearAllWithoutRefund();
+    }
+    if (handlers.refused)
+        handlers.refused(reply);
+    else
+        purchaseRefused(reply);
+    m_cycle.purchaseRefused();
+}
+
+// --- Toggles -----------------------------------------------------------------------------------------------------
+
+void GameScreen::setMuted(bool muted, bool stopPlaying)
+{
+    m_app.muteSound = muted;
+    if (muted && stopPlaying)
+        m_app.sounds().stopAll();
+    if (m_description.storesSound)
+        m_app.writeSetting(QStringLiteral("soundEnabled"), muted);
+}
+
+void GameScreen::setAutoClaim(bool on)
+{
+    m_app.autoClaim_enabled = on;
+    m_app.writeSetting(QStringLiteral("autoClaimEnabled"), on);
+}
+
+void GameScreen::setAutoBet(bool on)
+{
+    m_app.autoBet_enabled = on;
+    m_cycle.setAutoBet(on);
+    m_app.writeSetting(QStringLiteral("autoBetEnabled"), on);
+}
+
+void GameScreen::setPrinting(bool on)
+{
+    m_app.print_enabled = on;
+    m_app.writeSetting(QStringLiteral("printEnabled"), on);
+}

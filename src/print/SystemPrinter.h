@@ -1,0 +1,17 @@
+#pragma once
+
+#include "print/TicketPrinter.h"
+
+#include <QString>
+
+// The system's default printer, as the terminal prints on it: no dialog, no page options, the printer's own
+// page. With no default printer nothing is printed and the time fix is not sent.
+class SystemPrinter : public TicketPrinter
+{
+public:
+    // The name of the printer a job would go to now; empty when the system has no default printer.
+    static QString defaultPrinterName();
+
+protected:
+    void printPage(const PrintedPage &page, const std::function<void()> &jobStarted) override;
+};
