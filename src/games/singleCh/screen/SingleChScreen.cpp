@@ -230,6 +230,7 @@ void SingleChScreen::singleCh_initialLoading_fn()
 
 void SingleChScreen::screenReady()
 {
+    m_view->s2w_info_page->show();
     if (infoPage())
         infoPage()->setAutoBetControlsShown(!app().autoBet_enabled);
 }
