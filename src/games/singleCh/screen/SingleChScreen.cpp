@@ -204,7 +204,6 @@ void SingleChScreen::setUpScreen()
     v->s2w_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
     v->s2w_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
     v->s2w_music_btn->setFrame(app().muteSound ? 2 : 1);
-    v->s2w_timer_masktop->setX(SingleChDisplay::timerBarPosition(cycle().secondsLeft()));
     singleCh_reset_values_fn(false);
     showAmounts();
 }
@@ -222,6 +221,9 @@ void SingleChScreen::singleCh_initialLoading_fn()
     v->nextDraw_time->setText(app().nextDrawTime);
     if (!startDraw())
         return;
+    // The clock and the bar stand where the entry leaves them until the first tick moves them.
+    showCountdown(cycle().secondsLeft());
+    v->s2w_timer_masktop->setX(SingleChDisplay::timerBarPosition(cycle().secondsLeft()));
     if (cycle().phase() == DrawPhase::BETTING_OPEN) {
         singleCh_showBanner(SingleChDisplay::Banner::place_chip);
         playCue(QStringLiteral("placeBets"));
