@@ -10,6 +10,7 @@
 #include "games/ui/HistoryStripItem.h"
 #include "games/ui/LayerItem.h"
 #include "games/ui/ResultHighlightItem.h"
+#include "games/ui/ScreenParts.h"
 #include "games/ui/WheelItem.h"
 #include "games/ui/WheelRingItem.h"
 #include "games/ui/WinGlowItem.h"
@@ -63,118 +64,6 @@ constexpr QRectF Tray(12, 602, 1256, 112);
 qreal columnX(int column) { return BoardLeft + StreetWidth + Gap + column * (CardWidth + Gap); }
 qreal rowY(int row) { return RowsTop + row * (CardHeight + Gap); }
 
-TextItem *makeText(const QString &name, const QRectF &box, qreal size, QColor color, QGraphicsItem *parent,
-                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int weight = QFont::Bold)
-{
-    auto *text = new TextItem(box, parent);
-    text->setObjectName(name);
-    text->setFont(Theme::font(size, weight));
-    text->setColor(color);
-    text->setAlignment(align);
-    return text;
-}
-
-ButtonItem *makeButton(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent)
-{
-    auto *button = new ButtonItem(box, label, parent);
-    button->setObjectName(name);
-    button->setLabelFont(Theme::font(qMin<qreal>(18, box.height() * 0.4), QFont::Black));
-    return button;
-}
-
-enum class Glyph { Info, Settings, Music };
-
-void paintGlyph(QPainter *p, const QPointF &c, qreal s, Glyph glyph, QColor ink, int frame)
-{
-    p->setPen(QPen(ink, s * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p->setBrush(Qt::NoBrush);
-    switch (glyph) {
-    case Glyph::Info:
-        p->setBrush(ink);
-        p->setPen(Qt::NoPen);
-        p->drawEllipse(c + QPointF(0, -s * 0.32), s * 0.09, s * 0.09);
-        p->drawRoundedRect(QRectF(c.x() - s * 0.08, c.y() - s * 0.14, s * 0.16, s * 0.5), s * 0.05, s * 0.05);
-        break;
-    case Glyph::Settings: {
-        QPainterPath gear;
-        const int teeth = 8;
-        for (int i = 0; i < 2 * teeth; ++i) {
-            const qreal a = M_PI * i / teeth;
-            const qreal r = i % 2 ? s * 0.3 : s * 0.42;
-            const QPointF at = c + QPointF(std::cos(a) * r, std::sin(a) * r);
-            i == 0 ? gear.moveTo(at) : gear.lineTo(at);
-        }
-        gear.closeSubpath();
-        gear.addEllipse(c, s * 0.13, s * 0.13);
-        p->setPen(Qt::NoPen);
-        p->setBrush(ink);
-        p->drawPath(gear);
-        break;
-    }
-    case Glyph::Music: {
-        p->setBrush(ink);
-        p->setPen(Qt::NoPen);
-        p->drawEllipse(QPointF(c.x() - s * 0.18, c.y() + s * 0.26), s * 0.13, s * 0.1);
-        p->drawEllipse(QPointF(c.x() + s * 0.2, c.y() + s * 0.18), s * 0.13, s * 0.1);
-        p->setPen(QPen(ink, s * 0.08));
-        p->drawLine(QPointF(c.x() - s * 0.07, c.y() + s * 0.24), QPointF(c.x() - s * 0.07, c.y() - s * 0.32));
-        p->drawLine(QPointF(c.x() + s * 0.31, c.y() + s * 0.16), QPointF(c.x() + s * 0.31, c.y() - s * 0.4));
-        p->setPen(QPen(ink, s * 0.12));
-        p->drawLine(QPointF(c.x() - s * 0.07, c.y() - s * 0.3), QPointF(c.x() + s * 0.31, c.y() - s * 0.38));
-        if (frame == 2) {
-            // Muted: struck through.
-            p->setPen(QPen(QColor(0xffe5484d), s * 0.11, Qt::SolidLine, Qt::RoundCap));
-            p->drawLine(c + QPointF(-s * 0.42, -s * 0.42), c + QPointF(s * 0.42, s * 0.42));
-        }
-        break;
-    }
-    }
-}
-
-// A round icon button. For info and settings frame 2 is the active (gold) look; the music button's two frames
-// are sound on and muted, both live.
-ButtonItem *makeIconButton(const QString &name, const QRectF &box, Glyph glyph, QGraphicsItem *parent)
-{
-    auto *button = new ButtonItem(box, QString(), parent);
-    button->setObjectName(name);
-    button->setPainter([glyph](QPainter *p, const QRectF &r, int frame, bool hovered, bool down) {
-        const QRectF c = r.adjusted(2, 2, -2, -2);
-        const bool gold = glyph == Glyph::Music || frame == 2;
-        QColor top = gold ? QColor(0xff2c3a5e) : QColor(0xff262c3a);
-        if (hovered && gold)
-            top = top.lighter(125);
-        if (down)
-            top = top.darker(115);
-        p->setPen(QPen(QColor(gold ? Theme::Gold : 0xff4f5a72), 1.6));
-        p->setBrush(Theme::verticalGradient(c, top, top.darker(140)));
-        p->drawEllipse(c);
-        paintGlyph(p, c.center(), c.width() * 0.62, glyph, gold ? QColor(Theme::Gold) : QColor(Theme::GreyText), frame);
-    });
-    return button;
-}
-
-// The auto-claim switch: frame 1 off, frame 2 on.
-ButtonItem *makeToggle(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent)
-{
-    auto *button = new ButtonItem(box, QString(), parent);
-    button->setObjectName(name);
-    button->setPainter([label](QPainter *p, const QRectF &r, int frame, bool hovered, bool) {
-        const bool on = frame == 2;
-        const QRectF track(r.left() + 2, r.center().y() - 14, 52, 28);
-        p->setPen(QPen(QColor(hovered ? Theme::Gold : Theme::Line), 1.2));
-        p->setBrush(QColor(on ? Theme::Green : 0xff2a3142));
-        p->drawRoundedRect(track, 14, 14);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xfff5f7fb));
-        p->drawEllipse(QRectF(on ? track.right() - 25 : track.left() + 3, track.top() + 3, 22, 22));
-        p->setPen(QColor(on ? Theme::Text : Theme::TextMuted));
-        p->setFont(Theme::font(13, QFont::Bold));
-        p->drawText(QRectF(track.right() + 8, r.top(), r.right() - track.right() - 8, r.height()),
-                    Qt::AlignVCenter | Qt::AlignLeft, label);
-    });
-    return button;
-}
-
 void paintSpinAnim(QPainter *p, const QRectF &r, int frame)
 {
     // A ring of lights chasing round the hub while the wheel turns.
@@ -202,12 +91,12 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     setObjectName(QStringLiteral("CARD12_SCREEN"));
 
     // Top bar.
-    vessaPlayer_txt = makeText(QStringLiteral("vessaPlayer_txt"), QRectF(288, 30, 170, 26), 18, QColor(Theme::Text), this);
-    vessaGameID_txt = makeText(QStringLiteral("vessaGameID_txt"), QRectF(472, 30, 130, 26), 18, QColor(Theme::Text), this);
-    card12_DrawTime = makeText(QStringLiteral("card12_DrawTime"), QRectF(616, 30, 150, 26), 18, QColor(Theme::Text), this);
-    vessaInfoBtn = makeIconButton(QStringLiteral("vessaInfoBtn"), QRectF(1024, 12, 44, 44), Glyph::Info, this);
-    vessasettingsBtn = makeIconButton(QStringLiteral("vessasettingsBtn"), QRectF(1074, 12, 44, 44), Glyph::Settings, this);
-    vessaMusicBtn = makeIconButton(QStringLiteral("vessaMusicBtn"), QRectF(1124, 12, 44, 44), Glyph::Music, this);
+    vessaPlayer_txt = ScreenParts::text(QStringLiteral("vessaPlayer_txt"), QRectF(288, 30, 170, 26), 18, QColor(Theme::Text), this);
+    vessaGameID_txt = ScreenParts::text(QStringLiteral("vessaGameID_txt"), QRectF(472, 30, 130, 26), 18, QColor(Theme::Text), this);
+    card12_DrawTime = ScreenParts::text(QStringLiteral("card12_DrawTime"), QRectF(616, 30, 150, 26), 18, QColor(Theme::Text), this);
+    vessaInfoBtn = ScreenParts::iconButton(QStringLiteral("vessaInfoBtn"), QRectF(1024, 12, 44, 44), ScreenParts::Glyph::Info, this);
+    vessasettingsBtn = ScreenParts::iconButton(QStringLiteral("vessasettingsBtn"), QRectF(1074, 12, 44, 44), ScreenParts::Glyph::Settings, this);
+    vessaMusicBtn = ScreenParts::iconButton(QStringLiteral("vessaMusicBtn"), QRectF(1124, 12, 44, 44), ScreenParts::Glyph::Music, this);
     vessaMinimizeBtn = WindowButtons::makeMinimize(QStringLiteral("vessaMinimizeBtn"), QPointF(1178, 14), this);
     vessaCloseBtn = WindowButtons::makeClose(QStringLiteral("vessaCloseBtn"), QPointF(1224, 14), this);
     card12_MsgBox = new MessageStripItem(QRectF(20, 66, 1240, 30), this);
@@ -244,7 +133,7 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     Bonus_Anim->setFramesCached(true);
     Bonus_Anim->hide();
 
-    vessaWinText = makeText(QStringLiteral("vessaWinText"), QRectF(-hub, -hub * 0.5, 2 * hub, hub), hub * 0.62,
+    vessaWinText = ScreenParts::text(QStringLiteral("vessaWinText"), QRectF(-hub, -hub * 0.5, 2 * hub, hub), hub * 0.62,
                             QColor(Theme::Gold), vessaOuterWheel, Qt::AlignCenter, QFont::Black);
     vessaWinText->setZValue(WheelItem::OverlayZ + 1);
 
@@ -270,7 +159,7 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     bonusAnimWindow->setObjectName(QStringLiteral("bonus_window"));
     card12_bonusAnim->hide();
 
-    vessaInfo_txt = makeText(QStringLiteral("vessaInfo_txt"), QRectF(28, 552, 440, 34), 22, QColor(Theme::Gold), this,
+    vessaInfo_txt = ScreenParts::text(QStringLiteral("vessaInfo_txt"), QRectF(28, 552, 440, 34), 22, QColor(Theme::Gold), this,
                              Qt::AlignCenter, QFont::Black);
     vessaInfo_txt->setShrinkToFit(true);
 
@@ -312,11 +201,11 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     vessaTimer_txt->setCaption(QStringLiteral("SECONDS"));
     const qreal valueLeft = AmountPanel.left() + 100;
     const qreal valueWidth = AmountPanel.right() - 14 - valueLeft;
-    vessaBalanceAmt_txt = makeText(QStringLiteral("vessaBalanceAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 12, valueWidth, 36),
+    vessaBalanceAmt_txt = ScreenParts::text(QStringLiteral("vessaBalanceAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 12, valueWidth, 36),
                                    24, QColor(Theme::Gold), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    vessaBetAmt_txt = makeText(QStringLiteral("vessaBetAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 58, valueWidth, 36),
+    vessaBetAmt_txt = ScreenParts::text(QStringLiteral("vessaBetAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 58, valueWidth, 36),
                                24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    vessaWinAmt_txt = makeText(QStringLiteral("vessaWinAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 104, valueWidth, 36),
+    vessaWinAmt_txt = ScreenParts::text(QStringLiteral("vessaWinAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 104, valueWidth, 36),
                                24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
 
     HistoryStripItem::Options history;
@@ -354,27 +243,27 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     const int picks[] = {2, 4, 8, 10};
     QList<ButtonItem *> randoms;
     for (int i = 0; i < 4; ++i) {
-        randoms << makeButton(QStringLiteral("vessaRand_") + QString::number(picks[i]),
+        randoms << ScreenParts::button(QStringLiteral("vessaRand_") + QString::number(picks[i]),
                               QRectF(600 + i * 51, 626, 46, 34), QString::number(picks[i]), this);
     }
     vessaRand_2 = randoms[0];
     vessaRand_4 = randoms[1];
     vessaRand_8 = randoms[2];
     vessaRand_10 = randoms[3];
-    vessaAdvanceBtn = makeButton(QStringLiteral("vessaAdvanceBtn"), QRectF(600, 668, 199, 38), QStringLiteral("ADVANCE DRAWS"), this);
+    vessaAdvanceBtn = ScreenParts::button(QStringLiteral("vessaAdvanceBtn"), QRectF(600, 668, 199, 38), QStringLiteral("ADVANCE DRAWS"), this);
     vessaAdvanceBtn->setLabelFont(Theme::font(14, QFont::Black));
 
     vessaClaim_txt = new TextEntryItem(QRectF(818, 614, 188, 42), QStringLiteral("Ticket ID"), this);
     vessaClaim_txt->setObjectName(QStringLiteral("vessaClaim_txt"));
-    vessaClaim_btn = makeButton(QStringLiteral("vessaClaim_btn"), QRectF(1012, 614, 96, 42), QStringLiteral("CLAIM"), this);
+    vessaClaim_btn = ScreenParts::button(QStringLiteral("vessaClaim_btn"), QRectF(1012, 614, 96, 42), QStringLiteral("CLAIM"), this);
     vessaClaim_btn->setFrame(2);
-    vessaAutoClaim_toggleBtn = makeToggle(QStringLiteral("vessaAutoClaim_toggleBtn"), QRectF(1116, 614, 146, 42),
+    vessaAutoClaim_toggleBtn = ScreenParts::toggle(QStringLiteral("vessaAutoClaim_toggleBtn"), QRectF(1116, 614, 146, 42),
                                           QStringLiteral("AUTO CLAIM"), this);
 
-    vessaDouble_btn = makeButton(QStringLiteral("vessaDouble_btn"), QRectF(818, 664, 100, 44), QStringLiteral("DOUBLE"), this);
-    vessaClear_btn = makeButton(QStringLiteral("vessaClear_btn"), QRectF(924, 664, 100, 44), QStringLiteral("CLEAR"), this);
-    vessaRepeat_btn = makeButton(QStringLiteral("vessaRepeat_btn"), QRectF(1030, 664, 100, 44), QStringLiteral("REPEAT"), this);
-    vessaBet_btn = makeButton(QStringLiteral("vessaBet_btn"), QRectF(1136, 664, 126, 44), QStringLiteral("BET"), this);
+    vessaDouble_btn = ScreenParts::button(QStringLiteral("vessaDouble_btn"), QRectF(818, 664, 100, 44), QStringLiteral("DOUBLE"), this);
+    vessaClear_btn = ScreenParts::button(QStringLiteral("vessaClear_btn"), QRectF(924, 664, 100, 44), QStringLiteral("CLEAR"), this);
+    vessaRepeat_btn = ScreenParts::button(QStringLiteral("vessaRepeat_btn"), QRectF(1030, 664, 100, 44), QStringLiteral("REPEAT"), this);
+    vessaBet_btn = ScreenParts::button(QStringLiteral("vessaBet_btn"), QRectF(1136, 664, 126, 44), QStringLiteral("BET"), this);
     vessaBet_btn->setLabelFont(Theme::font(22, QFont::Black));
     vessaBet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
 
@@ -433,26 +322,6 @@ QRectF Card12ScreenItem::boundingRect() const
     return QRectF(0, 0, Theme::StageWidth, Theme::StageHeight);
 }
 
-namespace {
-void paintPanel(QPainter *p, const QRectF &r, const QString &title = QString())
-{
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(r, QColor(0xff16213a), QColor(0xff0e1628)));
-    p->drawRoundedRect(r, 14, 14);
-    if (!title.isEmpty()) {
-        p->setPen(QColor(Theme::TextMuted));
-        p->setFont(Theme::font(12, QFont::Black));
-        p->drawText(QRectF(r.left(), r.top() + 6, r.width(), 18), Qt::AlignCenter, title);
-    }
-}
-
-void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    p->setPen(QColor(Theme::TextMuted));
-    p->setFont(Theme::font(11, QFont::Black));
-    p->drawText(r, align, text);
-}
-} // namespace
 
 void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
@@ -470,54 +339,31 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     p->setPen(QColor(Theme::Gold));
     p->setFont(Theme::font(21, QFont::Black));
     p->drawText(QRectF(90, 14, 184, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TWELVE CARDS"));
-    paintLabel(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
-    paintLabel(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
-    paintLabel(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
+    ScreenParts::paintLabel(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
+    ScreenParts::paintLabel(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
+    ScreenParts::paintLabel(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
     p->setPen(QPen(QColor(Theme::Line), 1));
     for (qreal x : {276.0, 460.0, 604.0})
         p->drawLine(QPointF(x, 16), QPointF(x, 54));
 
-    // Behind the wheel: a soft pool of light.
-    QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
-    pool.setColorAt(0, QColor(0xff243a6b));
-    pool.setColorAt(1, QColor::fromRgba(0x000b1120));
-    p->setPen(Qt::NoPen);
-    p->setBrush(pool);
-    p->drawEllipse(WheelCentre, WheelRadius * 1.45, WheelRadius * 1.45);
-
-    // The board's felt.
-    p->setPen(QPen(QColor(Theme::GoldDeep), 2));
-    QRadialGradient felt(BoardPanel.center(), BoardPanel.width() * 0.7);
-    felt.setColorAt(0, QColor(0xff1d5a45));
-    felt.setColorAt(1, QColor(0xff0b2a20));
-    p->setBrush(felt);
-    p->drawRoundedRect(BoardPanel, 18, 18);
-    p->setPen(QPen(QColor(242, 179, 61, 70), 1));
-    p->setBrush(Qt::NoBrush);
-    p->drawRoundedRect(BoardPanel.adjusted(6, 6, -6, -6), 13, 13);
+    // Behind the wheel a soft pool of light; the board's felt.
+    ScreenParts::paintPool(p, WheelCentre, WheelRadius * 1.45);
+    ScreenParts::paintFelt(p, BoardPanel);
     const QRectF corner(BoardLeft, HeaderTop, StreetWidth, HeaderHeight);
     p->setPen(QColor(242, 179, 61, 200));
     p->setFont(Theme::font(12, QFont::Black));
     p->drawText(corner, Qt::AlignCenter, QStringLiteral("PLACE\nYOUR BETS"));
 
     // Right column.
-    paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
-    paintPanel(p, AmountPanel);
-    paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
-    const char *amounts[] = {"BALANCE", "TOTAL BET", "WIN"};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF row(AmountPanel.left() + 8, AmountPanel.top() + 8 + i * 46, AmountPanel.width() - 16, 44);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xff0a1120));
-        p->drawRoundedRect(row, 8, 8);
-        paintLabel(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(amounts[i]));
-    }
+    ScreenParts::paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
+    ScreenParts::paintPanel(p, AmountPanel);
+    ScreenParts::paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
+    ScreenParts::paintAmountRows(p, AmountPanel,
+                                 {QStringLiteral("BALANCE"), QStringLiteral("TOTAL BET"), QStringLiteral("WIN")});
 
     // The tray.
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
-    p->drawRoundedRect(Tray, 16, 16);
-    paintLabel(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
+    ScreenParts::paintTray(p, Tray);
+    ScreenParts::paintLabel(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(588, 612), QPointF(588, 704));
     p->drawLine(QPointF(808, 612), QPointF(808, 704));
