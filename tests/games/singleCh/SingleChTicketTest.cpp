@@ -203,6 +203,26 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("updatetime")), 1);
     }
 
+    // The stakes only print the ticket: without them nothing is printed, and the ticket stands as accepted.
+    void aPurchaseWithoutItsStakesPrintsNothing()
+    {
+        RecordingPrinter printer;
+        SingleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        QCOMPARE(f.view()->s2w_print_enable_btn->frame(), 2);
+        f.click(f.view()->s2w_bet1);
+        f.server().setNextReplies(
+            QStringLiteral("playbet"),
+            {Scripted::reply({{"status", true}, {"unique_id", "77001"}, {"drawtime", "10:02"}, {"totalbet", 2}})});
+        f.click(f.view()->s2w_bet_btn);
+        STEP(f.settle());
+        QCOMPARE(printer.jobs().size(), 0);
+        QCOMPARE(f.app().currentScreen(), Screen::SINGLE_CHANCE_SCREEN);
+        QCOMPARE(f.info(), QStringLiteral("Your Bet has been Accepted with id : 77001"));
+        QCOMPARE(f.board().totalBet(), 0);
+        QVERIFY(f.board().isBettingOpen());
+    }
+
     void aClaimByTheBoxPrintsItsTicket()
     {
         RecordingPrinter printer;

@@ -347,27 +347,16 @@ void Card12Screen::card12_blackAndWhite_buttons()
 
 void Card12Screen::showChip(int chip)
 {
-    if (!m_view)
-        return;
-    const QList<ChipItem *> chips = m_view->chips();
-    for (int i = 0; i < chips.size(); ++i)
-        chips[i]->setSelectedLook(i == chip);
-    if (chip >= 0 && chip < chips.size())
-        m_view->vessaCoinGlow->placeOn(chips[chip]);
+    if (m_view)
+        m_view->vessaCoinGlow->showSelection(m_view->chips(), chip);
 }
 
 void Card12Screen::card12_lasthistory()
 {
     if (!m_view)
         return;
-    QStringList results;
-    for (const std::optional<int> &r : card12_history.results)
-        results << (r ? QString::number(*r) : QString());
-    QList<int> bonuses;
-    for (double b : card12_history.bonuses)
-        bonuses << qRound(b);
-    const QList<HistoryStrip::Slot> strip_slots =
-        Card12Table::historyStrip().fill(results, card12_history.times, bonuses);
+    const QList<HistoryStrip::Slot> strip_slots = Card12Table::historyStrip().fill(
+        card12_history.resultTexts(), card12_history.times, card12_history.bonusMultipliers());
     HistoryStripItem *strip = m_view->card12_historyStrip;
     for (int i = 0; i < strip->slotCount(); ++i) {
         const HistoryStrip::Slot slot = strip_slots.value(i);

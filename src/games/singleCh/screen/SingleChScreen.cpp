@@ -308,13 +308,8 @@ void SingleChScreen::showLooks()
 
 void SingleChScreen::showChip(int chip)
 {
-    if (!m_view)
-        return;
-    const QList<ChipItem *> chips = m_view->chips();
-    for (int i = 0; i < chips.size(); ++i)
-        chips[i]->setSelectedLook(i == chip);
-    if (chip >= 0 && chip < chips.size())
-        m_view->s2w_coin_glow->placeOn(chips[chip]);
+    if (m_view)
+        m_view->s2w_coin_glow->showSelection(m_view->chips(), chip);
 }
 
 void SingleChScreen::singleCh_displayCoin_fn(int digit)
@@ -578,13 +573,8 @@ void SingleChScreen::singleCh_displayhistory_fn()
 {
     if (!m_view)
         return;
-    QStringList digits;
-    for (const std::optional<int> &r : s2w_history.results)
-        digits << (r ? QString::number(*r) : QString());
-    QList<int> bonuses;
-    for (double b : s2w_history.bonuses)
-        bonuses << qRound(b);
-    const QList<SingleChDisplay::HistoryBox> boxes = SingleChDisplay::historyBoxes(digits, s2w_history.times, bonuses);
+    const QList<SingleChDisplay::HistoryBox> boxes = SingleChDisplay::historyBoxes(
+        s2w_history.resultTexts(), s2w_history.times, s2w_history.bonusMultipliers());
     SingleChHistoryItem *strip = m_view->s2w_hist_pannel;
     for (int i = 0; i < boxes.size(); ++i) {
         const SingleChHistoryItem::Box &box = strip->box(i);
