@@ -439,6 +439,37 @@ private Q_SLOTS:
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
     }
 
+    void theTogglesAnswerOnlyWhileBettingIsOpen()
+    {
+        SingleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(13));
+        SingleChScreenItem *v = f.view();
+        const bool autoClaim = f.app().autoClaim_enabled;
+        f.click(v->s2w_autoclaim_enable_btn);
+        QCOMPARE(f.app().autoClaim_enabled, !autoClaim);
+        QCOMPARE(f.banner(), autoClaim ? QStringLiteral("autoclaim_off") : QStringLiteral("autoclaim_on"));
+        QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
+                 autoClaim ? QStringLiteral("false") : QStringLiteral("true"));
+        // The sound toggle mutes without writing the setting.
+        const QString storedSound = f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled"));
+        f.click(v->s2w_music_btn);
+        QVERIFY(f.app().muteSound);
+        QCOMPARE(v->s2w_music_btn->frame(), 2);
+        QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled")), storedSound);
+        f.click(v->s2w_music_btn);
+        QVERIFY(!f.app().muteSound);
+
+        STEP(f.seconds(2)); // betting closed
+        f.click(v->s2w_music_btn);
+        f.click(v->s2w_autoclaim_enable_btn);
+        f.click(v->s2w_print_enable_btn);
+        f.click(v->s2w_info_btn);
+        QVERIFY(!f.app().muteSound);
+        QCOMPARE(f.app().autoClaim_enabled, !autoClaim);
+        QVERIFY(f.app().print_enabled);
+        QVERIFY(!f.game().infoPage()->isVisible());
+    }
+
     void escapeAsksFirst()
     {
         SingleChFixture f(Draws);
