@@ -232,9 +232,8 @@ void SingleChScreen::singleCh_initialLoading_fn()
 
 void SingleChScreen::screenReady()
 {
+    // The page's own set-up (the layer's) has hidden the ticket controls under auto bet; its layer shows.
     m_view->s2w_info_page->show();
-    if (infoPage())
-        infoPage()->setAutoBetControlsShown(!app().autoBet_enabled);
 }
 
 // --- Betting ---------------------------------------------------------------------------------------------------
