@@ -44,9 +44,9 @@ void SingleChNothingLostTest::checkBalance(SingleChFixture &rig, const char *aft
     const Money server = rig.serverCredit();
     const Money onBoard = Money::fromPoints(game.board().totalBet());
     if (game.board().balance() != server - onBoard) {
-        const QByteArray why = QByteArray("after ") + after + ": terminal " + game.board().balance().toText().toLatin1()
-                               + ", server " + server.toText().toLatin1() + ", on the board "
-                               + onBoard.toText().toLatin1();
+        const QByteArray why = QByteArray("after ") + after + ": terminal " +
+                               game.board().balance().toText().toLatin1() + ", server " + server.toText().toLatin1() +
+                               ", on the board " + onBoard.toText().toLatin1();
         QFAIL(why.constData());
     }
     // And the screen shows those books.
@@ -98,7 +98,9 @@ void SingleChNothingLostTest::fiftyDraws()
 
     int shown = 0;
     connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
-    const auto ticketsOnServer = [&rig] { return rig.server().tickets(QString::fromLatin1(SingleChFixture::DemoUser)); };
+    const auto ticketsOnServer = [&rig] {
+        return rig.server().tickets(QString::fromLatin1(SingleChFixture::DemoUser));
+    };
 
     int lastShown = 0;
     for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
@@ -153,7 +155,8 @@ void SingleChNothingLostTest::fiftyDraws()
             game.singleCh_cancel_ticket_fn(m_accepted.last());
         } else if (roll < 44) {
             action = "a claim";
-            QString id = m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
+            QString id =
+                m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
             for (const TicketInfo &ticket : ticketsOnServer()) {
                 if (ticket.win > 0 && !ticket.claimed)
                     id = ticket.id;

@@ -54,10 +54,10 @@ private:
     enum class Action
     {
         None,
-        Place,     // every placement calls for its own sound and pop-up
-        Quiet,     // odd and even: one sound afterwards, no pop-up
-        Board,     // double and previous bet: one sound when they act
-        Random,    // the clear before the picks is silent; the picks sound as placements
+        Place,  // every placement calls for its own sound and pop-up
+        Quiet,  // odd and even: one sound afterwards, no pop-up
+        Board,  // double and previous bet: one sound when they act
+        Random, // the clear before the picks is silent; the picks sound as placements
     };
     struct ActionScope;
 

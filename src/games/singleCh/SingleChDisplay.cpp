@@ -35,8 +35,8 @@ QString SingleChDisplay::clockText(int secondsLeft)
     if (secondsLeft < 0 || secondsLeft >= DRAW_PERIOD)
         return {};
     const int seconds = secondsLeft % 60;
-    return QStringLiteral("0") + QString::number(secondsLeft / 60) + QStringLiteral(" : ")
-        + (seconds < 10 ? QStringLiteral("0") : QString()) + QString::number(seconds);
+    return QStringLiteral("0") + QString::number(secondsLeft / 60) + QStringLiteral(" : ") +
+           (seconds < 10 ? QStringLiteral("0") : QString()) + QString::number(seconds);
 }
 
 double SingleChDisplay::timerBarPosition(int secondsLeft)

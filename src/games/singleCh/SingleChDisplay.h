@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // What the single chance screen shows of its countdown, its results and its messages, worked out from the
 // numbers: the clock text and colour, where the timer bar stands, the boxes of the result strip, the bonus
@@ -50,11 +50,11 @@ public:
     struct HistoryBox
     {
         bool filled = false;
-        int frame = 1;          // digit + 1
+        int frame = 1; // digit + 1
         QString time;
-        QString number;         // number_txt: the digit without a bonus
-        QString bonusNumber;    // bonusnumber_txt: the digit with a bonus
-        int bonusFrame = 1;     // bns
+        QString number;      // number_txt: the digit without a bonus
+        QString bonusNumber; // bonusnumber_txt: the digit with a bonus
+        int bonusFrame = 1;  // bns
         bool operator==(const HistoryBox &) const = default;
     };
     static QList<HistoryBox> historyBoxes(const QStringList &digits, const QStringList &times,

@@ -14,7 +14,7 @@ class SingleChWheel
 {
 public:
     static constexpr int DigitCount = 10;
-    static constexpr int StartPastDigit = 170;  // degrees
+    static constexpr int StartPastDigit = 170; // degrees
     static constexpr int StartSpeedTenths = 200;
     static constexpr int SpeedStepTenths = 1;
     static constexpr int StopSpeedTenths = 20;

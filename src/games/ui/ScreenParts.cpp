@@ -92,8 +92,7 @@ ButtonItem *iconButton(const QString &name, const QRectF &box, Glyph glyph, QGra
         p->setPen(QPen(QColor(gold ? Theme::Gold : 0xff4f5a72), 1.6));
         p->setBrush(Theme::verticalGradient(c, top, top.darker(140)));
         p->drawEllipse(c);
-        paintGlyph(p, c.center(), c.width() * 0.62, glyph, gold ? QColor(Theme::Gold) : QColor(Theme::GreyText),
-                   frame);
+        paintGlyph(p, c.center(), c.width() * 0.62, glyph, gold ? QColor(Theme::Gold) : QColor(Theme::GreyText), frame);
     });
     return item;
 }

@@ -45,6 +45,7 @@ void paintAmountRows(QPainter *p, const QRectF &panel, const QStringList &labels
 // The tray along the bottom of a screen.
 void paintTray(QPainter *p, const QRectF &r);
 // A small caption in the muted colour.
-void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+void paintLabel(QPainter *p, const QRectF &r, const QString &text,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 } // namespace ScreenParts

@@ -166,8 +166,8 @@ private Q_SLOTS:
         // The doubling would cost 100, yet the balance must hold the whole total of 2700.
         QTest::newRow("the whole total, although less is doubled")
             << digits({{1, 100}, {2, 2600}}) << 5399LL << digits({{1, 100}, {2, 2600}}) << 1 << QList<Sound>{};
-        QTest::newRow("an empty board does nothing") << QList<qint64>(10, 0) << 100LL << QList<qint64>(10, 0) << 0
-                                                     << QList<Sound>{};
+        QTest::newRow("an empty board does nothing")
+            << QList<qint64>(10, 0) << 100LL << QList<qint64>(10, 0) << 0 << QList<Sound>{};
     }
     void doubleNeedsTheWholeTotal()
     {

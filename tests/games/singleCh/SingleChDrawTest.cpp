@@ -1,5 +1,6 @@
 #include "support/SingleChFixture.h"
 
+#include "games/info/InfoPage.h"
 #include "games/singleCh/SingleChWheel.h"
 #include "games/singleCh/screen/SingleChScreen.h"
 #include "games/singleCh/ui/SingleChBannerItem.h"
@@ -12,7 +13,6 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/ExitBoxItem.h"
-#include "games/info/InfoPage.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -198,7 +198,8 @@ private Q_SLOTS:
                 sent[r.secondsLeft] << r.endpoint;
         }
         const QString banned = QStringLiteral("banneduser");
-        const Steps expected{{90, {banned}}, {60, {banned}}, {30, {banned}}, {25, {QStringLiteral("updatetime")}},
+        const Steps expected{{90, {banned}}, {60, {banned}},
+                             {30, {banned}}, {25, {QStringLiteral("updatetime")}},
                              {15, {banned}}, {5, {QStringLiteral("drawbet")}}};
         QCOMPARE(sent, expected);
         QCOMPARE(f.cues().count(QStringLiteral("timerSnd")), 10);
@@ -311,8 +312,8 @@ private Q_SLOTS:
         QList<Scripted> refusals(10, Scripted::reply(refusedResult(QStringLiteral("busy"))));
         QTest::newRow("another refusal costs a try") << refusals.mid(0, 3) << 4 << false;
         QTest::newRow("ten other refusals close the game") << refusals << 10 << true;
-        QTest::newRow("fail closes at once") << QList<Scripted>{Scripted::reply(refusedResult(QStringLiteral("fail")))}
-                                             << 1 << true;
+        QTest::newRow("fail closes at once")
+            << QList<Scripted>{Scripted::reply(refusedResult(QStringLiteral("fail")))} << 1 << true;
         QTest::newRow("a network failure asks again at once") << QList<Scripted>{Scripted::drop()} << 2 << false;
         QTest::newRow("unreadable closes") << QList<Scripted>{Scripted::rawText("<html>")} << 1 << true;
     }

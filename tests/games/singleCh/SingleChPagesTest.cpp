@@ -94,9 +94,9 @@ private Q_SLOTS:
         f.app().autoBet_enabled = true;
         STEP(f.signInAndEnterAt(60));
         SingleChScreenItem *v = f.view();
-        for (QGraphicsItem *hidden : std::initializer_list<QGraphicsItem *>{
-                 v->s2w_bet_btn, v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn,
-                 v->s2w_claim_btn})
+        for (QGraphicsItem *hidden :
+             std::initializer_list<QGraphicsItem *>{v->s2w_bet_btn, v->bet_disableBtn, v->s2w_print_enable_btn,
+                                                    v->s2w_autoclaim_enable_btn, v->s2w_claim_btn})
             QVERIFY(!hidden->isVisible());
         QVERIFY(!f.app().print_enabled);
         QVERIFY(f.app().autoClaim_enabled);

@@ -1,10 +1,10 @@
+#include "games/singleCh/ui/SingleChScreenItem.h"
 #include "games/singleCh/SingleChTable.h"
 #include "games/singleCh/SingleChWheel.h"
 #include "games/singleCh/ui/SingleChBannerItem.h"
 #include "games/singleCh/ui/SingleChChipStackItem.h"
 #include "games/singleCh/ui/SingleChHistoryItem.h"
 #include "games/singleCh/ui/SingleChInsufficientItem.h"
-#include "games/singleCh/ui/SingleChScreenItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/WheelItem.h"
@@ -46,18 +46,67 @@ private Q_SLOTS:
             if (QGraphicsObject *object = item->toGraphicsObject())
                 names.insert(object->objectName());
         }
-        const QStringList expected = {
-            "s2w_time_txt", "s2w_timer_mask", "s2w_timer_masktop", "s2w_balance_txt", "s2wBalance_txt",
-            "s2w_total_bet_txt", "s2w_totalwin_txt", "player_txt", "unique_id_txt", "nextDraw_time", "s2w_info_txt",
-            "s2w_msg", "contents", "txt_id", "txt_msg", "s2w_coin_1", "s2w_coin_2", "s2w_coin_5", "s2w_coin_10",
-            "s2w_coin_50", "s2w_coin_100", "s2w_coin_500", "s2w_coin_1000", "s2w_Rand_2", "s2w_Rand_4", "s2w_Rand_6",
-            "s2w_Rand_8", "s2w_odd_btn", "s2w_even_btn", "s2w_double_btn", "s2w_clear_btn", "s2w_previous_btn",
-            "s2w_bet_btn", "bet_disableBtn", "insufficient_balance", "insuf", "ok_btn", "s2w_wheel", "s2w_wheel_glow",
-            "s2w_center_bonus_anim", "s2w_center_bonus_final", "bonus", "s2w_center_result", "result", "txt",
-            "s2w_hist_pannel", "s2w_his_high", "s2w_win_popup", "s2w_you_win_coin_anim", "coin_animation",
-            "s2w_claim_txt", "s2w_claim_btn", "s2wClaim_textBg", "s2w_print_enable_btn", "s2w_autoclaim_enable_btn",
-            "s2w_music_btn", "s2w_info_btn", "s2w_info_page", "s2w_close_btn", "s2w_close_btn_small",
-            "Btn_Minimize"};
+        const QStringList expected = {"s2w_time_txt",
+                                      "s2w_timer_mask",
+                                      "s2w_timer_masktop",
+                                      "s2w_balance_txt",
+                                      "s2wBalance_txt",
+                                      "s2w_total_bet_txt",
+                                      "s2w_totalwin_txt",
+                                      "player_txt",
+                                      "unique_id_txt",
+                                      "nextDraw_time",
+                                      "s2w_info_txt",
+                                      "s2w_msg",
+                                      "contents",
+                                      "txt_id",
+                                      "txt_msg",
+                                      "s2w_coin_1",
+                                      "s2w_coin_2",
+                                      "s2w_coin_5",
+                                      "s2w_coin_10",
+                                      "s2w_coin_50",
+                                      "s2w_coin_100",
+                                      "s2w_coin_500",
+                                      "s2w_coin_1000",
+                                      "s2w_Rand_2",
+                                      "s2w_Rand_4",
+                                      "s2w_Rand_6",
+                                      "s2w_Rand_8",
+                                      "s2w_odd_btn",
+                                      "s2w_even_btn",
+                                      "s2w_double_btn",
+                                      "s2w_clear_btn",
+                                      "s2w_previous_btn",
+                                      "s2w_bet_btn",
+                                      "bet_disableBtn",
+                                      "insufficient_balance",
+                                      "insuf",
+                                      "ok_btn",
+                                      "s2w_wheel",
+                                      "s2w_wheel_glow",
+                                      "s2w_center_bonus_anim",
+                                      "s2w_center_bonus_final",
+                                      "bonus",
+                                      "s2w_center_result",
+                                      "result",
+                                      "txt",
+                                      "s2w_hist_pannel",
+                                      "s2w_his_high",
+                                      "s2w_win_popup",
+                                      "s2w_you_win_coin_anim",
+                                      "coin_animation",
+                                      "s2w_claim_txt",
+                                      "s2w_claim_btn",
+                                      "s2wClaim_textBg",
+                                      "s2w_print_enable_btn",
+                                      "s2w_autoclaim_enable_btn",
+                                      "s2w_music_btn",
+                                      "s2w_info_btn",
+                                      "s2w_info_page",
+                                      "s2w_close_btn",
+                                      "s2w_close_btn_small",
+                                      "Btn_Minimize"};
         for (const QString &name : expected)
             QVERIFY2(names.contains(name), qPrintable(name));
         for (int i = 0; i < 10; ++i) {

@@ -53,9 +53,8 @@ void stake(SingleChScreenItem *screen, int digit, qint64 amount)
 void showClock(SingleChScreenItem *screen, int secondsLeft)
 {
     screen->s2w_time_txt->setText(SingleChDisplay::clockText(secondsLeft));
-    screen->s2w_time_txt->setColor(QColor::fromRgba(SingleChDisplay::clockIsRed(secondsLeft)
-                                                        ? SingleChDisplay::ClockRed
-                                                        : SingleChDisplay::ClockBlack));
+    screen->s2w_time_txt->setColor(QColor::fromRgba(
+        SingleChDisplay::clockIsRed(secondsLeft) ? SingleChDisplay::ClockRed : SingleChDisplay::ClockBlack));
     screen->s2w_timer_masktop->setX(SingleChDisplay::timerBarPosition(secondsLeft));
 }
 } // namespace

@@ -62,32 +62,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("info");
         QTest::addColumn<qint64>("totalAfter");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("accepted: emptied") << false << QList<Scripted>{} << Screen::SINGLE_CHANCE_SCREEN
-                                           << QStringLiteral("Your Bet has been Accepted with id : ") << 0LL
-                                           << QStringLiteral("9994.00");
-        QTest::newRow("accepted under auto bet: kept in view") << true << QList<Scripted>{}
-                                                               << Screen::SINGLE_CHANCE_SCREEN
-                                                               << QStringLiteral("Your Bet has been Accepted with id : ")
-                                                               << 6LL << QStringLiteral("9994.00");
+        QTest::newRow("accepted: emptied")
+            << false << QList<Scripted>{} << Screen::SINGLE_CHANCE_SCREEN
+            << QStringLiteral("Your Bet has been Accepted with id : ") << 0LL << QStringLiteral("9994.00");
+        QTest::newRow("accepted under auto bet: kept in view")
+            << true << QList<Scripted>{} << Screen::SINGLE_CHANCE_SCREEN
+            << QStringLiteral("Your Bet has been Accepted with id : ") << 6LL << QStringLiteral("9994.00");
         // The server's balance stands, and the refused chips are not added back to it.
-        QTest::newRow("balance error")
-            << false
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "balance error"}, {"balance", "500"}})}
-            << Screen::SINGLE_CHANCE_SCREEN << QStringLiteral("YOUR BET NOT ACCEPTED") << 0LL
-            << QStringLiteral("500.00");
+        QTest::newRow("balance error") << false
+                                       << QList<Scripted>{Scripted::reply(
+                                              {{"status", false}, {"msg", "balance error"}, {"balance", "500"}})}
+                                       << Screen::SINGLE_CHANCE_SCREEN << QStringLiteral("YOUR BET NOT ACCEPTED") << 0LL
+                                       << QStringLiteral("500.00");
         QTest::newRow("expired signs out")
             << false << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Expired"}})}
             << Screen::LOGIN_SCREEN << QString() << 0LL << QString();
         QTest::newRow("another refusal closes")
             << false << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "win_exists"}})}
             << Screen::LOBBY_SCREEN << QString() << 0LL << QString();
-        QTest::newRow("another status closes")
-            << false << QList<Scripted>{Scripted::reply({{"status", "maybe"}})} << Screen::LOBBY_SCREEN << QString()
-            << 0LL << QString();
+        QTest::newRow("another status closes") << false << QList<Scripted>{Scripted::reply({{"status", "maybe"}})}
+                                               << Screen::LOBBY_SCREEN << QString() << 0LL << QString();
         QTest::newRow("unreadable closes") << false << QList<Scripted>{Scripted::rawText("{")} << Screen::LOBBY_SCREEN
                                            << QString() << 0LL << QString();
-        QTest::newRow("network failure closes") << false << QList<Scripted>{Scripted::drop()} << Screen::LOBBY_SCREEN
-                                                << QString() << 0LL << QString();
+        QTest::newRow("network failure closes")
+            << false << QList<Scripted>{Scripted::drop()} << Screen::LOBBY_SCREEN << QString() << 0LL << QString();
     }
     void thePurchaseReply()
     {

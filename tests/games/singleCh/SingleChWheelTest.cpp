@@ -61,7 +61,7 @@ private Q_SLOTS:
             QVERIFY(now > -1800 && now <= 1800);
             QVERIFY(frames < 1000);
         }
-        QCOMPARE(frames, 180);       // 180 frames that turned and slowed
+        QCOMPARE(frames, 180); // 180 frames that turned and slowed
         QCOMPARE(spin->frames(), 181);
         QCOMPARE(spin->speedTenths(), 20);
         // 180 frames from 20 down to 2.1 degrees and the last at 2 turn it 1991 degrees, more than five turns

@@ -137,8 +137,7 @@ void SingleChScreen::wireBoard()
     const QList<BetCellItem *> cells = v->positions();
     for (int digit = 0; digit < cells.size(); ++digit) {
         connect(cells[digit], &ButtonItem::pressed, this, [this, digit] { singleCh_addBetMouseEvent_fn(digit); });
-        connect(cells[digit], &ButtonItem::rightPressed, this,
-                [this, digit] { singleCh_rightClick_remBet_fn(digit); });
+        connect(cells[digit], &ButtonItem::rightPressed, this, [this, digit] { singleCh_rightClick_remBet_fn(digit); });
     }
     const QList<ChipItem *> chips = v->chips();
     for (int i = 0; i < chips.size(); ++i)
@@ -187,8 +186,8 @@ void SingleChScreen::setUpScreen()
     v->s2w_you_win_coin_anim->gotoFrame(1);
     v->coin_animation->gotoFrame(1);
     v->s2w_his_high->hide();
-    for (ButtonItem *b : {v->s2w_odd_btn, v->s2w_even_btn, v->s2w_double_btn, v->s2w_previous_btn, v->s2w_clear_btn,
-                          v->s2w_bet_btn})
+    for (ButtonItem *b :
+         {v->s2w_odd_btn, v->s2w_even_btn, v->s2w_double_btn, v->s2w_previous_btn, v->s2w_clear_btn, v->s2w_bet_btn})
         b->hide();
 
     // Auto bet buys at the closing, claims on its own and prints nothing: its controls are not shown.
@@ -197,9 +196,9 @@ void SingleChScreen::setUpScreen()
         setPrinting(false);
         setAutoClaim(true);
     }
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
-             v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn, v->s2wClaim_textBg,
-             v->s2w_claim_txt, v->s2w_claim_btn})
+    for (QGraphicsItem *item :
+         std::initializer_list<QGraphicsItem *>{v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn,
+                                                v->s2wClaim_textBg, v->s2w_claim_txt, v->s2w_claim_btn})
         item->setVisible(!autoBet);
     v->s2w_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
     v->s2w_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
@@ -258,9 +257,9 @@ void SingleChScreen::singleCh_enableBetting_fn()
         chip->setEnabled(true);
     for (ButtonItem *pick : v->randomPicks())
         pick->setEnabled(true);
-    for (ButtonItem *b : {v->s2w_double_btn, v->s2w_clear_btn, v->s2w_previous_btn, v->s2w_odd_btn, v->s2w_even_btn,
-                          v->s2w_bet_btn, v->s2w_info_btn, v->s2w_claim_btn, v->s2w_autoclaim_enable_btn,
-                          v->s2w_print_enable_btn, v->s2w_music_btn})
+    for (ButtonItem *b :
+         {v->s2w_double_btn, v->s2w_clear_btn, v->s2w_previous_btn, v->s2w_odd_btn, v->s2w_even_btn, v->s2w_bet_btn,
+          v->s2w_info_btn, v->s2w_claim_btn, v->s2w_autoclaim_enable_btn, v->s2w_print_enable_btn, v->s2w_music_btn})
         b->setEnabled(true);
     showLooks();
 }
@@ -277,13 +276,13 @@ void SingleChScreen::singleCh_disableBetting_fn()
         chip->setEnabled(false);
     for (ButtonItem *pick : v->randomPicks())
         pick->setEnabled(false);
-    for (ButtonItem *b : {v->s2w_double_btn, v->s2w_clear_btn, v->s2w_previous_btn, v->s2w_odd_btn, v->s2w_even_btn,
-                          v->s2w_bet_btn, v->s2w_info_btn, v->s2w_claim_btn, v->s2w_autoclaim_enable_btn,
-                          v->s2w_print_enable_btn, v->s2w_music_btn}) {
+    for (ButtonItem *b :
+         {v->s2w_double_btn, v->s2w_clear_btn, v->s2w_previous_btn, v->s2w_odd_btn, v->s2w_even_btn, v->s2w_bet_btn,
+          v->s2w_info_btn, v->s2w_claim_btn, v->s2w_autoclaim_enable_btn, v->s2w_print_enable_btn, v->s2w_music_btn}) {
         b->setEnabled(false);
     }
-    for (ButtonItem *b : {v->s2w_odd_btn, v->s2w_even_btn, v->s2w_double_btn, v->s2w_previous_btn, v->s2w_clear_btn,
-                          v->s2w_bet_btn})
+    for (ButtonItem *b :
+         {v->s2w_odd_btn, v->s2w_even_btn, v->s2w_double_btn, v->s2w_previous_btn, v->s2w_clear_btn, v->s2w_bet_btn})
         b->hide();
     hideResultDisplays();
     v->insufficient_balance->hideNow();
@@ -406,9 +405,8 @@ void SingleChScreen::showCountdown(int secondsLeft)
     if (!m_view)
         return;
     m_view->s2w_time_txt->setText(SingleChDisplay::clockText(secondsLeft));
-    m_view->s2w_time_txt->setColor(QColor::fromRgba(SingleChDisplay::clockIsRed(secondsLeft)
-                                                        ? SingleChDisplay::ClockRed
-                                                        : SingleChDisplay::ClockBlack));
+    m_view->s2w_time_txt->setColor(QColor::fromRgba(
+        SingleChDisplay::clockIsRed(secondsLeft) ? SingleChDisplay::ClockRed : SingleChDisplay::ClockBlack));
 }
 
 void SingleChScreen::secondPassed(int secondsLeft)
@@ -572,8 +570,8 @@ void SingleChScreen::singleCh_displayhistory_fn()
 {
     if (!m_view)
         return;
-    const QList<SingleChDisplay::HistoryBox> boxes = SingleChDisplay::historyBoxes(
-        s2w_history.resultTexts(), s2w_history.times, s2w_history.bonusMultipliers());
+    const QList<SingleChDisplay::HistoryBox> boxes =
+        SingleChDisplay::historyBoxes(s2w_history.resultTexts(), s2w_history.times, s2w_history.bonusMultipliers());
     SingleChHistoryItem *strip = m_view->s2w_hist_pannel;
     for (int i = 0; i < boxes.size(); ++i) {
         const SingleChHistoryItem::Box &box = strip->box(i);
@@ -666,10 +664,10 @@ void SingleChScreen::ticketCancelled(const DeleteBetReply &reply)
 
 void SingleChScreen::print_singleCh_purchased_ticket_fn(const PlayBetReply &reply)
 {
-    TicketPrinter::current().print(SingleChTickets::purchased({reply.uniqueId, reply.playDetails, reply.drawTime,
-                                                               reply.betTime, reply.totalBet, app().gameUser,
-                                                               app().game_count}),
-                                   [this] { singleCh_timeFix_fn(); });
+    TicketPrinter::current().print(
+        SingleChTickets::purchased({reply.uniqueId, reply.playDetails, reply.drawTime, reply.betTime, reply.totalBet,
+                                    app().gameUser, app().game_count}),
+        [this] { singleCh_timeFix_fn(); });
 }
 
 void SingleChScreen::print_singleCh_claim_ticket_fn(const ClaimBetReply &reply)

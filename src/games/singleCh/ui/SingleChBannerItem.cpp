@@ -64,35 +64,33 @@ void paintRibbon(QPainter *p, const QRectF &r, QColor colour)
 
 } // namespace
 
-SingleChBannerItem::SingleChBannerItem(const QRectF &box, QGraphicsItem *parent)
-    : ClipItem(box, FrameCount, {}, parent)
+SingleChBannerItem::SingleChBannerItem(const QRectF &box, QGraphicsItem *parent) : ClipItem(box, FrameCount, {}, parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
-    m_contents = new ClipItem(box, int(Messages.size()) + 1,
-                              [](QPainter *p, const QRectF &r, int frame) {
-                                  if (frame < 2)
-                                      return;
-                                  paintRibbon(p, r, ribbonOf(frame));
-                                  const char *headline = Messages[std::size_t(frame - 2)].headline;
-                                  if (!*headline)
-                                      return;
-                                  const bool withText = QByteArray(Messages[std::size_t(frame - 2)].label)
-                                      == "bet_accepted";
-                                  const QRectF line = withText ? QRectF(r.left(), r.top() + 2, r.width(), r.height() * 0.55)
-                                                               : r;
-                                  p->setPen(QColor(0, 0, 0, 110));
-                                  p->setFont(Theme::font(r.height() * (withText ? 0.34 : 0.44), QFont::Black));
-                                  p->drawText(line.translated(0, 2), Qt::AlignCenter, QString::fromLatin1(headline));
-                                  p->setPen(QColor(0xfffff6dc));
-                                  p->drawText(line, Qt::AlignCenter, QString::fromLatin1(headline));
-                              },
-                              this);
+    m_contents = new ClipItem(
+        box, int(Messages.size()) + 1,
+        [](QPainter *p, const QRectF &r, int frame) {
+            if (frame < 2)
+                return;
+            paintRibbon(p, r, ribbonOf(frame));
+            const char *headline = Messages[std::size_t(frame - 2)].headline;
+            if (!*headline)
+                return;
+            const bool withText = QByteArray(Messages[std::size_t(frame - 2)].label) == "bet_accepted";
+            const QRectF line = withText ? QRectF(r.left(), r.top() + 2, r.width(), r.height() * 0.55) : r;
+            p->setPen(QColor(0, 0, 0, 110));
+            p->setFont(Theme::font(r.height() * (withText ? 0.34 : 0.44), QFont::Black));
+            p->drawText(line.translated(0, 2), Qt::AlignCenter, QString::fromLatin1(headline));
+            p->setPen(QColor(0xfffff6dc));
+            p->drawText(line, Qt::AlignCenter, QString::fromLatin1(headline));
+        },
+        this);
     m_contents->setObjectName(QStringLiteral("contents"));
     for (int i = 0; i < int(Messages.size()); ++i)
         m_contents->setLabel(i + 2, QString::fromLatin1(Messages[std::size_t(i)].label));
 
-    m_txtId = new TextItem(QRectF(box.left(), box.top() + box.height() * 0.52, box.width(), box.height() * 0.42),
-                           m_contents);
+    m_txtId =
+        new TextItem(QRectF(box.left(), box.top() + box.height() * 0.52, box.width(), box.height() * 0.42), m_contents);
     m_txtId->setObjectName(QStringLiteral("txt_id"));
     m_txtId->setFont(Theme::font(box.height() * 0.26, QFont::Bold));
     m_txtId->setColor(QColor(0xfffff6dc));

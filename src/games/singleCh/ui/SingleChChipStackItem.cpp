@@ -105,4 +105,3 @@ QList<int> SingleChChipStackItem::images() const
         values.append(static_cast<ChipImage *>(image)->value());
     return values;
 }
-

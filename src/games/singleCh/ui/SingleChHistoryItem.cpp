@@ -38,8 +38,7 @@ qreal easeOut(qreal t)
 
 } // namespace
 
-SingleChHistoryItem::SingleChHistoryItem(QGraphicsItem *parent)
-    : QGraphicsObject(parent), m_timer(new Timer(this))
+SingleChHistoryItem::SingleChHistoryItem(QGraphicsItem *parent) : QGraphicsObject(parent), m_timer(new Timer(this))
 {
     setObjectName(QStringLiteral("s2w_hist_pannel"));
     setAcceptedMouseButtons(Qt::NoButton);
@@ -68,14 +67,15 @@ SingleChHistoryItem::SingleChHistoryItem(QGraphicsItem *parent)
         b.bns->setObjectName(QStringLiteral("bns"));
         m_boxes.append(b);
     }
-    m_highlight = new ClipItem(boxRect(0).adjusted(-3, -3, 3, 3), 20,
-                               [](QPainter *p, const QRectF &r, int frame) {
-                                   const qreal pulse = 0.5 + 0.5 * std::sin(2 * M_PI * (frame - 1) / 20.0);
-                                   p->setBrush(Qt::NoBrush);
-                                   p->setPen(QPen(QColor(242, 179, 61, int(110 + 120 * pulse)), 2.5 + pulse));
-                                   p->drawRoundedRect(r, 10, 10);
-                               },
-                               this);
+    m_highlight = new ClipItem(
+        boxRect(0).adjusted(-3, -3, 3, 3), 20,
+        [](QPainter *p, const QRectF &r, int frame) {
+            const qreal pulse = 0.5 + 0.5 * std::sin(2 * M_PI * (frame - 1) / 20.0);
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(QColor(242, 179, 61, int(110 + 120 * pulse)), 2.5 + pulse));
+            p->drawRoundedRect(r, 10, 10);
+        },
+        this);
     m_highlight->setObjectName(QStringLiteral("s2w_his_high"));
     m_highlight->setZValue(5);
     m_highlight->hide();

@@ -69,17 +69,18 @@ QRectF cellBox(int digit)
 ClipItem *makeDigitBall(int digit, const QRectF &cell, QGraphicsItem *parent)
 {
     const QRectF box(cell.left(), cell.top() + 8, cell.width(), 66);
-    auto *ball = new ClipItem(box, 1,
-                              [digit](QPainter *p, const QRectF &r, int) {
-                                  const qreal radius = r.height() / 2 - 2;
-                                  SingleChLook::paintBall(p, r.center(), radius, digit);
-                                  p->setFont(Theme::font(radius * 1.25, QFont::Black));
-                                  p->setPen(QColor(0, 0, 0, 110));
-                                  p->drawText(r.translated(0, 2), Qt::AlignCenter, QString::number(digit));
-                                  p->setPen(QColor(0xffffffff));
-                                  p->drawText(r, Qt::AlignCenter, QString::number(digit));
-                              },
-                              parent);
+    auto *ball = new ClipItem(
+        box, 1,
+        [digit](QPainter *p, const QRectF &r, int) {
+            const qreal radius = r.height() / 2 - 2;
+            SingleChLook::paintBall(p, r.center(), radius, digit);
+            p->setFont(Theme::font(radius * 1.25, QFont::Black));
+            p->setPen(QColor(0, 0, 0, 110));
+            p->drawText(r.translated(0, 2), Qt::AlignCenter, QString::number(digit));
+            p->setPen(QColor(0xffffffff));
+            p->drawText(r, Qt::AlignCenter, QString::number(digit));
+        },
+        parent);
     ball->setAcceptedMouseButtons(Qt::NoButton);
     ball->setFramesCached(true);
     return ball;
@@ -88,20 +89,21 @@ ClipItem *makeDigitBall(int digit, const QRectF &cell, QGraphicsItem *parent)
 // A digit's highlight: frames 1 to 10 light it up and hold, frame 11 is the rest (nothing).
 ClipItem *makeHighlight(int digit, const QRectF &cell, QGraphicsItem *parent)
 {
-    auto *high = new ClipItem(cell.adjusted(-5, -5, 5, 5), 11,
-                              [](QPainter *p, const QRectF &r, int frame) {
-                                  if (frame >= 11)
-                                      return;
-                                  const qreal t = frame / 10.0;
-                                  const qreal flash = frame < 10 ? std::sin(M_PI * t) : 0;
-                                  p->setBrush(QColor(255, 214, 102, int(40 + 60 * flash)));
-                                  p->setPen(QPen(QColor(255, 214, 102, int(150 + 105 * t)), 3 + 3 * flash));
-                                  p->drawRoundedRect(r.adjusted(2, 2, -2, -2), 12, 12);
-                                  p->setPen(QPen(QColor(255, 250, 220, int(200 * t)), 1.4));
-                                  p->setBrush(Qt::NoBrush);
-                                  p->drawRoundedRect(r.adjusted(5, 5, -5, -5), 9, 9);
-                              },
-                              parent);
+    auto *high = new ClipItem(
+        cell.adjusted(-5, -5, 5, 5), 11,
+        [](QPainter *p, const QRectF &r, int frame) {
+            if (frame >= 11)
+                return;
+            const qreal t = frame / 10.0;
+            const qreal flash = frame < 10 ? std::sin(M_PI * t) : 0;
+            p->setBrush(QColor(255, 214, 102, int(40 + 60 * flash)));
+            p->setPen(QPen(QColor(255, 214, 102, int(150 + 105 * t)), 3 + 3 * flash));
+            p->drawRoundedRect(r.adjusted(2, 2, -2, -2), 12, 12);
+            p->setPen(QPen(QColor(255, 250, 220, int(200 * t)), 1.4));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(r.adjusted(5, 5, -5, -5), 9, 9);
+        },
+        parent);
     high->setObjectName(QStringLiteral("s2w_high") + QString::number(digit));
     high->setAcceptedMouseButtons(Qt::NoButton);
     high->setZValue(6);
@@ -180,21 +182,22 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
     s2w_close_btn_small = ScreenParts::button(QStringLiteral("s2w_close_btn_small"), QRectF(16, 18, 76, 32),
                                               QStringLiteral("LOBBY"), this);
     s2w_close_btn_small->setLabelFont(Theme::font(13, QFont::Black));
-    player_txt = ScreenParts::text(QStringLiteral("player_txt"), QRectF(344, 30, 156, 26), 18, QColor(Theme::Text), this);
+    player_txt =
+        ScreenParts::text(QStringLiteral("player_txt"), QRectF(344, 30, 156, 26), 18, QColor(Theme::Text), this);
     player_txt->setShrinkToFit(true);
-    unique_id_txt = ScreenParts::text(QStringLiteral("unique_id_txt"), QRectF(516, 30, 124, 26), 18,
-                                      QColor(Theme::Text), this);
+    unique_id_txt =
+        ScreenParts::text(QStringLiteral("unique_id_txt"), QRectF(516, 30, 124, 26), 18, QColor(Theme::Text), this);
     unique_id_txt->setShrinkToFit(true);
-    nextDraw_time = ScreenParts::text(QStringLiteral("nextDraw_time"), QRectF(656, 30, 124, 26), 18,
-                                      QColor(Theme::Text), this);
+    nextDraw_time =
+        ScreenParts::text(QStringLiteral("nextDraw_time"), QRectF(656, 30, 124, 26), 18, QColor(Theme::Text), this);
     s2wBalance_txt = ScreenParts::text(QStringLiteral("s2wBalance_txt"), QRectF(796, 30, 170, 26), 18,
                                        QColor(Theme::Gold), this, Qt::AlignLeft | Qt::AlignVCenter, QFont::Black);
     s2wBalance_txt->setShrinkToFit(true);
     s2w_info_btn = ScreenParts::iconButton(QStringLiteral("s2w_info_btn"), QRectF(1074, 12, 44, 44), Glyph::Info, this);
     // A plain button: one look whether betting is open or not.
     s2w_info_btn->setFrame(2);
-    s2w_music_btn = ScreenParts::iconButton(QStringLiteral("s2w_music_btn"), QRectF(1124, 12, 44, 44), Glyph::Music,
-                                            this);
+    s2w_music_btn =
+        ScreenParts::iconButton(QStringLiteral("s2w_music_btn"), QRectF(1124, 12, 44, 44), Glyph::Music, this);
     Btn_Minimize = WindowButtons::makeMinimize(QStringLiteral("Btn_Minimize"), QPointF(1178, 14), this);
     s2w_close_btn = WindowButtons::makeClose(QStringLiteral("s2w_close_btn"), QPointF(1224, 14), this);
 
@@ -237,28 +240,29 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
     emblem->setZValue(WheelItem::OverlayZ + 0.5);
     emblem->setAcceptedMouseButtons(Qt::NoButton);
     emblem->setFramesCached(true);
-    s2w_center_bonus_anim = new ClipItem(QRectF(-hub * 0.8, -hub * 0.8, hub * 1.6, hub * 1.6), 24, paintSpinAnim,
-                                         s2w_wheel);
+    s2w_center_bonus_anim =
+        new ClipItem(QRectF(-hub * 0.8, -hub * 0.8, hub * 1.6, hub * 1.6), 24, paintSpinAnim, s2w_wheel);
     s2w_center_bonus_anim->setObjectName(QStringLiteral("s2w_center_bonus_anim"));
     s2w_center_bonus_anim->setZValue(WheelItem::OverlayZ + 1);
     s2w_center_bonus_anim->setFramesCached(true);
     s2w_center_bonus_anim->hide();
 
     const qreal disc = hub * 0.72;
-    s2w_center_result = new ClipItem(QRectF(-disc, -disc, 2 * disc, 2 * disc), 12,
-                                     [](QPainter *p, const QRectF &r, int) {
-                                         QRadialGradient glow(r.center(), r.width() / 2);
-                                         glow.setColorAt(0, QColor(255, 214, 102, 150));
-                                         glow.setColorAt(0.7, QColor(242, 179, 61, 60));
-                                         glow.setColorAt(1, QColor(242, 179, 61, 0));
-                                         p->setPen(Qt::NoPen);
-                                         p->setBrush(glow);
-                                         p->drawEllipse(r);
-                                         p->setPen(QPen(QColor(Theme::Gold), 3));
-                                         p->setBrush(QColor(0xff121a2e));
-                                         p->drawEllipse(r.center(), r.width() * 0.36, r.width() * 0.36);
-                                     },
-                                     s2w_wheel);
+    s2w_center_result = new ClipItem(
+        QRectF(-disc, -disc, 2 * disc, 2 * disc), 12,
+        [](QPainter *p, const QRectF &r, int) {
+            QRadialGradient glow(r.center(), r.width() / 2);
+            glow.setColorAt(0, QColor(255, 214, 102, 150));
+            glow.setColorAt(0.7, QColor(242, 179, 61, 60));
+            glow.setColorAt(1, QColor(242, 179, 61, 0));
+            p->setPen(Qt::NoPen);
+            p->setBrush(glow);
+            p->drawEllipse(r);
+            p->setPen(QPen(QColor(Theme::Gold), 3));
+            p->setBrush(QColor(0xff121a2e));
+            p->drawEllipse(r.center(), r.width() * 0.36, r.width() * 0.36);
+        },
+        s2w_wheel);
     s2w_center_result->setObjectName(QStringLiteral("s2w_center_result"));
     s2w_center_result->setZValue(WheelItem::OverlayZ + 2);
     popScale(s2w_center_result);
@@ -353,8 +357,8 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
     s2wClaim_textBg = new LayerItem(QStringLiteral("s2wClaim_textBg"), this);
     s2w_claim_txt = new TextEntryItem(QRectF(608, 614, 248, 42), QStringLiteral("Ticket ID"), s2wClaim_textBg);
     s2w_claim_txt->setObjectName(QStringLiteral("s2w_claim_txt"));
-    s2w_claim_btn = ScreenParts::button(QStringLiteral("s2w_claim_btn"), QRectF(862, 614, 100, 42),
-                                        QStringLiteral("CLAIM"), this);
+    s2w_claim_btn =
+        ScreenParts::button(QStringLiteral("s2w_claim_btn"), QRectF(862, 614, 100, 42), QStringLiteral("CLAIM"), this);
     s2w_claim_btn->setFrame(2);
     const int picks[] = {2, 4, 6, 8};
     const QList<ButtonItem **> pickMembers = {&s2w_Rand_2, &s2w_Rand_4, &s2w_Rand_6, &s2w_Rand_8};
@@ -366,8 +370,8 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
 
     s2w_double_btn = ScreenParts::button(QStringLiteral("s2w_double_btn"), QRectF(608, 664, 136, 44),
                                          QStringLiteral("DOUBLE"), this);
-    s2w_clear_btn = ScreenParts::button(QStringLiteral("s2w_clear_btn"), QRectF(750, 664, 136, 44),
-                                        QStringLiteral("CLEAR"), this);
+    s2w_clear_btn =
+        ScreenParts::button(QStringLiteral("s2w_clear_btn"), QRectF(750, 664, 136, 44), QStringLiteral("CLEAR"), this);
     s2w_previous_btn = ScreenParts::button(QStringLiteral("s2w_previous_btn"), QRectF(892, 664, 148, 44),
                                            QStringLiteral("PREVIOUS"), this);
     for (ButtonItem *button : {s2w_double_btn, s2w_clear_btn, s2w_previous_btn})

@@ -73,7 +73,7 @@ public:
     WheelItem *s2w_wheel;
     WinGlowItem *s2w_wheel_glow;
     ClipItem *s2w_center_bonus_anim;
-    ClipItem *s2w_center_result;      // child "result" with the text "txt"
+    ClipItem *s2w_center_result; // child "result" with the text "txt"
     TextItem *s2w_center_result_txt;
     ClipItem *s2w_center_bonus_final; // child "bonus": frame = multiplier
     BonusBadgeItem *s2w_center_bonus;

@@ -11,17 +11,18 @@ SingleChTimerBarItem::SingleChTimerBarItem(qreal top, qreal height, QGraphicsIte
     setObjectName(QStringLiteral("s2w_timer_mask"));
     setAcceptedMouseButtons(Qt::NoButton);
     const qreal knob = height + 8;
-    m_maskTop = new ClipItem(QRectF(-knob / 2, -knob / 2, knob, knob), 1,
-                             [](QPainter *p, const QRectF &r, int) {
-                                 QRadialGradient glow(r.center(), r.width() / 2);
-                                 glow.setColorAt(0, QColor(0xfffff2c4));
-                                 glow.setColorAt(0.45, QColor(0xfff2b33d));
-                                 glow.setColorAt(1, QColor(242, 179, 61, 0));
-                                 p->setPen(Qt::NoPen);
-                                 p->setBrush(glow);
-                                 p->drawEllipse(r);
-                             },
-                             this);
+    m_maskTop = new ClipItem(
+        QRectF(-knob / 2, -knob / 2, knob, knob), 1,
+        [](QPainter *p, const QRectF &r, int) {
+            QRadialGradient glow(r.center(), r.width() / 2);
+            glow.setColorAt(0, QColor(0xfffff2c4));
+            glow.setColorAt(0.45, QColor(0xfff2b33d));
+            glow.setColorAt(1, QColor(242, 179, 61, 0));
+            p->setPen(Qt::NoPen);
+            p->setBrush(glow);
+            p->drawEllipse(r);
+        },
+        this);
     m_maskTop->setObjectName(QStringLiteral("s2w_timer_masktop"));
     m_maskTop->setPos(Left, top + height / 2);
     connect(m_maskTop, &QGraphicsObject::xChanged, this, [this] { update(); });
