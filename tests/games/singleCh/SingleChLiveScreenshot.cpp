@@ -1,6 +1,7 @@
 // Renders the single chance screen of a terminal signed in to the in-process game server to PNG files: betting,
 // the spin, a won draw and the information page on its unclaimed tickets and its rules. For eyes, not for CTest:
 // singlech-live-screenshot [output directory]
+#include "support/SceneShot.h"
 #include "support/SingleChFixture.h"
 
 #include "games/info/InfoPage.h"
@@ -22,14 +23,7 @@ namespace {
 void save(SingleChFixture &f, const QString &path)
 {
     QCoreApplication::processEvents();
-    QImage image(1280, 720, QImage::Format_ARGB32);
-    image.fill(QColor(0xff0b1120));
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    f.app().stage()->stageScene()->render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(path);
-    qInfo("%s", qPrintable(path));
+    saveSceneShot(*f.app().stage()->stageScene(), path);
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "ui/kit/TextItem.h"
 #include "utils/time/TimeSource.h"
 
+#include "support/SceneShot.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
@@ -28,21 +30,6 @@
 #include <QPainter>
 
 namespace {
-void save(QGraphicsScene &scene, const QString &path)
-{
-    QImage image(1280, 720, QImage::Format_ARGB32);
-    image.fill(QColor(0xff0b1120));
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    QRadialGradient glow(QPointF(640, 360), 900);
-    glow.setColorAt(0, QColor(0xff16213d));
-    glow.setColorAt(1, QColor(0xff0b1120));
-    p.fillRect(image.rect(), glow);
-    scene.render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(path);
-    qInfo("%s", qPrintable(path));
-}
 
 void stake(SingleChScreenItem *screen, int digit, qint64 amount)
 {
@@ -113,7 +100,7 @@ int main(int argc, char **argv)
     screen->s2w_msg->showMessage(QStringLiteral("place_chip"));
     screen->s2w_msg->playFromStart();
     TimeSource::instance().advance(600);
-    save(scene, dir + QStringLiteral("/singlech-betting.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/singlech-betting.png"));
 
     // The spin, halfway.
     screen->s2w_msg->gotoFrame(1);
@@ -126,7 +113,7 @@ int main(int argc, char **argv)
     screen->s2w_wheel->setWheelRotation(77.5);
     screen->s2w_center_bonus_anim->show();
     screen->s2w_center_bonus_anim->gotoFrame(7);
-    save(scene, dir + QStringLiteral("/singlech-spin.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/singlech-spin.png"));
 
     // A won draw: 7 with a bonus of 3.
     screen->s2w_center_bonus_anim->hide();
@@ -147,7 +134,7 @@ int main(int argc, char **argv)
     screen->s2w_msg->showMessage(QStringLiteral("you_win"));
     screen->s2w_msg->playFromStart();
     TimeSource::instance().advance(700);
-    save(scene, dir + QStringLiteral("/singlech-win.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/singlech-win.png"));
 
     // The insufficient-balance pop-up over an open board.
     screen->s2w_win_popup->dismiss();
@@ -160,6 +147,6 @@ int main(int argc, char **argv)
     screen->s2w_even_btn->show();
     screen->insufficient_balance->popUp();
     TimeSource::instance().advance(700);
-    save(scene, dir + QStringLiteral("/singlech-topup.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/singlech-topup.png"));
     return 0;
 }
