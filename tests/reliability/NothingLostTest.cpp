@@ -10,7 +10,6 @@
 #include "ui/kit/TextItem.h"
 
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -56,11 +55,7 @@ void NothingLostTest::checkBalance(Card12Fixture &rig, const char *after)
 
 void NothingLostTest::checkTickets(Card12Fixture &rig)
 {
-    QSet<QString> onServer;
-    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)))
-        onServer.insert(ticket.id);
-    for (const QString &id : std::as_const(m_accepted))
-        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+    Reliability::checkTicketsKnown(rig.server(), m_accepted);
 }
 
 void NothingLostTest::fiftyDraws_data()
@@ -75,11 +70,7 @@ void NothingLostTest::fiftyDraws()
 {
     QFETCH(bool, autoBet);
     m_accepted.clear();
-    // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
-    bool fixed = false;
-    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
-    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
-    qInfo("random seed %u", seed);
+    const quint32 seed = Reliability::runSeed();
     QRandomGenerator random(seed);
 
     Card12Fixture rig(Reliability::Setup);
@@ -98,7 +89,6 @@ void NothingLostTest::fiftyDraws()
     connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
 
     const auto infoText = [&game] { return game.view() ? game.view()->vessaInfo_txt->text() : QString(); };
-    const auto ticketsOnServer = [&rig] { return rig.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)); };
 
     int lastShown = 0;
     for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
@@ -141,13 +131,7 @@ void NothingLostTest::fiftyDraws()
             game.card12_cancel_ticket_fn(m_accepted.last());
         } else if (roll < 40) {
             action = "a claim";
-            // A won ticket when there is one, else any ticket (refused or already claimed).
-            QString id = m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
-            for (const TicketInfo &ticket : ticketsOnServer()) {
-                if (ticket.win > 0 && !ticket.claimed)
-                    id = ticket.id;
-            }
-            game.card12_claim_fn(id);
+            game.card12_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
         } else if (roll < 42) {
             action = "a claim of all wins";
             game.card12_claimAll_fn();

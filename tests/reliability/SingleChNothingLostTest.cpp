@@ -13,7 +13,6 @@
 #include "ui/kit/TextItem.h"
 
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -56,11 +55,7 @@ void SingleChNothingLostTest::checkBalance(SingleChFixture &rig, const char *aft
 
 void SingleChNothingLostTest::checkTickets(SingleChFixture &rig)
 {
-    QSet<QString> onServer;
-    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(SingleChFixture::DemoUser)))
-        onServer.insert(ticket.id);
-    for (const QString &id : std::as_const(m_accepted))
-        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+    Reliability::checkTicketsKnown(rig.server(), m_accepted);
 }
 
 void SingleChNothingLostTest::fiftyDraws_data()
@@ -75,11 +70,7 @@ void SingleChNothingLostTest::fiftyDraws()
 {
     QFETCH(bool, autoBet);
     m_accepted.clear();
-    // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
-    bool fixed = false;
-    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
-    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
-    qInfo("random seed %u", seed);
+    const quint32 seed = Reliability::runSeed();
     QRandomGenerator random(seed);
 
     RecordingPrinter printer;
@@ -98,9 +89,6 @@ void SingleChNothingLostTest::fiftyDraws()
 
     int shown = 0;
     connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
-    const auto ticketsOnServer = [&rig] {
-        return rig.server().tickets(QString::fromLatin1(SingleChFixture::DemoUser));
-    };
 
     int lastShown = 0;
     for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
@@ -155,13 +143,7 @@ void SingleChNothingLostTest::fiftyDraws()
             game.singleCh_cancel_ticket_fn(m_accepted.last());
         } else if (roll < 44) {
             action = "a claim";
-            QString id =
-                m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
-            for (const TicketInfo &ticket : ticketsOnServer()) {
-                if (ticket.win > 0 && !ticket.claimed)
-                    id = ticket.id;
-            }
-            game.singleCh_claim_fn(id);
+            game.singleCh_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
         } else if (roll < 46) {
             action = "a claim of all wins";
             game.singleCh_claimAll_fn();
