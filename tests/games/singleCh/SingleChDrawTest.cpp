@@ -333,6 +333,60 @@ private Q_SLOTS:
             QVERIFY(f.singleCh().spin());
     }
 
+    // A true result whose digit is no digit cannot be turned to: the reply is of the wrong kind.
+    void aResultOutsideTheDigitsClosesTheGame()
+    {
+        SingleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(20));
+        const QJsonObject result{{"status", true},
+                                 {"usercredit", 9000},
+                                 {"win_number", 12},
+                                 {"gameplay", "1841200"},
+                                 {"gamebonus", "1"},
+                                 {"win_amount", "0"},
+                                 {"next_draw", "2027-01-01 10:42:00 AM"},
+                                 {"singlezelhistory", QJsonArray{12, 3}},
+                                 {"singlezelhistory_time", QJsonArray{"10:40", "10:38"}},
+                                 {"singlezelhistory_bonus", QJsonArray{1, 1}}};
+        f.server().setNextReplies(QStringLiteral("drawbet"), {Scripted::reply(result)});
+        STEP(f.runTo(5));
+        STEP(f.settle());
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        QVERIFY(!f.singleCh().spin());
+    }
+
+    void theChecksThatCloseAndThoseIgnored_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QList<Scripted>>("reply");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("blocked") << QStringLiteral("banneduser") << 90
+                                 << QList<Scripted>{Scripted::reply({{"status", false}})} << true;
+        QTest::newRow("blocked check unreadable")
+            << QStringLiteral("banneduser") << 90 << QList<Scripted>{Scripted::rawText("?")} << true;
+        QTest::newRow("blocked check lost")
+            << QStringLiteral("banneduser") << 90 << QList<Scripted>{Scripted::drop()} << false;
+        QTest::newRow("time fix unreadable")
+            << QStringLiteral("updatetime") << 25 << QList<Scripted>{Scripted::rawText("?")} << true;
+        QTest::newRow("time fix lost") << QStringLiteral("updatetime") << 25 << QList<Scripted>{Scripted::drop()}
+                                       << false;
+    }
+    void theChecksThatCloseAndThoseIgnored()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(int, second);
+        QFETCH(QList<Scripted>, reply);
+        QFETCH(bool, closes);
+        SingleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(second + 2));
+        f.server().setNextReplies(endpoint, reply);
+        STEP(f.runTo(second));
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(endpoint), 1);
+        QCOMPARE(f.app().currentScreen(), closes ? Screen::LOBBY_SCREEN : Screen::SINGLE_CHANCE_SCREEN);
+    }
+
     void theLastWaitClosesTwoSecondsLater()
     {
         SingleChFixture f(Draws);
