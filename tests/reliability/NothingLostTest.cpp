@@ -74,81 +74,53 @@ void NothingLostTest::fiftyDraws()
     QRandomGenerator random(seed);
 
     Card12Fixture rig(Reliability::Setup);
-    rig.server().setSeed(seed);
-    rig.start();
-    QVERIFY(rig.signIn());
-    if (rig.app().autoBet_enabled != autoBet)
-        rig.app().autoBetSwitchingfN();
-    QCOMPARE(rig.app().autoBet_enabled, autoBet);
-    rig.alignDraw(110);
-    QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
+    Reliability::startAndEnter(rig, seed, autoBet);
+    if (QTest::currentTestFailed())
+        return;
     Card12Screen &game = rig.card12();
-    TerminalApp &app = rig.app();
-
-    int shown = 0;
-    connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
-
     const auto infoText = [&game] { return game.view() ? game.view()->vessaInfo_txt->text() : QString(); };
 
-    int lastShown = 0;
-    for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
-        rig.seconds(1);
-        QCOMPARE(app.currentScreen(), Screen::CARD12_SCREEN);
-        // While betting is closed the board may hold chips the server never took (a refused purchase, chips not
-        // bought before the close), which the result display then drops: the books must agree again as soon as
-        // betting is open.
-        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
-            checkBalance(rig, "a second of open betting");
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (shown != lastShown) {
-            lastShown = shown;
-            checkTickets(rig);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (!game.board().isBettingOpen() || game.cycle().isPurchasePending())
-            continue;
-
-        const int roll = int(random.bounded(100));
-        const char *action = nullptr;
-        if (roll < 25) {
-            action = "placing chips";
-            game.card12_coin_select_fn(int(random.bounded(2)));
-            const int chips = 1 + int(random.bounded(3));
-            for (int i = 0; i < chips; ++i)
-                game.card12_bettingStarts(int(random.bounded(12)));
-        } else if (roll < 33) {
-            action = "a purchase";
-            game.card12_buyTicket_fn();
-            QVERIFY(rig.waitIdle());
-            const QString info = infoText();
-            if (info.startsWith(Accepted))
-                m_accepted << info.mid(Accepted.size());
-        } else if (roll < 36 && !m_accepted.isEmpty()) {
-            action = "a cancel";
-            game.card12_cancel_ticket_fn(m_accepted.last());
-        } else if (roll < 40) {
-            action = "a claim";
-            game.card12_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
-        } else if (roll < 42) {
-            action = "a claim of all wins";
-            game.card12_claimAll_fn();
-        } else if (roll < 44) {
-            action = "the auto-claim toggle";
-            game.vessaAutoClaim_toggle();
-        }
-        if (!action)
-            continue;
-        QVERIFY(rig.waitIdle());
-        QCOMPARE(app.currentScreen(), Screen::CARD12_SCREEN);
-        if (game.board().isBettingOpen()) {
-            checkBalance(rig, action);
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
+    int shown = 0;
+    Reliability::playDraws(
+        rig, Draws, shown, [&](const char *after) { checkBalance(rig, after); }, [&] { checkTickets(rig); },
+        [&]() -> const char * {
+            const int roll = int(random.bounded(100));
+            if (roll < 25) {
+                game.card12_coin_select_fn(int(random.bounded(2)));
+                const int chips = 1 + int(random.bounded(3));
+                for (int i = 0; i < chips; ++i)
+                    game.card12_bettingStarts(int(random.bounded(12)));
+                return "placing chips";
+            }
+            if (roll < 33) {
+                game.card12_buyTicket_fn();
+                // The reply is awaited again after the action; a purchase that gets none fails the run there.
+                rig.waitIdle();
+                const QString info = infoText();
+                if (info.startsWith(Accepted))
+                    m_accepted << info.mid(Accepted.size());
+                return "a purchase";
+            }
+            if (roll < 36 && !m_accepted.isEmpty()) {
+                game.card12_cancel_ticket_fn(m_accepted.last());
+                return "a cancel";
+            }
+            if (roll < 40) {
+                game.card12_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
+                return "a claim";
+            }
+            if (roll < 42) {
+                game.card12_claimAll_fn();
+                return "a claim of all wins";
+            }
+            if (roll < 44) {
+                game.vessaAutoClaim_toggle();
+                return "the auto-claim toggle";
+            }
+            return nullptr;
+        });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(shown, Draws);
     checkTickets(rig);
     QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought in fifty draws");

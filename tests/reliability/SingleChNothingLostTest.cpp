@@ -75,92 +75,77 @@ void SingleChNothingLostTest::fiftyDraws()
 
     RecordingPrinter printer;
     SingleChFixture rig(Reliability::Setup);
-    rig.server().setSeed(seed);
-    rig.start();
-    QVERIFY(rig.signIn());
-    if (rig.app().autoBet_enabled != autoBet)
-        rig.app().autoBetSwitchingfN();
-    QCOMPARE(rig.app().autoBet_enabled, autoBet);
-    rig.alignDraw(110);
-    QVERIFY(rig.enterGame(Screen::SINGLE_CHANCE_SCREEN));
+    Reliability::startAndEnter(rig, seed, autoBet);
+    if (QTest::currentTestFailed())
+        return;
     SingleChScreen &game = rig.singleCh();
     game.board().setRandomSource([&random](int bound) { return int(random.bounded(bound)); });
-    TerminalApp &app = rig.app();
 
     int shown = 0;
-    connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
-
-    int lastShown = 0;
-    for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
-        rig.seconds(1);
-        QCOMPARE(app.currentScreen(), Screen::SINGLE_CHANCE_SCREEN);
-        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
-            checkBalance(rig, "a second of open betting");
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (shown != lastShown) {
-            lastShown = shown;
-            checkTickets(rig);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (!game.board().isBettingOpen() || game.cycle().isPurchasePending())
-            continue;
-
-        const int roll = int(random.bounded(100));
-        const char *action = nullptr;
-        if (roll < 20) {
-            action = "placing chips";
-            game.singleCh_coin_select_fn(int(random.bounded(4)));
-            const int chips = 1 + int(random.bounded(3));
-            for (int i = 0; i < chips; ++i)
-                game.singleCh_addBetMouseEvent_fn(int(random.bounded(10)));
-        } else if (roll < 24) {
-            action = random.bounded(2) ? "odd" : "even";
-            random.bounded(2) ? game.singleCh_odd_bet_fn() : game.singleCh_even_bet_fn();
-        } else if (roll < 26) {
-            action = "a double";
-            game.singleCh_double_fn();
-        } else if (roll < 28) {
-            action = "a random pick";
-            game.singleCh_RandPick_function(2 * (1 + int(random.bounded(4))));
-        } else if (roll < 30) {
-            action = "a take-back";
-            game.singleCh_rightClick_remBet_fn(int(random.bounded(10)));
-        } else if (roll < 31) {
-            action = "the previous bet";
-            game.singleCh_prevBet_mouseEvent_fn();
-        } else if (roll < 38) {
-            action = "a purchase";
-            game.singleCh_buyTicket_fn();
-            QVERIFY(rig.waitIdle());
-            const QString info = rig.info();
-            if (info.startsWith(Accepted))
-                m_accepted << info.mid(Accepted.size());
-        } else if (roll < 40 && !m_accepted.isEmpty()) {
-            action = "a cancel";
-            game.singleCh_cancel_ticket_fn(m_accepted.last());
-        } else if (roll < 44) {
-            action = "a claim";
-            game.singleCh_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
-        } else if (roll < 46) {
-            action = "a claim of all wins";
-            game.singleCh_claimAll_fn();
-        } else if (roll < 48) {
-            action = "the auto-claim toggle";
-            game.singleCh_claim_enable_fn();
-        }
-        if (!action)
-            continue;
-        QVERIFY(rig.waitIdle());
-        QCOMPARE(app.currentScreen(), Screen::SINGLE_CHANCE_SCREEN);
-        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
-            checkBalance(rig, action);
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
+    Reliability::playDraws(
+        rig, Draws, shown, [&](const char *after) { checkBalance(rig, after); }, [&] { checkTickets(rig); },
+        [&]() -> const char * {
+            const int roll = int(random.bounded(100));
+            if (roll < 20) {
+                game.singleCh_coin_select_fn(int(random.bounded(4)));
+                const int chips = 1 + int(random.bounded(3));
+                for (int i = 0; i < chips; ++i)
+                    game.singleCh_addBetMouseEvent_fn(int(random.bounded(10)));
+                return "placing chips";
+            }
+            if (roll < 22) {
+                game.singleCh_odd_bet_fn();
+                return "odd";
+            }
+            if (roll < 24) {
+                game.singleCh_even_bet_fn();
+                return "even";
+            }
+            if (roll < 26) {
+                game.singleCh_double_fn();
+                return "a double";
+            }
+            if (roll < 28) {
+                game.singleCh_RandPick_function(2 * (1 + int(random.bounded(4))));
+                return "a random pick";
+            }
+            if (roll < 30) {
+                game.singleCh_rightClick_remBet_fn(int(random.bounded(10)));
+                return "a take-back";
+            }
+            if (roll < 31) {
+                game.singleCh_prevBet_mouseEvent_fn();
+                return "the previous bet";
+            }
+            if (roll < 38) {
+                game.singleCh_buyTicket_fn();
+                // The reply is awaited again after the action; a purchase that gets none fails the run there.
+                rig.waitIdle();
+                const QString info = rig.info();
+                if (info.startsWith(Accepted))
+                    m_accepted << info.mid(Accepted.size());
+                return "a purchase";
+            }
+            if (roll < 40 && !m_accepted.isEmpty()) {
+                game.singleCh_cancel_ticket_fn(m_accepted.last());
+                return "a cancel";
+            }
+            if (roll < 44) {
+                game.singleCh_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
+                return "a claim";
+            }
+            if (roll < 46) {
+                game.singleCh_claimAll_fn();
+                return "a claim of all wins";
+            }
+            if (roll < 48) {
+                game.singleCh_claim_enable_fn();
+                return "the auto-claim toggle";
+            }
+            return nullptr;
+        });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(shown, Draws);
     checkTickets(rig);
     QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought in fifty draws");
