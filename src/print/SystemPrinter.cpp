@@ -6,10 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace {
-
-// The id is the server's text: only its letters and digits go into a title that spoolers turn into file names.
-QString jobTitle(const QString &ticketId)
+QString SystemPrinter::jobTitle(const QString &ticketId)
 {
     constexpr qsizetype MaxIdLength = 40;
     QString id;
@@ -20,8 +17,6 @@ QString jobTitle(const QString &ticketId)
     id.truncate(MaxIdLength);
     return id.isEmpty() ? QStringLiteral("Ticket") : QStringLiteral("Ticket %1").arg(id);
 }
-
-} // namespace
 
 QString SystemPrinter::defaultPrinterName()
 {

@@ -11,6 +11,9 @@ class SystemPrinter : public TicketPrinter
 public:
     // The name of the printer a job would go to now; empty when the system has no default printer.
     static QString defaultPrinterName();
+    // The job's title in the queue: "Ticket" and the id. The id is the server's text, and spoolers make file names
+    // of titles, so only its ASCII letters and digits go in.
+    static QString jobTitle(const QString &ticketId);
 
 protected:
     void printPage(const PrintedPage &page, const std::function<void()> &jobStarted) override;

@@ -1,6 +1,7 @@
 #include "terminal/LobbyScreen.h"
 
 #include "ui/kit/ButtonItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/PanelItem.h"
 #include "ui/kit/TextEntryItem.h"
@@ -178,24 +179,21 @@ LobbyScreen::LobbyScreen(QGraphicsItem *parent)
 {
     setObjectName(QStringLiteral("LOBBY_SCREEN"));
 
-    user_nameText = new TextItem(QRectF(96, 24, 400, 30), this);
-    user_nameText->setObjectName(QStringLiteral("user_nameText"));
-    user_nameText->setShrinkToFit(true);
-    user_nameText->setFont(Theme::font(22, QFont::Bold));
-    user_balanceText = new TextItem(QRectF(96, 54, 400, 28), this);
-    user_balanceText->setObjectName(QStringLiteral("user_balanceText"));
-    user_balanceText->setFont(Theme::font(20, QFont::DemiBold));
-    user_balanceText->setColor(QColor(Theme::Gold));
+    user_nameText = Controls::text(QStringLiteral("user_nameText"), QRectF(96, 24, 400, 30),
+                                   {.size = 22, .shrinkToFit = true}, this);
+    user_balanceText = Controls::text(QStringLiteral("user_balanceText"), QRectF(96, 54, 400, 28),
+                                      {.size = 20, .color = QColor(Theme::Gold), .weight = QFont::DemiBold}, this);
 
     welcomeMsgBox = new MessageStripItem(QRectF(40, 104, 1200, 38), this);
     welcomeMsgBox->setObjectName(QStringLiteral("welcomeMsgBox"));
 
-    error_txt = new TextItem(QRectF(40, 148, 1200, 30), this);
-    error_txt->setObjectName(QStringLiteral("error_txt"));
-    error_txt->setShrinkToFit(true);
-    error_txt->setColor(QColor(0xffff8a80));
-    error_txt->setFont(Theme::font(18, QFont::DemiBold));
-    error_txt->setAlignment(Qt::AlignCenter);
+    error_txt = Controls::text(QStringLiteral("error_txt"), QRectF(40, 148, 1200, 30),
+                               {.size = 18,
+                                .color = QColor(0xffff8a80),
+                                .align = Qt::AlignCenter,
+                                .weight = QFont::DemiBold,
+                                .shrinkToFit = true},
+                               this);
 
     // Four working games on the first row, the others below.
     QList<ButtonItem *> icons;
@@ -217,10 +215,10 @@ LobbyScreen::LobbyScreen(QGraphicsItem *parent)
     cards52GameIcon = icons[7];
     tovakJokerGameIcon = icons[8];
 
-    changePwd = new ButtonItem(QRectF(830, 24, 190, 46), QStringLiteral("PASSWORD"), this);
-    changePwd->setObjectName(QStringLiteral("changePwd"));
-    lobbySettingsBtn = new ButtonItem(QRectF(1030, 24, 110, 46), QStringLiteral("SETTINGS"), this);
-    lobbySettingsBtn->setObjectName(QStringLiteral("lobbySettingsBtn"));
+    changePwd =
+        Controls::button(QStringLiteral("changePwd"), QRectF(830, 24, 190, 46), QStringLiteral("PASSWORD"), this);
+    lobbySettingsBtn = Controls::button(QStringLiteral("lobbySettingsBtn"), QRectF(1030, 24, 110, 46),
+                                        QStringLiteral("SETTINGS"), this);
     for (ButtonItem *b : {changePwd, lobbySettingsBtn}) {
         b->setLook(1, {QColor(0xff24304d), QColor(0xff1a2238), QColor(Theme::Text), QColor(Theme::Line)});
         b->setLabelFont(Theme::font(16, QFont::DemiBold));
@@ -259,10 +257,9 @@ LobbyScreen::LobbyScreen(QGraphicsItem *parent)
     lobbySettingsPage->setZValue(10);
     auotBetSwitchBtn = makeSwitch(QStringLiteral("auotBetSwitchBtn"), QStringLiteral("Auto bet"),
                                   QRectF(set.left() + 40, set.top() + 80, 360, 48), lobbySettingsPage);
-    auto *period = new TextItem(QRectF(set.left() + 44, set.top() + 140, 360, 30), lobbySettingsPage);
-    period->setText(QStringLiteral("Double chance draw period"));
-    period->setColor(QColor(Theme::TextMuted));
-    period->setFont(Theme::font(16, QFont::DemiBold));
+    Controls::text(QString(), QRectF(set.left() + 44, set.top() + 140, 360, 30),
+                   {.size = 16, .color = QColor(Theme::TextMuted), .weight = QFont::DemiBold}, lobbySettingsPage,
+                   QStringLiteral("Double chance draw period"));
     shortTimeSwitchBtn = makeSwitch(QStringLiteral("shortTimeSwitchBtn"), QStringLiteral("Short (2 minutes)"),
                                     QRectF(set.left() + 40, set.top() + 174, 360, 48), lobbySettingsPage);
     longTimeSwitchBtn = makeSwitch(QStringLiteral("longTimeSwitchBtn"), QStringLiteral("Long (4 minutes)"),

@@ -375,7 +375,10 @@ void TerminalApp::read_logindetails_fn()
     QPointer<LoginScreen> target(screen);
     const int sends = m_signInSends;
     m_secrets->read(this, [this, target, clearText, sends](std::optional<QString> password) {
-        if (!clearText.isEmpty() && clearText != QLatin1String(" ")) {
+        // A sign-in sent since the read has settled the remembered password already (kept or forgotten, as the
+        // box said then): an old clear-text copy must not come back over it.
+        const bool signInSent = sends != m_signInSends;
+        if (!signInSent && !clearText.isEmpty() && clearText != QLatin1String(" ")) {
             // A password an earlier terminal kept in the clear moves into the protected storage, and out of the
             // file; beside an entry of the protected storage the entry is the one in use, and the file copy goes.
             if (!password) {
@@ -388,8 +391,7 @@ void TerminalApp::read_logindetails_fn()
         }
         // Typing may have started while the store answered, or a sign-in already went out and emptied the field:
         // what the user did wins.
-        if (password && target && loginScreen() == target && sends == m_signInSends
-            && target->password_txt->text().isEmpty())
+        if (password && target && loginScreen() == target && !signInSent && target->password_txt->text().isEmpty())
             target->password_txt->setText(*password);
     });
 }
@@ -531,6 +533,18 @@ bool TerminalApp::Is_Escape1(int key)
     return true;
 }
 
+bool TerminalApp::returnSignsIn(QObject *watched) const
+{
+    // The sign-in form as users expect it: Return signs in wherever the focus is on it (the remember-me box
+    // included), not only from the two entries, which sign in by their own Return.
+    if (m_current != Screen::LOGIN_SCREEN || Exit_Box->isVisible() || !loginScreen())
+        return false;
+    if (watched != m_stage.get() && watched != m_stage->viewport())
+        return false;
+    const QGraphicsItem *focus = m_stage->stageScene()->focusItem();
+    return !focus || !qobject_cast<const TextEntryItem *>(focus->toGraphicsObject());
+}
+
 bool TerminalApp::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -541,6 +555,10 @@ bool TerminalApp::eventFilter(QObject *watched, QEvent *event)
         // Alt+F4 and the like belong to the terminal, not the desktop.
         if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier))
             return true;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && returnSignsIn(watched)) {
+            call_loginfN();
+            return true;
+        }
         break;
     }
     case QEvent::ContextMenu:

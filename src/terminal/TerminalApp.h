@@ -169,6 +169,7 @@ private:
     void setLoginButtonEnabled(bool enabled);
     void setPasswordButtonEnabled(bool enabled);
     void selectPeriod(bool longPeriod);
+    bool returnSignsIn(QObject *watched) const;
     void buildScreen(Screen screen);
     void wireLoginScreen();
     void wireLobbyScreen();

@@ -3,6 +3,8 @@
 #include "utils/barcodes/Barcode.h"
 #include "utils/barcodes/Code128.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTextLayout>
 
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void barcodeUnderTheLastCountedLine();
     void idThatCodeDoesNotTakeDrawsNoBarcode();
     void pageWithoutIdHasNeither();
+    void serverTextsOfAnyShapeLayOut_data();
+    void serverTextsOfAnyShapeLayOut();
 };
 
 void PageLayoutTest::linesStandOnTheirBaselines()
@@ -86,6 +90,38 @@ void PageLayoutTest::pageWithoutIdHasNeither()
     QVERIFY(layout->barcodeRect().isEmpty());
     QVERIFY(layout->idTextRect().isEmpty());
     QCOMPARE(layout->contentRect().bottom(), layout->lineRect(1).bottom());
+}
+
+void PageLayoutTest::serverTextsOfAnyShapeLayOut_data()
+{
+    QTest::addColumn<QString>("gameUser");
+    QTest::addColumn<QString>("ticketId");
+
+    QTest::newRow("a user name of 5000 characters") << QString(5000, QLatin1Char('W')) << "1";
+    QTest::newRow("a lone surrogate and a NUL") << QString(QChar(0xD800)) + QChar(0) + QChar(0xDFFF) << "2";
+    QTest::newRow("right-to-left text and combining marks") << QString::fromUtf8("مرحبا e\xcc\x81\xcc\x81") << "3";
+    QTest::newRow("an id of 2000 digits") << "demo" << QString(2000, QLatin1Char('9'));
+    QTest::newRow("an id of line feeds") << "demo"
+                                         << "\n\n\n";
+}
+
+void PageLayoutTest::serverTextsOfAnyShapeLayOut()
+{
+    QFETCH(QString, gameUser);
+    QFETCH(QString, ticketId);
+
+    const PrintedPage page = Card16Tickets::claim({ticketId, Money(), gameUser, gameUser, gameUser});
+    const auto layout = PageLayout::of(page);
+    QVERIFY(layout);
+    QCOMPARE(layout->lineCount(), 7);
+    // Whatever the texts, the barcode keeps its place under the seventh line.
+    if (!layout->barcodeRect().isEmpty())
+        QCOMPARE(layout->barcodeRect().topLeft(), QPointF(10, 130));
+    QCOMPARE(layout->idTextRect().top(), 160.0);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    layout->paint(painter, layout->contentRect());
 }
 
 QTEST_MAIN(PageLayoutTest)

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void failuresPrintNothingAndSendNoTimeFix_data();
     void failuresPrintNothingAndSendNoTimeFix();
     void noSystemPrinterPrintsNothingAndShowsNothing();
+    void jobTitleTakesOnlyTheIdsLettersAndDigits_data();
+    void jobTitleTakesOnlyTheIdsLettersAndDigits();
     void recordingPrinterIsTheSeam();
     void refusingRecorderSendsNoTimeFix();
 
@@ -125,6 +127,29 @@ void PrintJobTest::noSystemPrinterPrintsNothingAndShowsNothing()
     TicketPrinter::current().print(claimTicket(), [&] { ++timeFixes; });
     QCOMPARE(timeFixes, 0);
     QVERIFY(QGuiApplication::topLevelWindows().isEmpty());
+}
+
+void PrintJobTest::jobTitleTakesOnlyTheIdsLettersAndDigits_data()
+{
+    QTest::addColumn<QString>("ticketId");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("a numeric id") << "123456789012"
+                                  << "Ticket 123456789012";
+    QTest::newRow("a path in the id") << "../../etc/x 1"
+                                      << "Ticket etcx1";
+    QTest::newRow("nothing usable") << "\n/<>é"
+                                    << "Ticket";
+    QTest::newRow("no id") << ""
+                           << "Ticket";
+    QTest::newRow("a long id is cut") << QString(60, QLatin1Char('7')) << "Ticket " + QString(40, QLatin1Char('7'));
+}
+
+void PrintJobTest::jobTitleTakesOnlyTheIdsLettersAndDigits()
+{
+    QFETCH(QString, ticketId);
+    QFETCH(QString, title);
+    QCOMPARE(SystemPrinter::jobTitle(ticketId), title);
 }
 
 void PrintJobTest::recordingPrinterIsTheSeam()

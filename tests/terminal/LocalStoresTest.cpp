@@ -175,6 +175,35 @@ private Q_SLOTS:
         QTRY_COMPARE(t.login()->password_txt->text(), filled);
     }
 
+    void aLateKeychainAnswerMovesNothingAfterASignIn_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("box unticked: the secret stays forgotten") << false;
+        QTest::newRow("box ticked: the new password stays") << true;
+    }
+    void aLateKeychainAnswerMovesNothingAfterASignIn()
+    {
+        REQUIRE_SECRET_SERVICE();
+        QFETCH(bool, ticked);
+        TerminalFixture t;
+        const QString clear = QStringLiteral("old & clear");
+        const QString typed = QString::fromLatin1(TerminalFixture::DemoPassword);
+        t.writeStore(QStringLiteral("loginDatas"), {{QStringLiteral("remember"), QStringLiteral("true")},
+                                                    {QStringLiteral("username"), QStringLiteral("demo")},
+                                                    {QStringLiteral("password"), clear}});
+        LoginScreen *login = t.login();
+        // The store is read again and its keychain answer is still out when the user signs in.
+        t.app().read_logindetails_fn();
+        login->username_txt->setText(QStringLiteral("demo"));
+        login->password_txt->setText(typed);
+        login->loginRememberBtn->setFrame(ticked ? 2 : 1);
+        t.app().call_loginfN();
+        QTRY_COMPARE(t.app().currentScreen(), Screen::LOBBY_SCREEN);
+        QTest::qWait(300);
+        QCOMPARE(t.storedSecret(), ticked ? std::optional<QString>(typed) : std::optional<QString>());
+        QVERIFY(!t.everythingOnDisk().contains(clear.toUtf8()));
+    }
+
     void aRememberedSignInOutlivesAQuitThroughTheExitBox()
     {
         REQUIRE_SECRET_SERVICE();

@@ -82,8 +82,11 @@ private Q_SLOTS:
         t.typeInto(login->username_txt, QStringLiteral("demo"));
         t.key(Qt::Key_Tab);
         t.type(QString::fromLatin1(TerminalFixture::DemoPassword));
+        // The remember-me box takes the focus from the entries; Return still signs in, once.
+        t.click(login->loginRememberBtn);
         t.key(Qt::Key_Enter);
         QTRY_COMPARE(t.app().currentScreen(), Screen::LOBBY_SCREEN);
+        QCOMPARE(t.server().requestsTo(QStringLiteral("gamelogin")).size(), 2);
     }
 
     void signInSendsTheFormAndShowsTheLobby()

@@ -79,7 +79,7 @@ Card12AdvanceDraws::AdvanceOutcome Card12AdvanceDraws::advance()
     }
     m_board.setDrawCount(draws);
     if (counted > 0)
-        m_board.recount(room);
+        m_board.recount(room, true);
     m_applied = m_chosen;
     setMode(Mode::Advance);
     return AdvanceOutcome::Entered;
@@ -90,7 +90,7 @@ void Card12AdvanceDraws::current()
     if (isAdvanceMode()) {
         const Money room = m_board.balance() + Money::fromPoints(m_board.unsentStakes());
         m_board.setDrawCount(1);
-        m_board.recount(room);
+        m_board.recount(room, false);
     }
     m_applied.clear();
     setChosen({});

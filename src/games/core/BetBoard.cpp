@@ -69,6 +69,7 @@ void BetBoard::reset(Money credit)
         c.empty();
         c.rebet = 0;
     }
+    m_sentPerDraw = 0;
     m_total = 0;
     m_previousTotal = 0;
     m_draws = 1;
@@ -356,6 +357,9 @@ BetList BetBoard::betList() const
 void BetBoard::markSent()
 {
     m_balance.markSent();
+    m_sentPerDraw = 0;
+    for (int i = 0; i < cardCount(); ++i)
+        m_sentPerDraw += m_cells[i].value;
 }
 
 void BetBoard::rememberAsPrevious()
@@ -427,7 +431,7 @@ void BetBoard::setDrawCount(int draws)
     m_draws = std::max(1, draws);
 }
 
-void BetBoard::recount(Money credit)
+void BetBoard::recount(Money credit, bool advanceDraws)
 {
     qint64 sum = 0;
     for (int i = 0; i < cardCount(); ++i)
@@ -437,9 +441,10 @@ void BetBoard::recount(Money credit)
         return;
     const Amounts before = amounts();
     m_total = sum;
-    // The list's credit knows nothing of the board: every stake counted is deducted and unsent.
+    // The list's credit knows nothing of the board: every stake counted is deducted, and unsent unless it went
+    // out in this draw's purchase already.
     m_balance.replace(credit);
-    m_balance.deduct(sum);
+    m_balance.deduct(advanceDraws ? sum : std::max<qint64>(0, sum - m_sentPerDraw));
     announce(before);
 }
 
@@ -509,6 +514,7 @@ void BetBoard::refuse(int card, Refusal reason, const QString &text)
 
 void BetBoard::emptyCells()
 {
+    m_sentPerDraw = 0;
     for (int i = 0; i < cellCount(); ++i) {
         if (m_cells[i].value == 0 && m_cells[i].bet_array.isEmpty())
             continue;

@@ -85,8 +85,11 @@ public:
     void setDrawCount(int draws);
     int drawCount() const { return m_draws; }
     // Counts the board's cards once per draw into the total, and sets the balance to the credit (of the last
-    // advance-draw list) less that total.
-    void recount(Money credit);
+    // advance-draw list) less what that total still has to buy. Counted for advance draws, every stake is a ticket
+    // yet to buy; counted for the current draw, the stakes this draw's purchase already sent stay sent (an auto bet
+    // board that stays on show), so emptying the board gives back only what the server does not hold.
+    void recount(Money credit, bool advanceDraws);
+    void recount(Money credit) { recount(credit, m_draws > 1); }
 
     bool selectChip(int index);
     // A chip on a card, with the refusals in order: balance, the card's maximum, the ticket maximum, the minimum.
@@ -160,6 +163,7 @@ private:
     qint64 m_previousTotal = 0;
     int m_selectedChip = 0;
     int m_draws = 1;
+    qint64 m_sentPerDraw = 0; // one draw's stakes on the board that the last purchase sent
     bool m_bettingOpen = false;
     int m_secondsLeft;
     Looks m_looks;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QList>
-#include <QString>
 
 #include <utility>
 
-// The amounts of a board in wire order, as a purchase carries them: the server reads them by index.
+// The amounts of a board in wire order, as a purchase carries them: the server reads them by index. Its one wire
+// form (the JSON array of "bet_values", the comma lists of the double chance game, "house") is the purchase
+// request's, PlayBetRequest.
 class BetList
 {
 public:
@@ -16,14 +17,6 @@ public:
     qsizetype size() const { return m_amounts.size(); }
     qint64 at(qsizetype index) const { return index >= 0 && index < m_amounts.size() ? m_amounts[index] : 0; }
     qint64 total() const;
-
-    // Every position carries a stake (sent as "house").
-    bool isFullHouse() const;
-    QString houseText() const { return isFullHouse() ? QStringLiteral("true") : QStringLiteral("false"); }
-    // "[0,2,0]": the form of "bet_values".
-    QString toJsonArrayText() const;
-    // "0,2,0": comma-joined, no brackets, no blanks.
-    QString toCommaText() const;
 
     bool operator==(const BetList &) const = default;
 

@@ -170,6 +170,7 @@ void HistoryPanel::openTab(bool unclaimed)
 
 void HistoryPanel::requestPage()
 {
+    m_waiting = true;
     Q_EMIT loadingStarted();
     pagingOff();
     clearRows();
@@ -186,6 +187,8 @@ void HistoryPanel::requestPage()
     m_client.gameSummary(request, m_config.gate, this, [this, serial](const ServerResult<GameSummaryReply> &result) {
         if (serial != m_summarySerial)
             return;
+        m_waiting = false;
+        update(wellBox());
         Q_EMIT loadingFinished();
         if (!result.isReply())
             return; // unreadable, network or security failure: the list stays empty, paging off
@@ -399,6 +402,7 @@ void HistoryPanel::clearRows()
 
 void HistoryPanel::clearLists()
 {
+    m_waiting = false;
     clearRows();
     m_details->clearRows();
 }
@@ -445,7 +449,7 @@ void HistoryPanel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
     painter->setPen(QPen(QColor(Theme::Line), 1));
     painter->setBrush(QColor::fromRgba(0x500a1122));
     painter->drawRoundedRect(well, 8, 8);
-    if (m_rows.isEmpty()) {
+    if (m_rows.isEmpty() && !m_waiting) {
         painter->setPen(QColor(Theme::TextMuted));
         painter->setFont(Theme::font(17));
         painter->drawText(well, Qt::AlignCenter, QStringLiteral("No tickets to show"));

@@ -53,6 +53,8 @@ public:
     std::optional<QString> selectedTicket() const;
     HistoryRow *selectedRow() const { return m_selected; }
     QList<HistoryRow *> rows() const { return m_rows; }
+    // A page has been asked for and not come yet: the empty list says nothing meanwhile.
+    bool isWaiting() const { return m_waiting; }
     void setMessage(const QString &text);
     QString message() const;
     void clearLists();
@@ -108,6 +110,7 @@ private:
     QPointer<HistoryRow> m_selected;
     HistoryPaging m_paging;
     bool m_unclaimed = false;
+    bool m_waiting = false;
     // A reply answers the latest request of its kind only; an older one that arrives late is dropped, so a list
     // never mixes two requests' rows.
     quint64 m_summarySerial = 0;

@@ -6,6 +6,7 @@
 #include "games/info/RulesPanel.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowButtons.h"
 
@@ -121,8 +122,7 @@ InfoPage::InfoPage(const InfoPageConfig &config, ServerClient &client, QGraphics
 
 ButtonItem *InfoPage::makeTab(const QString &name, const QString &label, int index)
 {
-    auto *tab = new ButtonItem(QRectF(0, 0, TabWidth, TabHeight), label, this);
-    tab->setObjectName(name);
+    ButtonItem *tab = Controls::button(name, QRectF(0, 0, TabWidth, TabHeight), label, this);
     tab->setPos(Card.left() + 26 + index * (TabWidth + TabGap), TabTop);
     tab->setPainter([tab](QPainter *p, const QRectF &box, int frame, bool hovered, bool down) {
         paintTab(p, box, frame, hovered, down, tab->label());

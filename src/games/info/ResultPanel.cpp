@@ -43,6 +43,7 @@ void ResultPanel::setUp()
     m_day->setUp(m_context.today);
     clearRows();
     ++m_serial;
+    m_waiting = false;
 }
 
 void ResultPanel::openTab()
@@ -60,6 +61,7 @@ QString ResultPanel::selectedDay() const
 
 void ResultPanel::requestResults(const QString &day)
 {
+    m_waiting = true;
     Q_EMIT loadingStarted();
     clearRows();
     closePickers();
@@ -69,6 +71,8 @@ void ResultPanel::requestResults(const QString &day)
                        [this, serial](const ServerResult<GameDrawsReply> &result) {
                            if (serial != m_serial)
                                return;
+                           m_waiting = false;
+                           update();
                            Q_EMIT loadingFinished();
                            if (result.isReply())
                                takeResults(*result.reply);
@@ -118,7 +122,7 @@ void ResultPanel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->setPen(QPen(QColor(Theme::Line), 1));
     painter->setBrush(QColor::fromRgba(0x500a1122));
     painter->drawRoundedRect(well, 8, 8);
-    if (m_rows.isEmpty()) {
+    if (m_rows.isEmpty() && !m_waiting) {
         painter->setPen(QColor(Theme::TextMuted));
         painter->setFont(Theme::font(17));
         painter->drawText(well, Qt::AlignCenter, QStringLiteral("No draws to show"));

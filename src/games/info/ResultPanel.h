@@ -29,6 +29,8 @@ public:
     void requestResults(const QString &day);
     QString selectedDay() const;
     QList<ResultRow *> rows() const { return m_rows; }
+    // A day's draws have been asked for and not come yet: the empty list says nothing meanwhile.
+    bool isWaiting() const { return m_waiting; }
     void clearRows();
     void closePickers();
     ScrollPaneItem *pane() const { return m_pane; }
@@ -51,4 +53,5 @@ private:
     ScrollPaneItem *m_pane;
     QList<ResultRow *> m_rows;
     quint64 m_serial = 0;
+    bool m_waiting = false;
 };

@@ -60,19 +60,25 @@ HistoryStripItem::HistoryStripItem(const Options &options, QGraphicsItem *parent
             suit->setLabel(f + 1, CardFace::suitLabel(SuitFrames[f]));
         suit->setObjectName(m_options.suitPrefix + QString::number(i));
 
-        auto *name = new TextItem(QRectF(r.left() + 12 + icon, r.top() + 2, r.width() - icon - 16, h * 0.56), plate);
+        // The bonus badge sits in the top corner, beside the name: no text of the slot runs under it.
+        const qreal b = h * 0.44;
+        auto *bonus = new BonusBadgeItem(QRectF(r.right() - b - 3, r.top() + 2, b, b), plate);
+        bonus->setObjectName(m_options.bonusPrefix + QString::number(i));
+
+        const qreal textLeft = r.left() + 12 + icon;
+        auto *name = new TextItem(QRectF(textLeft, r.top() + 2, r.right() - b - 5 - textLeft, h * 0.5), plate);
         name->setObjectName(m_options.namePrefix + QString::number(i));
         name->setFont(Theme::font(h * 0.4, QFont::Black));
         name->setColor(QColor(Theme::CardBlack));
+        name->setShrinkToFit(true);
 
-        auto *time = new TextItem(QRectF(r.left() + 12 + icon, r.top() + h * 0.55, r.width() - icon - 16, h * 0.38), plate);
+        // The time as the server sends it, whatever its length: smaller, on two lines, or ending in an ellipsis.
+        const qreal timeTop = r.top() + 3 + b;
+        auto *time = new TextItem(QRectF(textLeft, timeTop, r.right() - 5 - textLeft, r.bottom() - 1 - timeTop), plate);
         time->setObjectName(m_options.timePrefix + QString::number(i));
-        time->setFont(Theme::font(h * 0.24, QFont::DemiBold));
+        time->setFont(Theme::font(h * 0.26, QFont::DemiBold));
         time->setColor(QColor(0xff5b6170));
-
-        const qreal b = h * 0.62;
-        auto *bonus = new BonusBadgeItem(QRectF(r.right() - b - 2, r.center().y() - b / 2, b, b), plate);
-        bonus->setObjectName(m_options.bonusPrefix + QString::number(i));
+        time->setShrinkToFit(true);
 
         m_slots.append({plate, name, time, suit, bonus});
     }

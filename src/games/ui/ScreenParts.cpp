@@ -1,7 +1,6 @@
 #include "games/ui/ScreenParts.h"
 
 #include "ui/kit/ButtonItem.h"
-#include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -10,25 +9,6 @@
 #include <cmath>
 
 namespace ScreenParts {
-
-TextItem *text(const QString &name, const QRectF &box, qreal size, QColor color, QGraphicsItem *parent,
-               Qt::Alignment align, int weight)
-{
-    auto *item = new TextItem(box, parent);
-    item->setObjectName(name);
-    item->setFont(Theme::font(size, weight));
-    item->setColor(color);
-    item->setAlignment(align);
-    return item;
-}
-
-ButtonItem *button(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent)
-{
-    auto *item = new ButtonItem(box, label, parent);
-    item->setObjectName(name);
-    item->setLabelFont(Theme::font(qMin<qreal>(18, box.height() * 0.4), QFont::Black));
-    return item;
-}
 
 void paintGlyph(QPainter *p, const QPointF &c, qreal s, Glyph glyph, QColor ink, int frame)
 {

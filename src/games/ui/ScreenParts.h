@@ -10,10 +10,9 @@ class QGraphicsItem;
 class QPainter;
 class QPointF;
 class QRectF;
-class TextItem;
 
-// The pieces a game screen is laid out with, in the terminal's one look: named texts and buttons, the round
-// icon buttons of the top bar, the on/off switch, and the panels and labels drawn on a screen's backdrop.
+// The pieces of a game screen beyond the control kit's texts and buttons (Controls), in the terminal's one look:
+// the round icon buttons of the top bar, the on/off switch, and the panels and labels drawn on a screen's backdrop.
 namespace ScreenParts {
 
 enum class Glyph
@@ -23,10 +22,6 @@ enum class Glyph
     Music,
 };
 
-TextItem *text(const QString &name, const QRectF &box, qreal size, QColor color, QGraphicsItem *parent,
-               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int weight = QFont::Bold);
-// A stock button whose label fits its height.
-ButtonItem *button(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent);
 // A round icon button. For info and settings frame 2 is the active (gold) look; the music button's two frames are
 // sound on and muted, both live.
 ButtonItem *iconButton(const QString &name, const QRectF &box, Glyph glyph, QGraphicsItem *parent);

@@ -12,16 +12,16 @@ std::optional<PrintBetReply> PrintBetReply::fromJson(const QJsonObject &object, 
         switch (game) {
         case GameId::CARD12:
             reply.stakes = reader.stakes(QStringLiteral("play_details"), count);
-            reply.winPosition = reader.resultOr(QStringLiteral("winposition"), count);
+            reply.winPosition = reader.shownResult(QStringLiteral("winposition"), count);
             reply.winAmount = reader.moneyOr(QStringLiteral("winamount"));
             break;
         case GameId::CARD16:
             reply.stakes = reader.stakes(QStringLiteral("playdetails"), count);
-            reply.winPosition = reader.resultOr(QStringLiteral("winposition"), count);
+            reply.winPosition = reader.shownResult(QStringLiteral("winposition"), count);
             reply.winAmount = reader.moneyOr(QStringLiteral("winamount"));
             break;
         case GameId::DOUBLE_CHANCE:
-            reply.winPosition = reader.resultOr(QStringLiteral("dczelwinposition"), count);
+            reply.winPosition = reader.shownResult(QStringLiteral("dczelwinposition"), count);
             reply.andarStakes = reader.stakes(QStringLiteral("dczelsingle_bets_andar"), 10);
             reply.baharStakes = reader.stakes(QStringLiteral("dczelsingle_bets_bahar"), 10);
             reply.doubleStakes = reader.stakes(QStringLiteral("dczeldouble_bets"), 100);
@@ -31,7 +31,7 @@ std::optional<PrintBetReply> PrintBetReply::fromJson(const QJsonObject &object, 
             break;
         case GameId::SINGLE_CHANCE:
             reply.stakes = reader.stakes(QStringLiteral("play_details"), count);
-            reply.winPosition = reader.resultOr(QStringLiteral("win_position"), count);
+            reply.winPosition = reader.shownResult(QStringLiteral("win_position"), count);
             reply.winAmount = reader.moneyOr(QStringLiteral("win_amount"));
             break;
         }

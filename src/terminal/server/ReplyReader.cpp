@@ -109,6 +109,23 @@ std::optional<int> ReplyReader::resultOr(const QString &key, int count)
     return needResult(key, count);
 }
 
+std::optional<int> ReplyReader::shownResult(const QString &key, int count)
+{
+    const QJsonValue value = present(key);
+    if (value.isUndefined())
+        return std::nullopt;
+    if (value.isString() && value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    const auto number = integerOf(value);
+    if (!number) {
+        fail();
+        return std::nullopt;
+    }
+    if (*number < 0 || *number >= count)
+        return std::nullopt;
+    return int(*number);
+}
+
 QJsonArray ReplyReader::arrayOr(const QString &key)
 {
     const QJsonValue value = present(key);

@@ -38,6 +38,9 @@ public:
     // is unreadable.
     std::optional<int> needResult(const QString &key, int count);
     std::optional<int> resultOr(const QString &key, int count);
+    // A result that is only shown: empty, negative (the server's -1 for a draw not yet played) or out of range
+    // means none; only a value that is no number at all makes the reply unreadable.
+    std::optional<int> shownResult(const QString &key, int count);
     QJsonArray arrayOr(const QString &key);
     QJsonArray needArray(const QString &key);
     // Elements that are not text or number show as "".

@@ -146,6 +146,21 @@ void ButtonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         Q_EMIT clicked();
 }
 
+QVariant ButtonItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // A button hidden under the pointer (its page closed by the press) gets no hover leave: it would come back
+    // with the hovered look the next time it shows.
+    if (change == ItemVisibleHasChanged && !value.toBool() && (m_hovered || m_down)) {
+        const bool wasHovered = m_hovered;
+        m_hovered = false;
+        m_down = false;
+        update();
+        if (wasHovered)
+            Q_EMIT hoverChanged(false);
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
 void ButtonItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
 {
     m_hovered = true;

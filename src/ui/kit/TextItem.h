@@ -23,7 +23,9 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
     // A one-line text wider than its box is drawn in a smaller font rather than cut off (a server text or a
-    // ticket id can be longer than the layout expects).
+    // ticket id can be longer than the layout expects). Below the smallest readable size a text with a blank goes
+    // on two lines, if the box is high enough; what still does not fit ends in an ellipsis, never cut mid-glyph
+    // at the box's edge.
     void setShrinkToFit(bool shrink);
     void setBox(const QRectF &box);
 

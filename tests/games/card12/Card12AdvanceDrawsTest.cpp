@@ -55,6 +55,7 @@ private Q_SLOTS:
     void choosingDraws();
     void chainBuysEachChosenDrawByItsText();
     void chainEndsWhenAdvanceModeWasReset();
+    void stakesAlreadyBoughtStaySent();
     void rowTextIsTheTimeOfTheDraw_data();
     void rowTextIsTheTimeOfTheDraw();
 };
@@ -277,6 +278,27 @@ void Card12AdvanceDrawsTest::rowTextIsTheTimeOfTheDraw()
     QFETCH(QString, draw);
     QFETCH(QString, text);
     QCOMPARE(Card12AdvanceDraws::rowText(draw), text);
+}
+
+// Auto bet bought the board and keeps it on show; the advance page, open meanwhile, counts it for an advance draw
+// and back. The bought stakes are the server's: the record never counts them as unsent again, so nothing of them
+// comes back when the board empties.
+void Card12AdvanceDrawsTest::stakesAlreadyBoughtStaySent()
+{
+    Fixture f(1000);
+    QVERIFY(f.board.placeChip(0));
+    f.board.markSent();
+    f.board.setBettingOpen(false);
+    QCOMPARE(f.board.unsentStakes(), qint64(0));
+    f.choose(1);
+    QCOMPARE(f.advance.advance(), Card12AdvanceDraws::AdvanceOutcome::Entered);
+    QCOMPARE(f.balance(), qint64(980)); // the advance ticket is still to buy
+    QCOMPARE(f.board.unsentStakes(), qint64(10));
+    f.advance.current();
+    QCOMPARE(f.balance(), qint64(990));
+    QCOMPARE(f.board.unsentStakes(), qint64(0));
+    f.board.clearAllWithoutRefund();
+    QCOMPARE(f.balance(), qint64(990));
 }
 
 QTEST_GUILESS_MAIN(Card12AdvanceDrawsTest)

@@ -563,13 +563,12 @@ private Q_SLOTS:
         Card12Board board;
         open(board, 100);
         stake(board, JH, 2);
-        QCOMPARE(board.betList().toJsonArrayText(), QStringLiteral("[0,2,0,0,0,0,0,0,0,0,0,0]"));
-        QCOMPARE(board.betList().houseText(), QStringLiteral("false"));
+        QCOMPARE(board.betList().amounts(), (QList<qint64>{0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(board.betList().total(), board.totalBet());
         board.selectChip(Chip1);
         for (int card = 0; card < Card12Table::CardCount; ++card)
             board.placeChip(card);
-        QVERIFY(board.betList().isFullHouse());
+        QVERIFY(!board.betList().amounts().contains(0));
         // Suit and street cells are not bought.
         board.placeOnGroup(SuiteHeart);
         QCOMPARE(board.betList().size(), 12);

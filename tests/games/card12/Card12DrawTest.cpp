@@ -677,6 +677,39 @@ private Q_SLOTS:
         QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
         QVERIFY(f.card12().cycle().isRunning());
     }
+    // The fix at 20 s answered only after the run has ended (a slow line: the time-out is longer than a draw's
+    // last twenty seconds) speaks of a draw that is over: the next draw's countdown keeps its own seconds.
+    void aTimeFixAnsweredAfterItsRunEndedIsDropped()
+    {
+        Card12Fixture f(Draws);
+        STEP(f.signInAndEnterAt(25));
+        f.server().setNextReplies(QStringLiteral("updatetime"), {Scripted::delay(700)});
+        STEP(f.runTo(21));
+        f.advance(1000); // 20 left: the fix goes out, its answer held back
+        QTRY_COMPARE(f.requestCount(QStringLiteral("updatetime")), 1);
+        f.runSeconds(25);
+        const int left = f.card12().cycle().secondsLeft();
+        QVERIFY(left > 100);
+        STEP(f.settle());
+        QCOMPARE(f.card12().cycle().secondsLeft(), left);
+        QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
+    }
+
+    // The board's seconds belong to the visit: a game left in the last seconds of a draw and entered again early
+    // in one gives its buttons their looks at once, not only from the first tick.
+    void theButtonLooksFollowTheBoardAtOnceOnReentry()
+    {
+        Card12Fixture f(Draws);
+        STEP(f.signInAndEnterAt(30));
+        STEP(f.runTo(8));
+        f.card12().vessaCard_closeGamefN();
+        STEP(f.enterAt(60));
+        Card12ScreenItem *v = f.view();
+        f.click(v->heart_12);
+        QCOMPARE(f.card12().board().totalBet(), qint64(2));
+        QCOMPARE(v->vessaDouble_btn->frame(), 2);
+        QCOMPARE(v->vessaClear_btn->frame(), 2);
+    }
 };
 
 QTEST_MAIN(Card12DrawTest)

@@ -529,6 +529,48 @@ private Q_SLOTS:
         QVERIFY(!f.card12().advanceDraws().isAdvanceMode());
     }
 
+    // A claim is dropped while another is out: the id typed for it stays in the box for a second press.
+    void aClaimBoxIdStaysWhileAnotherClaimIsOut()
+    {
+        Card12Fixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        Card12ScreenItem *v = f.view();
+        f.server().setNextReplies(QStringLiteral("claimbet"), {Scripted::delay(500)});
+        v->vessaClaim_txt->setText(QStringLiteral("000000000041"));
+        f.click(v->vessaClaim_btn);
+        QCOMPARE(v->vessaClaim_txt->text(), QString());
+        QTRY_COMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
+        v->vessaClaim_txt->setText(QStringLiteral("000000000042"));
+        f.click(v->vessaClaim_btn);
+        QCOMPARE(v->vessaClaim_txt->text(), QStringLiteral("000000000042"));
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
+        f.click(v->vessaClaim_btn);
+        QCOMPARE(v->vessaClaim_txt->text(), QString());
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 2);
+        QCOMPARE(f.server().requestsTo(QStringLiteral("claimbet")).last().fields.value("unique_id"),
+                 QStringLiteral("000000000042"));
+    }
+
+    // Only the automatic purchase keeps its bought board on show: a ticket bought by hand reopens betting even
+    // when auto bet was switched on while it was out.
+    void aTicketBoughtByHandReopensBettingUnderAutoBet()
+    {
+        Card12Fixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        Card12ScreenItem *v = f.view();
+        f.click(v->heart_12);
+        f.server().setNextReplies(QStringLiteral("playbet"), {Scripted::delay(300)});
+        f.click(v->vessaBet_btn);
+        QVERIFY(!f.card12().board().isBettingOpen());
+        f.card12().setAutoBet(true);
+        STEP(f.settle());
+        QVERIFY(f.info().startsWith(QStringLiteral("YOUR BET HAS BEEN ACCEPTED")));
+        QVERIFY(f.card12().board().isBettingOpen());
+        QCOMPARE(f.card12().board().totalBet(), qint64(0));
+    }
+
     void signInAgainAfterExpired()
     {
         Card12Fixture f(Draws);

@@ -6,31 +6,22 @@ class BetListTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // clang-format off
-    void wireForms_data()
+    // The wire forms are the purchase request's (ServerRequestTest); the list holds the amounts and their total.
+    void totals_data()
     {
         QTest::addColumn<QList<qint64>>("amounts");
-        QTest::addColumn<QString>("json");
-        QTest::addColumn<QString>("comma");
-        QTest::addColumn<QString>("house");
         QTest::addColumn<qint64>("total");
-        QTest::newRow("one stake") << QList<qint64>{0, 2, 0} << "[0,2,0]" << "0,2,0" << "false" << 2LL;
-        QTest::newRow("full house") << QList<qint64>{1, 20000, 3} << "[1,20000,3]" << "1,20000,3" << "true" << 20004LL;
-        QTest::newRow("empty board") << QList<qint64>{0, 0} << "[0,0]" << "0,0" << "false" << 0LL;
-        QTest::newRow("no positions is no full house") << QList<qint64>{} << "[]" << "" << "false" << 0LL;
+        QTest::newRow("one stake") << QList<qint64>{0, 2, 0} << 2LL;
+        QTest::newRow("every position") << QList<qint64>{1, 20000, 3} << 20004LL;
+        QTest::newRow("empty board") << QList<qint64>{0, 0} << 0LL;
+        QTest::newRow("no positions") << QList<qint64>{} << 0LL;
     }
-    // clang-format on
-    void wireForms()
+    void totals()
     {
         QFETCH(QList<qint64>, amounts);
-        QFETCH(QString, json);
-        QFETCH(QString, comma);
-        QFETCH(QString, house);
         QFETCH(qint64, total);
         const BetList list(amounts);
-        QCOMPARE(list.toJsonArrayText(), json);
-        QCOMPARE(list.toCommaText(), comma);
-        QCOMPARE(list.houseText(), house);
+        QCOMPARE(list.amounts(), amounts);
         QCOMPARE(list.total(), total);
     }
 

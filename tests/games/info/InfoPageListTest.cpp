@@ -27,6 +27,7 @@ class InfoPageListTest : public QObject
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void historyRowsShowTheirTexts();
+    void anEmptyListSaysSoOnlyOnceItsReplyIsIn();
     void shortOrMissingArraysShowEmptyTexts();
     void unreadableOrRefusedHistoryLeavesTheListEmpty_data();
     void unreadableOrRefusedHistoryLeavesTheListEmpty();
@@ -52,6 +53,25 @@ private Q_SLOTS:
     void aFullPageScrolls();
     void onlyTheLatestRequestFillsTheList();
 };
+
+// While a page loads, "No tickets to show" (or "No draws to show") does not stand behind "Loading...".
+void InfoPageListTest::anEmptyListSaysSoOnlyOnceItsReplyIsIn()
+{
+    InfoPageFixture f;
+    f.server.queue("gamesummary", InfoPageFixture::summary(0));
+    f.server.queue("gamedraws", QByteArray(R"({"status":true,"data":[]})"));
+    f.page->open();
+    QVERIFY(f.page->isLoading());
+    QVERIFY(f.page->historyPanel()->isWaiting());
+    QTRY_VERIFY(!f.page->isLoading());
+    QVERIFY(!f.page->historyPanel()->isWaiting());
+    QCOMPARE(f.page->historyPanel()->rows().size(), 0);
+
+    f.clickTab(InfoTab::Result);
+    QVERIFY(f.page->resultPanel()->isWaiting());
+    QTRY_VERIFY(!f.page->isLoading());
+    QVERIFY(!f.page->resultPanel()->isWaiting());
+}
 
 void InfoPageListTest::historyRowsShowTheirTexts()
 {

@@ -280,6 +280,59 @@ private Q_SLOTS:
         QCOMPARE(strip.nameText(6), nullptr);
     }
 
+    // A slot shows whatever time text a server sends without running past its own plate, and the bonus badge
+    // covers none of its texts. The twelve-card slots are the smallest.
+    void historyStripSlotsFitAnyTimeText_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::newRow("the clock") << QStringLiteral("10:38 PM");
+        QTest::newRow("date and clock") << QStringLiteral("2027-01-01 12:30:00 PM");
+        QTest::newRow("one long word") << QStringLiteral("2027-01-01T12:30:00.000+05:30");
+    }
+    void historyStripSlotsFitAnyTimeText()
+    {
+        QFETCH(QString, time);
+        HistoryStripItem::Options options;
+        options.columns = 2;
+        options.slotSize = QSizeF(113, 38);
+        QGraphicsScene scene;
+        auto *strip = new HistoryStripItem(options);
+        scene.addItem(strip);
+        strip->setSlot(0, QStringLiteral("QH"), QColor(0xffff0000), time, QStringLiteral("heart"), 3);
+        const QRectF plate(QPointF(0, 0), options.slotSize);
+        const QRectF badge = strip->bonusIcon(0)->mapRectToParent(strip->bonusIcon(0)->boundingRect());
+        for (TextItem *text : {strip->nameText(0), strip->timeText(0)}) {
+            const QRectF box = text->mapRectToParent(text->boundingRect());
+            QVERIFY(plate.contains(box));
+            QVERIFY2(!box.intersects(badge), qPrintable(text->objectName()));
+        }
+
+        // Drawn alone, the time leaves every pixel outside its box untouched.
+        TextItem *timeText = strip->timeText(0);
+        QGraphicsScene alone;
+        auto *copy = new TextItem(timeText->boundingRect());
+        copy->setFont(timeText->font());
+        copy->setColor(Qt::black);
+        copy->setShrinkToFit(true);
+        copy->setText(time);
+        alone.addItem(copy);
+        const QRectF box = copy->boundingRect();
+        const QRectF around = box.adjusted(-30, -20, 60, 20);
+        QImage image(around.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            alone.render(&painter, QRectF(QPointF(0, 0), around.size()), around);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPointF at = around.topLeft() + QPointF(x + 0.5, y + 0.5);
+                if (!box.adjusted(-1, -1, 1, 1).contains(at))
+                    QVERIFY2(qAlpha(image.pixel(x, y)) == 0, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void countdownDigits_data()
     {
         QTest::addColumn<int>("seconds");

@@ -760,7 +760,16 @@ void ReplyParsingTest::ticketDetails()
     QCOMPARE(details->stakes.at(1), Money::fromPoints(3));
     QVERIFY(!details->winPosition);
 
-    QVERIFY(!PrintBetReply::fromJson(json(R"({"status":true,"playdetails":[],"winposition":16})"), GameId::CARD16));
+    // Out of range (sixteen cards have 0 to 15) or the server's -1 for a draw not yet played: no win position,
+    // and the details still show. A position that is no number at all is unreadable.
+    for (const char *position : {"16", "-1", "\"-1\""}) {
+        details = PrintBetReply::fromJson(
+            json(QStringLiteral(R"({"status":true,"playdetails":[],"winposition":%1})").arg(position).toUtf8()),
+            GameId::CARD16);
+        QVERIFY2(details, position);
+        QVERIFY(!details->winPosition);
+    }
+    QVERIFY(!PrintBetReply::fromJson(json(R"({"status":true,"playdetails":[],"winposition":[1]})"), GameId::CARD16));
 
     details = PrintBetReply::fromJson(json(R"({"status":true,"dczelwinposition":47,"dczelsingle_bets_andar":[1],
                                               "dczelsingle_bets_bahar":[0,0,0,0,0,0,0,2],"dczeldouble_bets":[],

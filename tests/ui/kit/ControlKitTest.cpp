@@ -63,6 +63,26 @@ private Q_SLOTS:
         QCOMPARE(clicks.count(), 1);
     }
 
+    // A page closed by a press on its own control hides that control under the pointer: shown again, the control
+    // does not keep its hovered look.
+    void aButtonHiddenUnderThePointerForgetsItsHover()
+    {
+        Stage stage;
+        stage.resize(1280, 720);
+        auto *page = new ButtonItem(QRectF(0, 0, 600, 400), QString());
+        auto *close = new ButtonItem(QRectF(100, 100, 80, 40), QStringLiteral("X"), page);
+        stage.stageScene()->addItem(page);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QTest::mouseMove(stage.viewport(), stage.mapFromScene(QPointF(140, 120)));
+        QTRY_VERIFY(close->isHovered());
+        page->hide();
+        QVERIFY(!close->isHovered());
+        QTest::mouseMove(stage.viewport(), stage.mapFromScene(QPointF(900, 600)));
+        page->show();
+        QVERIFY(!close->isHovered());
+    }
+
     void buttonFramesChangeTheLook()
     {
         QGraphicsScene scene(0, 0, 200, 60);

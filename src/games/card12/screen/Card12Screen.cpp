@@ -3,12 +3,10 @@
 #include "games/card12/Card12InfoPreset.h"
 #include "games/card12/Card12Table.h"
 #include "games/card12/Card12Wheel.h"
-#include "games/card12/ui/Card12DrawRowItem.h"
+#include "games/card12/screen/Card12Pages.h"
 #include "games/core/WheelSpin.h"
 #include "games/info/InfoPage.h"
 #include "games/ui/BetCellItem.h"
-#include "games/ui/BonusBadgeItem.h"
-#include "games/ui/ChipGlowItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/CoinShowerItem.h"
 #include "games/ui/CountdownItem.h"
@@ -17,16 +15,13 @@
 #include "games/ui/LayerItem.h"
 #include "games/ui/ResultHighlightItem.h"
 #include "games/ui/WheelItem.h"
-#include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
 #include "terminal/TerminalApp.h"
-#include "terminal/server/AdvanceDrawReply.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/PlayBetReply.h"
 #include "terminal/server/StartGameReply.h"
 #include "ui/kit/ButtonItem.h"
-#include "ui/kit/ClipItem.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
@@ -77,16 +72,15 @@ GameDescription Card12Screen::description()
 }
 
 Card12Screen::Card12Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, description(), std::make_unique<Card12Board>(), parent), m_ticker(new FrameTicker(this))
+    : GameScreen(app, description(), std::make_unique<Card12Board>(), parent)
+    , m_ticker(new FrameTicker(this))
+    , m_pages(std::make_unique<Card12Pages>(*this))
 {
-    // Advance mode: a clear with refund (Clear, a random pick) ends it; its count and refusals show on the page.
+    // Advance mode: a clear with refund (Clear, a random pick) ends it.
     connect(&board(), &BetBoard::clearedWithRefund, this, [this] {
-        resetAdvanceMode();
-        if (m_view)
-            m_view->card12AdvanceDrawPage->hide();
+        m_pages->resetAdvanceMode();
+        m_pages->hideAdvancePage();
     });
-    connect(&m_advance, &Card12AdvanceDraws::chosenChanged, this, &Card12Screen::card12_drawTimeSelectionfN);
-    connect(&m_advance, &Card12AdvanceDraws::message, this, &Card12Screen::showInfo);
     connect(m_ticker, &FrameTicker::frame, this, &Card12Screen::card12_freeSpin);
 }
 
@@ -121,7 +115,7 @@ void Card12Screen::wireView()
     connect(v->vessaMusicBtn, &ButtonItem::clicked, this, &Card12Screen::vessaMusic_toggle);
     connect(v->vessaCloseBtn, &ButtonItem::pressed, this, &Card12Screen::vessaCard_show_exit);
     connect(v->vessaMinimizeBtn, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
-    wireAdvancePages();
+    m_pages->wire();
 }
 
 void Card12Screen::wireBoard()
@@ -226,26 +220,17 @@ void Card12Screen::screenReady()
         showInfo(QStringLiteral("AUTO CLAIM ENABLED"));
     v->vessaMusicBtn->setFrame(app().muteSound ? 2 : 1);
     v->vessaBet_btn->setVisible(!app().autoBet_enabled);
-    setUpAdvancePages();
+    m_pages->setUp();
 }
 
 void Card12Screen::card12_reset_game_scene()
 {
     if (!m_view)
         return;
-    Card12ScreenItem *v = m_view;
-    resetAdvanceMode();
+    m_pages->resetAdvanceMode();
     showAmounts();
     showWin(card12_winAmount.toText(), false);
-    v->vessaWin_popUp->dismiss();
-    v->vessaWin_popUp->hide();
-    v->Bonus_Anim->stop();
-    v->Bonus_Anim->hide();
-    v->bonus_window->hide();
-    v->winTweens->hide();
-    v->card12_bonusAnim->hide();
-    v->glow_rotation_mc->stop();
-    v->glow_rotation_mc->hide();
+    m_view->hideResults();
 }
 
 // --- Board -----------------------------------------------------------------------------------------------------
@@ -285,53 +270,22 @@ void Card12Screen::card12_enableBetting_fn()
     board().setBettingOpen(true);
     if (!m_view)
         return;
-    Card12ScreenItem *v = m_view;
-    for (ChipItem *chip : v->chips())
-        chip->setEnabled(true);
-    for (ButtonItem *pick : v->randomPicks())
-        pick->setEnabled(true);
-    for (ButtonItem *b : {v->vessaDouble_btn, v->vessaClear_btn, v->vessaRepeat_btn, v->vessaBet_btn, v->vessaClaim_btn,
-                          v->vessaAutoClaim_toggleBtn, v->vessaMusicBtn})
-        b->setEnabled(true);
-    for (ButtonItem *b : {v->vessaAdvanceBtn, v->vessaInfoBtn, v->vessasettingsBtn}) {
-        b->setEnabled(true);
-        b->setFrame(2);
-    }
+    m_view->setBettingControls(true);
     card12_blackAndWhite_buttons();
 }
 
 void Card12Screen::vessaCard_disableBettingfN()
 {
     board().setBettingOpen(false);
-    if (!m_view)
-        return;
-    Card12ScreenItem *v = m_view;
-    for (ChipItem *chip : v->chips())
-        chip->setEnabled(false);
-    for (ButtonItem *pick : v->randomPicks())
-        pick->setEnabled(false);
-    for (ButtonItem *b : {v->vessaClaim_btn, v->vessaAutoClaim_toggleBtn, v->vessaMusicBtn})
-        b->setEnabled(false);
-    for (ButtonItem *b : {v->vessaAdvanceBtn, v->vessaDouble_btn, v->vessaClear_btn, v->vessaRepeat_btn, v->vessaBet_btn,
-                          v->vessaInfoBtn, v->vessasettingsBtn}) {
-        b->setEnabled(false);
-        b->setFrame(1);
-    }
+    if (m_view)
+        m_view->setBettingControls(false);
 }
 
 void Card12Screen::card12_Show_BetPos_Value(int cell)
 {
-    if (!m_view || !board().isCard(cell))
-        return;
     // Every card shows its own stake: a suit or street amount is never written onto its cards.
-    BetCellItem *item = m_view->cardCells().value(cell);
-    if (!item)
-        return;
-    const qint64 value = board().value(cell);
-    if (value > 0)
-        item->showBet(QString::number(value));
-    else
-        item->showEmpty();
+    if (m_view && board().isCard(cell))
+        m_view->showCardStake(cell, board().value(cell));
 }
 
 void Card12Screen::card12_blackAndWhite_buttons()
@@ -339,16 +293,13 @@ void Card12Screen::card12_blackAndWhite_buttons()
     if (!m_view || !board().isBettingOpen())
         return;
     const BetBoard::Looks looks = board().looks();
-    m_view->vessaDouble_btn->setFrame(looks.doubleActive ? 2 : 1);
-    m_view->vessaClear_btn->setFrame(looks.clearActive ? 2 : 1);
-    m_view->vessaRepeat_btn->setFrame(looks.repeatActive ? 2 : 1);
-    m_view->vessaBet_btn->setFrame(looks.betActive ? 2 : 1);
+    m_view->showButtonLooks(looks.doubleActive, looks.clearActive, looks.repeatActive, looks.betActive);
 }
 
 void Card12Screen::showChip(int chip)
 {
     if (m_view)
-        m_view->vessaCoinGlow->showSelection(m_view->chips(), chip);
+        m_view->showSelectedChip(chip);
 }
 
 void Card12Screen::card12_lasthistory()
@@ -398,14 +349,13 @@ void Card12Screen::vessaRandNumClickedfN(int count)
     if (!board().isBettingOpen())
         return;
     // A pick is for the current draw, also from an empty board in advance mode.
-    resetAdvanceMode();
+    m_pages->resetAdvanceMode();
     board().randomPick(count);
 }
 
 void Card12Screen::card12_clear_all_bet_clicked()
 {
-    if (m_view)
-        m_view->card12AdvanceDrawPage->hide();
+    m_pages->hideAdvancePage();
     board().clearAll();
 }
 
@@ -413,26 +363,15 @@ void Card12Screen::stopAnimations()
 {
     m_ticker->stop();
     m_spin.reset();
-    if (!m_view)
-        return;
-    m_view->Bonus_Anim->stop();
-    m_view->highlight_mc->stop();
-    m_view->glow_rotation_mc->stop();
-    m_view->coin_animation->stop();
-    m_view->card12_MsgBox->stop();
+    if (m_view)
+        m_view->stopAnimations();
 }
 
 // --- The wheel and the result ----------------------------------------------------------------------------------
 
 void Card12Screen::card12_StartSpin(const DrawResult &result)
 {
-    Card12ScreenItem *v = m_view;
-    v->bonus_window->hide();
-    v->vessaWinText->setText(QString());
-    v->Bonus_Anim->show();
-    v->Bonus_Anim->play(24, true);
-    v->winTweens->hide();
-    v->card12_bonusAnim->hide();
+    m_view->showSpinning();
     card12_Play_Sound(QStringLiteral("Snd_Tovak_Wheel"));
     std::optional<WheelSpin> spin = Card12Wheel::spin(result.winNumber);
     if (!spin) {
@@ -440,7 +379,7 @@ void Card12Screen::card12_StartSpin(const DrawResult &result)
         return;
     }
     m_spin = std::make_unique<WheelSpin>(*spin);
-    v->vessaOuterWheel->setWheelRotation(m_spin->angle());
+    m_view->vessaOuterWheel->setWheelRotation(m_spin->angle());
     m_ticker->start();
 }
 
@@ -469,22 +408,8 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
     card12_history = result.history;
     app().gameMessage = result.message;
 
-    v->Bonus_Anim->stop();
-    v->Bonus_Anim->hide();
-    v->Bonus_Anim->gotoFrame(1);
     card12_Play_Sound(QStringLiteral("tingSnd"));
-    if (result.hasBonus()) {
-        v->mc_tween->gotoFrame(result.winNumber + 1);
-        v->winTweens->show();
-        v->bonusAnimWindow->gotoFrame(result.bonus);
-        v->card12_bonusAnim->show();
-    } else {
-        v->bonus_window->gotoFrame(1);
-        v->bonus_window->show();
-        v->vessaWinText->setText(Card12Table::cardName(result.winNumber));
-    }
-    v->highlight_mc->show();
-    v->highlight_mc->playPulse();
+    v->showResultOf(result.winNumber, result.bonus, Card12Table::cardName(result.winNumber));
     v->card12_DrawTime->setText(app().nextDrawTime);
     v->vessaGameID_txt->setText(QString::number(app().game_count));
     showAmounts();
@@ -492,16 +417,12 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
     v->card12_MsgBox->setText(app().gameMessage);
     v->card12_MsgBox->start();
 
+    showWin(result.winAmount.toText(), result.hasWin());
     if (result.hasWin()) {
-        showWin(result.winAmount.toText(), true);
         card12_Play_Sound(QStringLiteral("vessa_youwin"));
         showInfo(QStringLiteral("YOU WON! ") + result.winAmount.toText());
-        v->glow_rotation_mc->show();
-        v->glow_rotation_mc->playGlow();
-        if (result.hasBonus())
-            v->coin_animation->playShower();
+        v->showWinGlow(result.hasBonus());
     } else {
-        showWin(result.winAmount.toText(), false);
         showInfo(QStringLiteral("BETTER LUCK NEXT TIME"));
     }
 }
@@ -516,25 +437,19 @@ void Card12Screen::card12_show_winPopUP(const DrawResult &result)
 
 void Card12Screen::card12_winpop_timercomplete_fn()
 {
-    Card12ScreenItem *v = m_view;
-    v->vessaWin_popUp->dismiss();
-    v->vessaWin_popUp->hide();
+    m_view->endResultDisplay();
     card12_winAmount = Money();
-    v->highlight_mc->gotoFrame(1);
-    v->highlight_mc->stop();
-    v->glow_rotation_mc->stop();
-    v->glow_rotation_mc->hide();
     card12_Play_Sound(QStringLiteral("clear_sound"));
-    resetAdvanceMode();
-    v->card12AdvanceDrawPage->hide();
+    m_pages->resetAdvanceMode();
+    m_pages->hideAdvancePage();
 }
 
 // --- Tickets ---------------------------------------------------------------------------------------------------
 
 void Card12Screen::card12_buyTicket_fn()
 {
-    if (m_advance.isAdvanceMode() && m_advance.chosenCount() > 0) {
-        card12_advanceDrawfN();
+    if (m_pages->advance().isAdvanceMode() && m_pages->advance().chosenCount() > 0) {
+        m_pages->card12_advanceDrawfN();
         return;
     }
     if (board().totalBet() > 0)
@@ -545,7 +460,7 @@ void Card12Screen::fillPurchase(PlayBetRequest &request)
 {
     request.advanceDraw = app().nextDrawTime;
     // The automatic purchase in advance mode still buys the current draw, marked as made in advance mode.
-    request.advanceMode = m_advance.isAdvanceMode();
+    request.advanceMode = m_pages->advance().isAdvanceMode();
 }
 
 void Card12Screen::purchaseRefused(const PlayBetReply &reply)
@@ -567,272 +482,7 @@ void Card12Screen::vessaInfoBtn_fn()
         infoPage()->open();
 }
 
-// --- Advance draws -----------------------------------------------------------------------------------------------
-
-void Card12Screen::wireAdvancePages()
-{
-    Card12ScreenItem *v = m_view;
-    m_advancePage = new Card12AdvancePageItem(v->card12AdvanceDrawPage);
-    m_settingsPage = new Card12SettingsPageItem(v->card12_SettingsPage);
-
-    // The pages keep their own controls while betting is closed: none of these handlers asks for it.
-    Card12AdvancePageItem *page = m_advancePage;
-    const QList<ButtonItem *> picks = page->pickButtons();
-    for (int i = 0; i < picks.size(); ++i) {
-        const int count = Card12AdvancePageItem::PickCounts[i];
-        connect(picks[i], &ButtonItem::clicked, this, [this, count] { card12_randomAdvanceClickfN(count); });
-    }
-    connect(page->advanceBtn, &ButtonItem::clicked, this, &Card12Screen::card12_advanceBtnClickfN);
-    connect(page->currentBtn, &ButtonItem::clicked, this, &Card12Screen::card12_currentBtnClickfN);
-    connect(v->vessaAdvanceBtn, &ButtonItem::clicked, this, &Card12Screen::card12AdvanceDrawfN);
-
-    Card12SettingsPageItem *settings = m_settingsPage;
-    connect(settings->close, &ButtonItem::pressed, this, &Card12Screen::closeCard12_settingsPage);
-    connect(settings->pelmarSoundBtn, &ButtonItem::clicked, this, &Card12Screen::card12_sound_enable_fn);
-    connect(settings->pelmarAutoClaimBtn, &ButtonItem::clicked, this, &Card12Screen::card12_printAllclaim_enable_fn);
-    connect(settings->pelmarAutoBetBtn, &ButtonItem::clicked, this, &Card12Screen::card12_Autobet_enable_fn);
-    connect(v->vessasettingsBtn, &ButtonItem::pressed, this, &Card12Screen::card12_settingsBtn_clickFn);
-}
-
-void Card12Screen::setUpAdvancePages()
-{
-    if (!m_view || !m_advancePage || !m_settingsPage)
-        return;
-    m_view->card12AdvanceDrawPage->hide();
-    m_view->card12_SettingsPage->hide();
-    const QList<ButtonItem *> picks = m_advancePage->pickButtons();
-    for (int i = 0; i < picks.size(); ++i)
-        picks[i]->setLabel(QString::number(Card12AdvancePageItem::PickCounts[i]));
-    m_advancePage->clearRows();
-    m_advance.reset();
-    card12_drawTimeSelectionfN(0);
-    m_settingsPage->pelmarSoundBtn->setFrame(app().muteSound ? 1 : 2);
-    m_settingsPage->pelmarAutoClaimBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    m_settingsPage->pelmarAutoBetBtn->setFrame(app().autoBet_enabled ? 2 : 1);
-}
-
-void Card12Screen::resetAdvanceMode()
-{
-    m_advance.reset();
-    showChosenRows();
-}
-
-void Card12Screen::showChosenRows()
-{
-    if (!m_advancePage)
-        return;
-    for (Card12DrawRowItem *row : m_advancePage->rows())
-        row->setChosen(m_advance.isChosen(row->drawId()));
-}
-
-void Card12Screen::card12AdvanceDrawfN()
-{
-    if (!m_view || !m_advancePage || !board().isBettingOpen())
-        return;
-    card12_Play_Sound(QStringLiteral("betSltSound"));
-    if (m_view->card12AdvanceDrawPage->isVisible()) {
-        m_view->card12AdvanceDrawPage->hide();
-        return;
-    }
-    m_advance.pageOpening();
-    card12_getDrawDetails_from_backend();
-}
-
-void Card12Screen::card12_getDrawDetails_from_backend()
-{
-    if (!m_view || !m_advancePage)
-        return;
-    m_advancePage->clearRows();
-    m_view->card12AdvanceDrawPage->show();
-    requests().advanceDraw(
-        [this](const ServerResult<AdvanceDrawReply> &result) { completed_card12_viewDrawDetailsfN(result); });
-}
-
-void Card12Screen::completed_card12_viewDrawDetailsfN(const ServerResult<AdvanceDrawReply> &result)
-{
-    // Failures, unreadable replies and refusals leave the list empty; the page stays as it is.
-    if (!isCurrent() || !m_advancePage || !result.isReply() || result.reply->status != ReplyStatus::True)
-        return;
-    m_advance.takeList(result.reply->advanceDraws, result.reply->userCredit);
-    if (!m_advance.offeredDraws().isEmpty())
-        card12_showDrawTimeList();
-}
-
-void Card12Screen::card12_showDrawTimeList()
-{
-    if (!m_view || !m_advancePage)
-        return;
-    // A second reply (the page opened twice quickly) replaces the rows rather than adding to them.
-    m_advancePage->clearRows();
-    for (const QString &draw : m_advance.offeredDraws()) {
-        Card12DrawRowItem *row = m_advancePage->addRow(draw, Card12AdvanceDraws::rowText(draw));
-        if (m_advance.isAdvanceMode())
-            card12_displayListWithSavedDetails(row);
-        connect(row->chkBox, &ButtonItem::clicked, row, [this, row] { select_card12_DrawTimefN(row); });
-    }
-    card12_drawTimeSelectionfN(m_advance.chosenCount());
-    m_view->card12AdvanceDrawPage->show();
-}
-
-void Card12Screen::card12_displayListWithSavedDetails(Card12DrawRowItem *row)
-{
-    if (row)
-        row->setChosen(m_advance.isChosen(row->drawId()));
-}
-
-void Card12Screen::select_card12_DrawTimefN(Card12DrawRowItem *row)
-{
-    if (!row)
-        return;
-    if (row->isChosen())
-        card12_removeElement_from_arr(row->drawId());
-    else
-        m_advance.toggle(row->drawId());
-    // Rows of the same draw (a list that names one twice) show alike.
-    showChosenRows();
-}
-
-void Card12Screen::card12_drawTimeSelectionfN(int count)
-{
-    if (m_advancePage)
-        m_advancePage->totalNo->setText(QString::number(count));
-}
-
-void Card12Screen::card12_selectAdvanceTimesfN(int count)
-{
-    if (!m_advancePage || m_advancePage->rows().isEmpty())
-        return;
-    QStringList shown;
-    for (const Card12DrawRowItem *row : m_advancePage->rows())
-        shown << row->drawId();
-    m_advance.pickFirst(shown, count);
-    showChosenRows();
-}
-
-void Card12Screen::card12_advanceBtnClickfN()
-{
-    if (m_view)
-        m_view->card12AdvanceDrawPage->hide();
-    if (m_advance.chosenCount() > 0)
-        card12_placebetsAccordingTo_draw();
-}
-
-void Card12Screen::card12_placebetsAccordingTo_draw()
-{
-    if (m_advance.advance() != Card12AdvanceDraws::AdvanceOutcome::Entered)
-        return;
-    showAmounts();
-    showWin(QStringLiteral("Win"), false);
-}
-
-void Card12Screen::card12_currentBtnClickfN()
-{
-    if (m_view)
-        m_view->card12AdvanceDrawPage->hide();
-    card12_setBets_to_normal();
-}
-
-void Card12Screen::card12_setBets_to_normal()
-{
-    const bool wasAdvance = m_advance.isAdvanceMode();
-    m_advance.current();
-    showChosenRows();
-    if (!wasAdvance)
-        return; // in current-draw mode the amounts already count the board once
-    showAmounts();
-    showWin(QStringLiteral("Win"), false);
-}
-
-void Card12Screen::card12_advanceDrawfN()
-{
-    if (const std::optional<Card12AdvanceDraws::Purchase> first = m_advance.startChain())
-        card12_PurchaseAdvanceTicket_fn(first->perDrawTotal, first->balanceBefore, first->draw);
-}
-
-void Card12Screen::card12_PurchaseAdvanceTicket_fn(qint64 perDrawTotal, Money balanceBefore, const QString &draw)
-{
-    if (cycle().isPurchasePending())
-        return;
-    if (perDrawTotal < 1) {
-        showInfo(QStringLiteral("Bet must be 2 or more !"));
-        return;
-    }
-    PlayBetRequest request;
-    request.autoClaim = m_view && m_view->vessaAutoClaim_toggleBtn->frame() == 2;
-    const BetList list = board().betList();
-    for (qint64 amount : list.amounts())
-        request.stakes << Money::fromPoints(amount);
-    request.currentBalance = balanceBefore - Money::fromPoints(perDrawTotal);
-    request.totalBet = Money::fromPoints(perDrawTotal);
-    request.advanceDraw = draw;
-    request.advanceMode = true;
-    PurchaseHandlers handlers;
-    handlers.accepted = [this, draw](const PlayBetReply &reply) { vessaCard_advanceBet_completedfN(reply, draw); };
-    // The chain stops at a refusal: the refused draw and those after it stay chosen, the board as it is.
-    handlers.refused = [](const PlayBetReply &) {};
-    sendPurchase(request, false, handlers);
-}
-
-void Card12Screen::vessaCard_advanceBet_completedfN(const PlayBetReply &reply, const QString &draw)
-{
-    if (reply.credit)
-        board().setCredit(*reply.credit);
-    if (const std::optional<Card12AdvanceDraws::Purchase> next = m_advance.ticketBought(draw)) {
-        showChosenRows();
-        // Settles this ticket without reopening betting (a twelve-card reply keeps it closed), so the next one can
-        // go out at once.
-        cycle().purchaseRefused();
-        card12_PurchaseAdvanceTicket_fn(next->perDrawTotal, next->balanceBefore, next->draw);
-        return;
-    }
-    showChosenRows();
-    board().rememberAsPrevious();
-    board().clearAllWithoutRefund();
-    showAmounts();
-    cycle().purchaseAccepted();
-}
-
-// --- Settings page and toggles -------------------------------------------------------------------------------------
-
-void Card12Screen::card12_settingsBtn_clickFn()
-{
-    if (m_view && board().isBettingOpen())
-        m_view->card12_SettingsPage->show();
-}
-
-void Card12Screen::closeCard12_settingsPage()
-{
-    if (m_view)
-        m_view->card12_SettingsPage->hide();
-}
-
-void Card12Screen::card12_sound_enable_fn()
-{
-    if (!m_view || !m_settingsPage)
-        return;
-    // Sounds already playing play on to their end; only later cues are silent.
-    setMuted(m_settingsPage->pelmarSoundBtn->frame() == 2, false);
-    m_settingsPage->pelmarSoundBtn->setFrame(app().muteSound ? 1 : 2);
-    m_view->vessaMusicBtn->setFrame(app().muteSound ? 2 : 1);
-}
-
-void Card12Screen::card12_printAllclaim_enable_fn()
-{
-    if (!m_view || !m_settingsPage)
-        return;
-    setAutoClaim(m_settingsPage->pelmarAutoClaimBtn->frame() == 1);
-    m_settingsPage->pelmarAutoClaimBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    m_view->vessaAutoClaim_toggleBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
-}
-
-void Card12Screen::card12_Autobet_enable_fn()
-{
-    if (!m_view || !m_settingsPage)
-        return;
-    setAutoBet(m_settingsPage->pelmarAutoBetBtn->frame() == 1);
-    m_settingsPage->pelmarAutoBetBtn->setFrame(app().autoBet_enabled ? 2 : 1);
-    m_view->vessaBet_btn->setVisible(!app().autoBet_enabled);
-}
+// --- The screen's toggles ------------------------------------------------------------------------------------
 
 void Card12Screen::card12_Toggle_Sound()
 {
@@ -840,8 +490,8 @@ void Card12Screen::card12_Toggle_Sound()
         return;
     setMuted(m_view->vessaMusicBtn->frame() == 1, true);
     m_view->vessaMusicBtn->setFrame(app().muteSound ? 2 : 1);
-    if (m_settingsPage)
-        m_settingsPage->pelmarSoundBtn->setFrame(app().muteSound ? 1 : 2);
+    if (settingsPage())
+        settingsPage()->pelmarSoundBtn->setFrame(app().muteSound ? 1 : 2);
 }
 
 void Card12Screen::card12_claim_enable_fn()
@@ -850,7 +500,7 @@ void Card12Screen::card12_claim_enable_fn()
         return;
     setAutoClaim(m_view->vessaAutoClaim_toggleBtn->frame() == 1);
     m_view->vessaAutoClaim_toggleBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    if (m_settingsPage)
-        m_settingsPage->pelmarAutoClaimBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    if (settingsPage())
+        settingsPage()->pelmarAutoClaimBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
     showInfo(app().autoClaim_enabled ? QStringLiteral("AUTO CLAIM ENABLED") : QStringLiteral("AUTO CLAIM DISABLED"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/card12/Card12AdvanceDraws.h"
 #include "games/card12/Card12Board.h"
+#include "games/card12/screen/Card12Pages.h"
 #include "games/card12/ui/Card12AdvancePageItem.h"
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/card12/ui/Card12SettingsPageItem.h"
@@ -13,11 +13,9 @@
 #include <memory>
 #include <optional>
 
-class Card12DrawRowItem;
 class FrameTicker;
 class TerminalApp;
 class WheelSpin;
-struct AdvanceDrawReply;
 
 // The twelve-card wheel game on the shared game screen: its description (schedule, texts, rules), its laid-out
 // items, its wheel and result display, and what is its alone: the advance draws and the settings page. The board
@@ -38,10 +36,11 @@ public:
 
     Card12Board &board() { return static_cast<Card12Board &>(GameScreen::board()); }
     Card12ScreenItem *view() const { return m_view; }
-    Card12AdvanceDraws &advanceDraws() { return m_advance; }
+    Card12AdvanceDraws &advanceDraws() { return m_pages->advance(); }
     // The advance-draw and settings pages, inside the screen's two page layers (null before the screen is built).
-    Card12AdvancePageItem *advancePage() const { return m_advancePage; }
-    Card12SettingsPageItem *settingsPage() const { return m_settingsPage; }
+    Card12Pages &pages() { return *m_pages; }
+    Card12AdvancePageItem *advancePage() const { return m_pages->advancePage(); }
+    Card12SettingsPageItem *settingsPage() const { return m_pages->settingsPage(); }
 
     // The last result and the recent results, as the entry and the draw results leave them.
     std::optional<int> card12_winNo;
@@ -101,29 +100,7 @@ public Q_SLOTS:
     void vessaAutoClaim_toggle() { card12_claim_enable_fn(); }
     void vessaMusic_toggle() { card12_Toggle_Sound(); }
 
-    // Advance draws.
-    void card12AdvanceDrawfN();
-    void card12_getDrawDetails_from_backend();
-    void card12_showDrawTimeList();
-    void card12_displayListWithSavedDetails(Card12DrawRowItem *row);
-    void select_card12_DrawTimefN(Card12DrawRowItem *row);
-    void card12_removeElement_from_arr(const QString &draw) { m_advance.remove(draw); }
-    void card12_drawTimeSelectionfN(int count);
-    void card12_randomAdvanceClickfN(int count) { card12_selectAdvanceTimesfN(count); }
-    void card12_selectAdvanceTimesfN(int count);
-    void card12_advanceBtnClickfN();
-    void card12_placebetsAccordingTo_draw();
-    void card12_currentBtnClickfN();
-    void card12_setBets_to_normal();
-    void card12_advanceDrawfN();
-    void card12_PurchaseAdvanceTicket_fn(qint64 perDrawTotal, Money balanceBefore, const QString &draw);
-
-    // Settings page and the screen's toggles.
-    void card12_settingsBtn_clickFn();
-    void closeCard12_settingsPage();
-    void card12_sound_enable_fn();
-    void card12_printAllclaim_enable_fn();
-    void card12_Autobet_enable_fn();
+    // The screen's toggles.
     void card12_Toggle_Sound();
     void card12_claim_enable_fn();
 
@@ -156,19 +133,13 @@ protected:
     void stopAnimations() override;
 
 private:
+    friend class Card12Pages;
+
     void wireBoard();
-    void wireAdvancePages();
-    void setUpAdvancePages();
-    void resetAdvanceMode();
-    void showChosenRows();
-    void completed_card12_viewDrawDetailsfN(const ServerResult<AdvanceDrawReply> &result);
-    void vessaCard_advanceBet_completedfN(const PlayBetReply &reply, const QString &draw);
     void showWin(const QString &text, bool winning);
 
     FrameTicker *m_ticker;
     std::unique_ptr<WheelSpin> m_spin;
     QPointer<Card12ScreenItem> m_view;
-    Card12AdvanceDraws m_advance{board()};
-    QPointer<Card12AdvancePageItem> m_advancePage;
-    QPointer<Card12SettingsPageItem> m_settingsPage;
+    std::unique_ptr<Card12Pages> m_pages; // goes before the board it works on
 };

@@ -3,6 +3,7 @@
 #include "games/card12/ui/Card12DrawRowItem.h"
 #include "games/ui/LayerItem.h"
 #include "ui/kit/ButtonItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/ScrollPaneItem.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
@@ -14,22 +15,11 @@ namespace {
 constexpr QRectF PageBox(552, 94, 384, 504);
 constexpr QRectF PaneBox(PageBox.left() + 16, PageBox.top() + 112, PageBox.width() - 32, 240);
 
-TextItem *makeLabel(const QString &text, const QRectF &box, qreal size, QRgb color, QGraphicsItem *parent,
-                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+// The page's buttons show their active look from the start.
+ButtonItem *framedButton(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent,
+                         qreal size)
 {
-    auto *label = new TextItem(box, parent);
-    label->setFont(Theme::font(size, QFont::Bold));
-    label->setColor(QColor(color));
-    label->setAlignment(align);
-    label->setText(text);
-    return label;
-}
-
-ButtonItem *makeButton(const QString &name, const QRectF &box, const QString &label, qreal size, QGraphicsItem *parent)
-{
-    auto *button = new ButtonItem(box, label, parent);
-    button->setObjectName(name);
-    button->setLabelFont(Theme::font(size, QFont::Black));
+    ButtonItem *button = Controls::button(name, box, label, parent, size);
     button->setFrame(2);
     return button;
 }
@@ -65,13 +55,17 @@ Card12AdvancePageItem::Card12AdvancePageItem(QGraphicsItem *parent)
 
     const qreal left = PageBox.left() + 20;
     const qreal right = PageBox.right() - 20;
-    makeLabel(QStringLiteral("Buy this board for coming draws"), QRectF(left, PageBox.top() + 60, right - left, 18), 13,
-              Theme::TextMuted, this, Qt::AlignCenter);
-    makeLabel(QStringLiteral("DRAW TIME"), QRectF(left + 30, PageBox.top() + 82, 140, 20), 13, Theme::Gold, this);
-    makeLabel(QStringLiteral("SELECTED"), QRectF(right - 150, PageBox.top() + 82, 100, 20), 13, Theme::Gold, this,
-              Qt::AlignRight | Qt::AlignVCenter);
-    totalNo = makeLabel(QStringLiteral("0"), QRectF(right - 44, PageBox.top() + 80, 44, 24), 20, Theme::Text, this,
-                        Qt::AlignRight | Qt::AlignVCenter);
+    Controls::text(QString(), QRectF(left, PageBox.top() + 60, right - left, 18),
+                   {.size = 13, .color = QColor(Theme::TextMuted), .align = Qt::AlignCenter}, this,
+                   QStringLiteral("Buy this board for coming draws"));
+    Controls::text(QString(), QRectF(left + 30, PageBox.top() + 82, 140, 20),
+                   {.size = 13, .color = QColor(Theme::Gold)}, this, QStringLiteral("DRAW TIME"));
+    Controls::text(QString(), QRectF(right - 150, PageBox.top() + 82, 100, 20),
+                   {.size = 13, .color = QColor(Theme::Gold), .align = Qt::AlignRight | Qt::AlignVCenter}, this,
+                   QStringLiteral("SELECTED"));
+    totalNo = Controls::text(QString(), QRectF(right - 44, PageBox.top() + 80, 44, 24),
+                             {.size = 20, .color = QColor(Theme::Text), .align = Qt::AlignRight | Qt::AlignVCenter},
+                             this, QStringLiteral("0"));
     totalNo->setObjectName(QStringLiteral("totalNo"));
 
     new PaneWell(PaneBox.adjusted(-6, -6, 6, 6), this);
@@ -80,15 +74,17 @@ Card12AdvancePageItem::Card12AdvancePageItem(QGraphicsItem *parent)
     Item_List = new LayerItem(QStringLiteral("Item_List"), scrlpane->content());
     // Until the server's list arrives, or when it offers none.
     m_emptyText =
-        makeLabel(QStringLiteral("Coming draws appear here"), PaneBox, 15, Theme::TextMuted, this, Qt::AlignCenter);
+        Controls::text(QString(), PaneBox, {.size = 15, .color = QColor(Theme::TextMuted), .align = Qt::AlignCenter},
+                       this, QStringLiteral("Coming draws appear here"));
 
     const qreal pickTop = PaneBox.bottom() + 22;
-    makeLabel(QStringLiteral("PICK NEXT"), QRectF(left, pickTop, 96, 40), 14, Theme::TextMuted, this);
+    Controls::text(QString(), QRectF(left, pickTop, 96, 40), {.size = 14, .color = QColor(Theme::TextMuted)}, this,
+                   QStringLiteral("PICK NEXT"));
     QList<ButtonItem *> picks;
     for (int i = 0; i < 5; ++i) {
         const int n = PickCounts[i];
-        picks << makeButton(QStringLiteral("advDraw_randNo_") + QString::number(n),
-                            QRectF(left + 100 + i * 50, pickTop, 44, 40), QString::number(n), 16, this);
+        picks << framedButton(QStringLiteral("advDraw_randNo_") + QString::number(n),
+                              QRectF(left + 100 + i * 50, pickTop, 44, 40), QString::number(n), this, 16);
     }
     advDraw_randNo_2 = picks[0];
     advDraw_randNo_5 = picks[1];
@@ -98,11 +94,11 @@ Card12AdvancePageItem::Card12AdvancePageItem(QGraphicsItem *parent)
 
     const qreal actionTop = PageBox.bottom() - 70;
     const qreal half = (right - left - 12) / 2;
-    advanceBtn = makeButton(QStringLiteral("advanceBtn"), QRectF(left, actionTop, half, 50), QStringLiteral("ADVANCE"),
-                            19, this);
+    advanceBtn = framedButton(QStringLiteral("advanceBtn"), QRectF(left, actionTop, half, 50),
+                              QStringLiteral("ADVANCE"), this, 19);
     advanceBtn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
-    currentBtn = makeButton(QStringLiteral("currentBtn"), QRectF(left + half + 12, actionTop, half, 50),
-                            QStringLiteral("CURRENT"), 19, this);
+    currentBtn = framedButton(QStringLiteral("currentBtn"), QRectF(left + half + 12, actionTop, half, 50),
+                              QStringLiteral("CURRENT"), this, 19);
 }
 
 QList<ButtonItem *> Card12AdvancePageItem::pickButtons() const

@@ -17,6 +17,7 @@
 #include "games/ui/WinPopupItem.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
@@ -91,9 +92,12 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     setObjectName(QStringLiteral("CARD12_SCREEN"));
 
     // Top bar.
-    vessaPlayer_txt = ScreenParts::text(QStringLiteral("vessaPlayer_txt"), QRectF(288, 30, 170, 26), 18, QColor(Theme::Text), this);
-    vessaGameID_txt = ScreenParts::text(QStringLiteral("vessaGameID_txt"), QRectF(472, 30, 130, 26), 18, QColor(Theme::Text), this);
-    card12_DrawTime = ScreenParts::text(QStringLiteral("card12_DrawTime"), QRectF(616, 30, 150, 26), 18, QColor(Theme::Text), this);
+    vessaPlayer_txt = Controls::text(QStringLiteral("vessaPlayer_txt"), QRectF(288, 30, 170, 26),
+                                     {.size = 18, .color = QColor(Theme::Text)}, this);
+    vessaGameID_txt = Controls::text(QStringLiteral("vessaGameID_txt"), QRectF(472, 30, 130, 26),
+                                     {.size = 18, .color = QColor(Theme::Text)}, this);
+    card12_DrawTime = Controls::text(QStringLiteral("card12_DrawTime"), QRectF(616, 30, 150, 26),
+                                     {.size = 18, .color = QColor(Theme::Text)}, this);
     vessaInfoBtn = ScreenParts::iconButton(QStringLiteral("vessaInfoBtn"), QRectF(1024, 12, 44, 44), ScreenParts::Glyph::Info, this);
     vessasettingsBtn = ScreenParts::iconButton(QStringLiteral("vessasettingsBtn"), QRectF(1074, 12, 44, 44), ScreenParts::Glyph::Settings, this);
     vessaMusicBtn = ScreenParts::iconButton(QStringLiteral("vessaMusicBtn"), QRectF(1124, 12, 44, 44), ScreenParts::Glyph::Music, this);
@@ -133,8 +137,10 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     Bonus_Anim->setFramesCached(true);
     Bonus_Anim->hide();
 
-    vessaWinText = ScreenParts::text(QStringLiteral("vessaWinText"), QRectF(-hub, -hub * 0.5, 2 * hub, hub), hub * 0.62,
-                            QColor(Theme::Gold), vessaOuterWheel, Qt::AlignCenter, QFont::Black);
+    vessaWinText = Controls::text(
+        QStringLiteral("vessaWinText"), QRectF(-hub, -hub * 0.5, 2 * hub, hub),
+        {.size = hub * 0.62, .color = QColor(Theme::Gold), .align = Qt::AlignCenter, .weight = QFont::Black},
+        vessaOuterWheel);
     vessaWinText->setZValue(WheelItem::OverlayZ + 1);
 
     winTweens = new LayerItem(QStringLiteral("winTweens"), vessaOuterWheel);
@@ -159,8 +165,9 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     bonusAnimWindow->setObjectName(QStringLiteral("bonus_window"));
     card12_bonusAnim->hide();
 
-    vessaInfo_txt = ScreenParts::text(QStringLiteral("vessaInfo_txt"), QRectF(28, 552, 440, 34), 22, QColor(Theme::Gold), this,
-                             Qt::AlignCenter, QFont::Black);
+    vessaInfo_txt = Controls::text(
+        QStringLiteral("vessaInfo_txt"), QRectF(28, 552, 440, 34),
+        {.size = 22, .color = QColor(Theme::Gold), .align = Qt::AlignCenter, .weight = QFont::Black}, this);
     vessaInfo_txt->setShrinkToFit(true);
 
     // The board: suits across the top, ranks down the side, the twelve cards between.
@@ -201,12 +208,18 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     vessaTimer_txt->setCaption(QStringLiteral("SECONDS"));
     const qreal valueLeft = AmountPanel.left() + 100;
     const qreal valueWidth = AmountPanel.right() - 14 - valueLeft;
-    vessaBalanceAmt_txt = ScreenParts::text(QStringLiteral("vessaBalanceAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 12, valueWidth, 36),
-                                   24, QColor(Theme::Gold), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    vessaBetAmt_txt = ScreenParts::text(QStringLiteral("vessaBetAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 58, valueWidth, 36),
-                               24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    vessaWinAmt_txt = ScreenParts::text(QStringLiteral("vessaWinAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 104, valueWidth, 36),
-                               24, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+    vessaBalanceAmt_txt = Controls::text(
+        QStringLiteral("vessaBalanceAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 12, valueWidth, 36),
+        {.size = 24, .color = QColor(Theme::Gold), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
+    vessaBetAmt_txt = Controls::text(
+        QStringLiteral("vessaBetAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 58, valueWidth, 36),
+        {.size = 24, .color = QColor(Theme::Text), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
+    vessaWinAmt_txt = Controls::text(
+        QStringLiteral("vessaWinAmt_txt"), QRectF(valueLeft, AmountPanel.top() + 104, valueWidth, 36),
+        {.size = 24, .color = QColor(Theme::Text), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
 
     HistoryStripItem::Options history;
     history.count = 6;
@@ -243,27 +256,33 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
     const int picks[] = {2, 4, 8, 10};
     QList<ButtonItem *> randoms;
     for (int i = 0; i < 4; ++i) {
-        randoms << ScreenParts::button(QStringLiteral("vessaRand_") + QString::number(picks[i]),
-                              QRectF(600 + i * 51, 626, 46, 34), QString::number(picks[i]), this);
+        randoms << Controls::button(QStringLiteral("vessaRand_") + QString::number(picks[i]),
+                                    QRectF(600 + i * 51, 626, 46, 34), QString::number(picks[i]), this);
     }
     vessaRand_2 = randoms[0];
     vessaRand_4 = randoms[1];
     vessaRand_8 = randoms[2];
     vessaRand_10 = randoms[3];
-    vessaAdvanceBtn = ScreenParts::button(QStringLiteral("vessaAdvanceBtn"), QRectF(600, 668, 199, 38), QStringLiteral("ADVANCE DRAWS"), this);
+    vessaAdvanceBtn = Controls::button(QStringLiteral("vessaAdvanceBtn"), QRectF(600, 668, 199, 38),
+                                       QStringLiteral("ADVANCE DRAWS"), this);
     vessaAdvanceBtn->setLabelFont(Theme::font(14, QFont::Black));
 
     vessaClaim_txt = new TextEntryItem(QRectF(818, 614, 188, 42), QStringLiteral("Ticket ID"), this);
     vessaClaim_txt->setObjectName(QStringLiteral("vessaClaim_txt"));
-    vessaClaim_btn = ScreenParts::button(QStringLiteral("vessaClaim_btn"), QRectF(1012, 614, 96, 42), QStringLiteral("CLAIM"), this);
+    vessaClaim_btn =
+        Controls::button(QStringLiteral("vessaClaim_btn"), QRectF(1012, 614, 96, 42), QStringLiteral("CLAIM"), this);
     vessaClaim_btn->setFrame(2);
     vessaAutoClaim_toggleBtn = ScreenParts::toggle(QStringLiteral("vessaAutoClaim_toggleBtn"), QRectF(1116, 614, 146, 42),
                                           QStringLiteral("AUTO CLAIM"), this);
 
-    vessaDouble_btn = ScreenParts::button(QStringLiteral("vessaDouble_btn"), QRectF(818, 664, 100, 44), QStringLiteral("DOUBLE"), this);
-    vessaClear_btn = ScreenParts::button(QStringLiteral("vessaClear_btn"), QRectF(924, 664, 100, 44), QStringLiteral("CLEAR"), this);
-    vessaRepeat_btn = ScreenParts::button(QStringLiteral("vessaRepeat_btn"), QRectF(1030, 664, 100, 44), QStringLiteral("REPEAT"), this);
-    vessaBet_btn = ScreenParts::button(QStringLiteral("vessaBet_btn"), QRectF(1136, 664, 126, 44), QStringLiteral("BET"), this);
+    vessaDouble_btn =
+        Controls::button(QStringLiteral("vessaDouble_btn"), QRectF(818, 664, 100, 44), QStringLiteral("DOUBLE"), this);
+    vessaClear_btn =
+        Controls::button(QStringLiteral("vessaClear_btn"), QRectF(924, 664, 100, 44), QStringLiteral("CLEAR"), this);
+    vessaRepeat_btn =
+        Controls::button(QStringLiteral("vessaRepeat_btn"), QRectF(1030, 664, 100, 44), QStringLiteral("REPEAT"), this);
+    vessaBet_btn =
+        Controls::button(QStringLiteral("vessaBet_btn"), QRectF(1136, 664, 126, 44), QStringLiteral("BET"), this);
     vessaBet_btn->setLabelFont(Theme::font(22, QFont::Black));
     vessaBet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
 
@@ -309,6 +328,118 @@ QList<ChipItem *> Card12ScreenItem::chips() const
 QList<ButtonItem *> Card12ScreenItem::randomPicks() const
 {
     return {vessaRand_2, vessaRand_4, vessaRand_8, vessaRand_10};
+}
+
+void Card12ScreenItem::setBettingControls(bool open)
+{
+    for (ChipItem *chip : chips())
+        chip->setEnabled(open);
+    for (ButtonItem *pick : randomPicks())
+        pick->setEnabled(open);
+    for (ButtonItem *b : {vessaDouble_btn, vessaClear_btn, vessaRepeat_btn, vessaBet_btn, vessaClaim_btn,
+                          vessaAutoClaim_toggleBtn, vessaMusicBtn})
+        b->setEnabled(open);
+    for (ButtonItem *b : {vessaAdvanceBtn, vessaInfoBtn, vessasettingsBtn}) {
+        b->setEnabled(open);
+        b->setFrame(open ? 2 : 1);
+    }
+    if (!open) {
+        for (ButtonItem *b : {vessaDouble_btn, vessaClear_btn, vessaRepeat_btn, vessaBet_btn})
+            b->setFrame(1);
+    }
+}
+
+void Card12ScreenItem::showButtonLooks(bool doubleActive, bool clearActive, bool repeatActive, bool betActive)
+{
+    vessaDouble_btn->setFrame(doubleActive ? 2 : 1);
+    vessaClear_btn->setFrame(clearActive ? 2 : 1);
+    vessaRepeat_btn->setFrame(repeatActive ? 2 : 1);
+    vessaBet_btn->setFrame(betActive ? 2 : 1);
+}
+
+void Card12ScreenItem::showCardStake(int card, qint64 value)
+{
+    BetCellItem *item = cardCells().value(card);
+    if (!item)
+        return;
+    if (value > 0)
+        item->showBet(QString::number(value));
+    else
+        item->showEmpty();
+}
+
+void Card12ScreenItem::showSelectedChip(int chip)
+{
+    vessaCoinGlow->showSelection(chips(), chip);
+}
+
+void Card12ScreenItem::hideResults()
+{
+    vessaWin_popUp->dismiss();
+    vessaWin_popUp->hide();
+    Bonus_Anim->stop();
+    Bonus_Anim->hide();
+    bonus_window->hide();
+    winTweens->hide();
+    card12_bonusAnim->hide();
+    glow_rotation_mc->stop();
+    glow_rotation_mc->hide();
+}
+
+void Card12ScreenItem::showSpinning()
+{
+    bonus_window->hide();
+    vessaWinText->setText(QString());
+    Bonus_Anim->show();
+    Bonus_Anim->play(24, true);
+    winTweens->hide();
+    card12_bonusAnim->hide();
+}
+
+void Card12ScreenItem::showResultOf(int card, int bonus, const QString &cardName)
+{
+    Bonus_Anim->stop();
+    Bonus_Anim->hide();
+    Bonus_Anim->gotoFrame(1);
+    if (bonus > 1) {
+        mc_tween->gotoFrame(card + 1);
+        winTweens->show();
+        bonusAnimWindow->gotoFrame(bonus);
+        card12_bonusAnim->show();
+    } else {
+        bonus_window->gotoFrame(1);
+        bonus_window->show();
+        vessaWinText->setText(cardName);
+    }
+    highlight_mc->show();
+    highlight_mc->playPulse();
+}
+
+void Card12ScreenItem::showWinGlow(bool bonus)
+{
+    glow_rotation_mc->show();
+    glow_rotation_mc->playGlow();
+    if (bonus)
+        coin_animation->playShower();
+}
+
+void Card12ScreenItem::endResultDisplay()
+{
+    vessaWin_popUp->dismiss();
+    vessaWin_popUp->hide();
+    highlight_mc->gotoFrame(1);
+    highlight_mc->stop();
+    glow_rotation_mc->stop();
+    glow_rotation_mc->hide();
+}
+
+void Card12ScreenItem::stopAnimations()
+{
+    Bonus_Anim->stop();
+    highlight_mc->stop();
+    glow_rotation_mc->stop();
+    coin_animation->stop();
+    card12_MsgBox->stop();
 }
 
 int Card12ScreenItem::wheelSegment(int cardIndex)

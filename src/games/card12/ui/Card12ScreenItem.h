@@ -99,6 +99,25 @@ public:
     QList<ChipItem *> chips() const;
     QList<ButtonItem *> randomPicks() const;
 
+    // Looks the screen sets; the items hold no game state.
+    // The board's controls respond or not: chips, picks, claim box, toggles, the buttons (grey while closed).
+    void setBettingControls(bool open);
+    void showButtonLooks(bool doubleActive, bool clearActive, bool repeatActive, bool betActive);
+    // One card's own stake (0: empty).
+    void showCardStake(int card, qint64 value);
+    void showSelectedChip(int chip);
+    // The result displays hidden and their animations stopped (the scene reset, a new spin).
+    void hideResults();
+    // The wheel turns: the bonus animation runs, the result texts go.
+    void showSpinning();
+    // The wheel has stopped on `card`: its name, or the bonus window with the multiplier, and the highlight.
+    void showResultOf(int card, int bonus, const QString &cardName);
+    // The win glow, and the coin shower with a bonus.
+    void showWinGlow(bool bonus);
+    // The end of the result display: pop-up, highlight and glow gone.
+    void endResultDisplay();
+    void stopAnimations();
+
     // The wheel segment that carries a card; the artwork puts the cards where the spin's angle tables expect them.
     static int wheelSegment(int cardIndex);
 

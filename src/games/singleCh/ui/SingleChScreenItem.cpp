@@ -18,6 +18,7 @@
 #include "games/ui/WinPopupItem.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
@@ -165,7 +166,7 @@ void popScale(ClipItem *clip)
 // The Buy control's disabled image: the same button, greyed out.
 ButtonItem *makeDisabledBuy(const QRectF &box, QGraphicsItem *parent)
 {
-    auto *image = ScreenParts::button(QStringLiteral("bet_disableBtn"), box, QStringLiteral("BUY"), parent);
+    auto *image = Controls::button(QStringLiteral("bet_disableBtn"), box, QStringLiteral("BUY"), parent);
     image->setLabelFont(Theme::font(22, QFont::Black));
     image->setFrame(1);
     image->setEnabled(false);
@@ -179,19 +180,21 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
     setObjectName(QStringLiteral("SINGLE_CHANCE_SCREEN"));
 
     // Top bar.
-    s2w_close_btn_small = ScreenParts::button(QStringLiteral("s2w_close_btn_small"), QRectF(16, 18, 76, 32),
-                                              QStringLiteral("LOBBY"), this);
+    s2w_close_btn_small =
+        Controls::button(QStringLiteral("s2w_close_btn_small"), QRectF(16, 18, 76, 32), QStringLiteral("LOBBY"), this);
     s2w_close_btn_small->setLabelFont(Theme::font(13, QFont::Black));
-    player_txt =
-        ScreenParts::text(QStringLiteral("player_txt"), QRectF(344, 30, 156, 26), 18, QColor(Theme::Text), this);
+    player_txt = Controls::text(QStringLiteral("player_txt"), QRectF(344, 30, 156, 26),
+                                {.size = 18, .color = QColor(Theme::Text)}, this);
     player_txt->setShrinkToFit(true);
-    unique_id_txt =
-        ScreenParts::text(QStringLiteral("unique_id_txt"), QRectF(516, 30, 124, 26), 18, QColor(Theme::Text), this);
+    unique_id_txt = Controls::text(QStringLiteral("unique_id_txt"), QRectF(516, 30, 124, 26),
+                                   {.size = 18, .color = QColor(Theme::Text)}, this);
     unique_id_txt->setShrinkToFit(true);
-    nextDraw_time =
-        ScreenParts::text(QStringLiteral("nextDraw_time"), QRectF(656, 30, 124, 26), 18, QColor(Theme::Text), this);
-    s2wBalance_txt = ScreenParts::text(QStringLiteral("s2wBalance_txt"), QRectF(796, 30, 170, 26), 18,
-                                       QColor(Theme::Gold), this, Qt::AlignLeft | Qt::AlignVCenter, QFont::Black);
+    nextDraw_time = Controls::text(QStringLiteral("nextDraw_time"), QRectF(656, 30, 124, 26),
+                                   {.size = 18, .color = QColor(Theme::Text)}, this);
+    s2wBalance_txt = Controls::text(
+        QStringLiteral("s2wBalance_txt"), QRectF(796, 30, 170, 26),
+        {.size = 18, .color = QColor(Theme::Gold), .align = Qt::AlignLeft | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
     s2wBalance_txt->setShrinkToFit(true);
     s2w_info_btn = ScreenParts::iconButton(QStringLiteral("s2w_info_btn"), QRectF(1074, 12, 44, 44), Glyph::Info, this);
     // A plain button: one look whether betting is open or not.
@@ -202,8 +205,9 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
     s2w_close_btn = WindowButtons::makeClose(QStringLiteral("s2w_close_btn"), QPointF(1224, 14), this);
 
     // The info line and the latest results.
-    s2w_info_txt = ScreenParts::text(QStringLiteral("s2w_info_txt"), TopInfo.adjusted(18, 6, -18, -6), 20,
-                                     QColor(Theme::Gold), this, Qt::AlignCenter, QFont::Black);
+    s2w_info_txt = Controls::text(
+        QStringLiteral("s2w_info_txt"), TopInfo.adjusted(18, 6, -18, -6),
+        {.size = 20, .color = QColor(Theme::Gold), .align = Qt::AlignCenter, .weight = QFont::Black}, this);
     s2w_info_txt->setShrinkToFit(true);
     auto *historyWindow = new QGraphicsRectItem(HistoryPanel.adjusted(58, 2, -2, -2), this);
     historyWindow->setPen(Qt::NoPen);
@@ -267,8 +271,9 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
     s2w_center_result->setZValue(WheelItem::OverlayZ + 2);
     popScale(s2w_center_result);
     auto *result = new LayerItem(QStringLiteral("result"), s2w_center_result);
-    s2w_center_result_txt = ScreenParts::text(QStringLiteral("txt"), QRectF(-disc, -disc * 0.5, 2 * disc, disc),
-                                              disc * 0.82, QColor(Theme::Gold), result, Qt::AlignCenter, QFont::Black);
+    s2w_center_result_txt = Controls::text(
+        QStringLiteral("txt"), QRectF(-disc, -disc * 0.5, 2 * disc, disc),
+        {.size = disc * 0.82, .color = QColor(Theme::Gold), .align = Qt::AlignCenter, .weight = QFont::Black}, result);
     s2w_center_result->hide();
 
     s2w_center_bonus_final = new ClipItem(QRectF(hub * 0.25, -hub * 1.05, hub * 0.8, hub * 0.8), 12, {}, s2w_wheel);
@@ -307,25 +312,28 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
         *highs[digit] = makeHighlight(digit, box, this);
     }
     const qreal oddTop = CellTop + 2 * CellHeight + RowGap + 12;
-    s2w_odd_btn = ScreenParts::button(QStringLiteral("s2w_odd_btn"), QRectF(CellLeft, oddTop, 230, 46),
-                                      QStringLiteral("ODD  1 3 5 7 9"), this);
-    s2w_even_btn = ScreenParts::button(QStringLiteral("s2w_even_btn"), QRectF(CellLeft + 238, oddTop, 230, 46),
-                                       QStringLiteral("EVEN  0 2 4 6 8"), this);
+    s2w_odd_btn = Controls::button(QStringLiteral("s2w_odd_btn"), QRectF(CellLeft, oddTop, 230, 46),
+                                   QStringLiteral("ODD  1 3 5 7 9"), this);
+    s2w_even_btn = Controls::button(QStringLiteral("s2w_even_btn"), QRectF(CellLeft + 238, oddTop, 230, 46),
+                                    QStringLiteral("EVEN  0 2 4 6 8"), this);
     for (ButtonItem *button : {s2w_odd_btn, s2w_even_btn}) {
         button->setFrame(2);
         button->setLabelFont(Theme::font(17, QFont::Black));
     }
 
     // The right column: clock and bar, amounts, ticket options.
-    s2w_time_txt = ScreenParts::text(QStringLiteral("s2w_time_txt"), ClockFace, 44, QColor(0xff000000), this,
-                                     Qt::AlignCenter, QFont::Black);
+    s2w_time_txt = Controls::text(
+        QStringLiteral("s2w_time_txt"), ClockFace,
+        {.size = 44, .color = QColor(0xff000000), .align = Qt::AlignCenter, .weight = QFont::Black}, this);
     s2w_timer_mask = new SingleChTimerBarItem(ClockFace.bottom() + 14, 12, this);
     s2w_timer_masktop = s2w_timer_mask->s2w_timer_masktop();
     const qreal valueLeft = AmountPanel.left() + 104;
     const qreal valueWidth = AmountPanel.right() - 16 - valueLeft;
     const auto amount = [&](const QString &name, int row, QRgb colour) {
-        auto *text = ScreenParts::text(name, QRectF(valueLeft, AmountPanel.top() + 12 + row * 46, valueWidth, 36), 24,
-                                       QColor(colour), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+        auto *text = Controls::text(
+            name, QRectF(valueLeft, AmountPanel.top() + 12 + row * 46, valueWidth, 36),
+            {.size = 24, .color = QColor(colour), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+            this);
         text->setShrinkToFit(true);
         return text;
     };
@@ -358,27 +366,27 @@ SingleChScreenItem::SingleChScreenItem(QGraphicsItem *parent) : ScreenItem(paren
     s2w_claim_txt = new TextEntryItem(QRectF(608, 614, 248, 42), QStringLiteral("Ticket ID"), s2wClaim_textBg);
     s2w_claim_txt->setObjectName(QStringLiteral("s2w_claim_txt"));
     s2w_claim_btn =
-        ScreenParts::button(QStringLiteral("s2w_claim_btn"), QRectF(862, 614, 100, 42), QStringLiteral("CLAIM"), this);
+        Controls::button(QStringLiteral("s2w_claim_btn"), QRectF(862, 614, 100, 42), QStringLiteral("CLAIM"), this);
     s2w_claim_btn->setFrame(2);
     const int picks[] = {2, 4, 6, 8};
     const QList<ButtonItem **> pickMembers = {&s2w_Rand_2, &s2w_Rand_4, &s2w_Rand_6, &s2w_Rand_8};
     for (int i = 0; i < 4; ++i) {
-        *pickMembers[i] = ScreenParts::button(QStringLiteral("s2w_Rand_") + QString::number(picks[i]),
-                                              QRectF(1058 + i * 51, 614, 46, 42), QString::number(picks[i]), this);
+        *pickMembers[i] = Controls::button(QStringLiteral("s2w_Rand_") + QString::number(picks[i]),
+                                           QRectF(1058 + i * 51, 614, 46, 42), QString::number(picks[i]), this);
         (*pickMembers[i])->setFrame(2);
     }
 
-    s2w_double_btn = ScreenParts::button(QStringLiteral("s2w_double_btn"), QRectF(608, 664, 136, 44),
-                                         QStringLiteral("DOUBLE"), this);
+    s2w_double_btn =
+        Controls::button(QStringLiteral("s2w_double_btn"), QRectF(608, 664, 136, 44), QStringLiteral("DOUBLE"), this);
     s2w_clear_btn =
-        ScreenParts::button(QStringLiteral("s2w_clear_btn"), QRectF(750, 664, 136, 44), QStringLiteral("CLEAR"), this);
-    s2w_previous_btn = ScreenParts::button(QStringLiteral("s2w_previous_btn"), QRectF(892, 664, 148, 44),
-                                           QStringLiteral("PREVIOUS"), this);
+        Controls::button(QStringLiteral("s2w_clear_btn"), QRectF(750, 664, 136, 44), QStringLiteral("CLEAR"), this);
+    s2w_previous_btn = Controls::button(QStringLiteral("s2w_previous_btn"), QRectF(892, 664, 148, 44),
+                                        QStringLiteral("PREVIOUS"), this);
     for (ButtonItem *button : {s2w_double_btn, s2w_clear_btn, s2w_previous_btn})
         button->setFrame(2);
     const QRectF buy(1046, 664, 216, 44);
     bet_disableBtn = makeDisabledBuy(buy, this);
-    s2w_bet_btn = ScreenParts::button(QStringLiteral("s2w_bet_btn"), buy, QStringLiteral("BUY"), this);
+    s2w_bet_btn = Controls::button(QStringLiteral("s2w_bet_btn"), buy, QStringLiteral("BUY"), this);
     s2w_bet_btn->setLabelFont(Theme::font(22, QFont::Black));
     s2w_bet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
     s2w_bet_btn->setFrame(2);
