@@ -73,7 +73,7 @@ void GameScreen::wireRules()
             showLooks();
     });
     connect(board, &BetBoard::message, this, &GameScreen::showInfo);
-    connect(board, &BetBoard::cue, this, [this](BoardCue cue) { playCue(cueName(cue)); });
+    connect(board, &BetBoard::cue, this, [this](BoardCue cue) { boardCue(cue); });
     connect(board, &BetBoard::placementTried, this, &GameScreen::chipTried);
     connect(board, &BetBoard::chipSelected, this, &GameScreen::showChip);
 
@@ -271,9 +271,14 @@ void GameScreen::onSecondPassed(int secondsLeft)
     secondPassed(secondsLeft);
 }
 
-void GameScreen::playCue(const QString &cue)
+void GameScreen::playCue(const QString &cue, int loops)
 {
-    m_app.playSound(cue);
+    m_app.playSound(cue, loops);
+}
+
+void GameScreen::boardCue(BoardCue cue)
+{
+    playCue(cueName(cue));
 }
 
 // --- The draw's requests -----------------------------------------------------------------------------------------
