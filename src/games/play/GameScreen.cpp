@@ -180,17 +180,8 @@ void GameScreen::closeGame()
     clearVisitState();
     if (m_infoPage)
         m_infoPage->closeDatePickers();
-    switch (m_description.boardOnClose) {
-    case BoardOnClose::EmptyWithoutRefund:
-        // The stakes not yet sent go back to the balance the lobby shows; the rest is the server's already.
-        m_board->clearAllWithoutRefund();
-        break;
-    case BoardOnClose::EmptyWithRefund:
-        m_board->refundAll();
-        break;
-    case BoardOnClose::Keep:
-        break;
-    }
+    // Leaving gives back exactly the stakes not yet sent; what was sent, or settled by a credit, is the server's.
+    m_board->clearAllWithoutRefund();
     m_app.balancePoints = m_board->balance();
     if (isCurrent())
         resetScene();

@@ -53,7 +53,6 @@ GameDescription SingleChScreen::description()
     d.infoPage = SingleChInfoPreset::config();
     // Leaving gives back exactly the stakes not yet sent: a bought board, or one the draw's credit has settled,
     // is the server's already.
-    d.boardOnClose = BoardOnClose::EmptyWithoutRefund;
     d.storesSound = false;
     d.noMoreBetsText = QStringLiteral("No More Bets.");
     d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id : ");
