@@ -4,6 +4,7 @@
 #include "games/ui/BonusBadgeItem.h"
 #include "games/ui/FrameTicker.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 #include "utils/time/TimeSource.h"
@@ -51,12 +52,8 @@ SingleChHistoryItem::SingleChHistoryItem(QGraphicsItem *parent) : QGraphicsObjec
         b.box->setFramesCached(true);
         const QRectF ball(r.left(), r.top() + 3, r.width(), BallSize);
         const auto makeText = [&](const QString &name, const QRectF &box, qreal size, QColor colour) {
-            auto *t = new TextItem(box, b.box);
-            t->setObjectName(name);
-            t->setFont(Theme::font(size, QFont::Black));
-            t->setColor(colour);
-            t->setAlignment(Qt::AlignCenter);
-            return t;
+            return Controls::text(
+                name, box, {.size = size, .color = colour, .align = Qt::AlignCenter, .weight = QFont::Black}, b.box);
         };
         b.number_txt = makeText(QStringLiteral("number_txt"), ball, 19, QColor(0xffffffff));
         b.bonusnumber_txt = makeText(QStringLiteral("bonusnumber_txt"), ball, 19, QColor(0xffffe27a));
