@@ -7,8 +7,8 @@
 class GameModule;
 class TerminalApp;
 
-// The terminal's four games, made and registered with it: the twelve-card and sixteen-card games and, until theirs
-// are built, a plain screen for each of the other two. Each game says which screen and which game it is, so adding one is
+// The terminal's four games, made and registered with it: the twelve-card, sixteen-card, double chance and single
+// chance games. Each game says which screen and which game it is, so adding one is
 // making it here; the terminal learns of it by its registration alone. Lives no longer than the terminal.
 class TerminalGames
 {

@@ -13,7 +13,6 @@
 #include "ui/kit/TextItem.h"
 
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -57,11 +56,7 @@ void Card16NothingLostTest::checkBalance(Card16Fixture &rig, const char *after)
 
 void Card16NothingLostTest::checkTickets(Card16Fixture &rig)
 {
-    QSet<QString> onServer;
-    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(Card16Fixture::DemoUser)))
-        onServer.insert(ticket.id);
-    for (const QString &id : std::as_const(m_accepted))
-        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+    Reliability::checkTicketsKnown(rig.server(), m_accepted);
 }
 
 void Card16NothingLostTest::fiftyDraws_data()
@@ -76,22 +71,13 @@ void Card16NothingLostTest::fiftyDraws()
 {
     QFETCH(bool, autoBet);
     m_accepted.clear();
-    // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
-    bool fixed = false;
-    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
-    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
-    qInfo("random seed %u", seed);
+    const quint32 seed = Reliability::runSeed();
     QRandomGenerator random(seed);
 
     Card16Fixture rig(Reliability::Setup);
-    rig.server().setSeed(seed);
-    rig.start();
-    QVERIFY(rig.signIn());
-    if (rig.app().autoBet_enabled != autoBet)
-        rig.app().autoBetSwitchingfN();
-    QCOMPARE(rig.app().autoBet_enabled, autoBet);
-    rig.alignDraw(110);
-    QVERIFY(rig.enterGame(Screen::CARD16_SCREEN));
+    Reliability::startAndEnter(rig, seed, autoBet);
+    if (QTest::currentTestFailed())
+        return;
     Card16Screen &game = rig.card16();
     TerminalApp &app = rig.app();
 
@@ -99,7 +85,6 @@ void Card16NothingLostTest::fiftyDraws()
     connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
 
     const auto infoText = [&game] { return game.view() ? game.view()->card16_info_txt->text() : QString(); };
-    const auto ticketsOnServer = [&rig] { return rig.server().tickets(QString::fromLatin1(Card16Fixture::DemoUser)); };
 
     int lastShown = 0;
     for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
@@ -161,13 +146,7 @@ void Card16NothingLostTest::fiftyDraws()
             game.card16_cancel_ticket_fn(m_accepted.last());
         } else if (roll < 54) {
             action = "a claim";
-            QString id =
-                m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
-            for (const TicketInfo &ticket : ticketsOnServer()) {
-                if (ticket.win > 0 && !ticket.claimed)
-                    id = ticket.id;
-            }
-            game.card16_claim_fn(id);
+            game.card16_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
         } else if (roll < 56) {
             action = "a claim of all wins";
             game.card16_claimAll_fn();

@@ -3,6 +3,7 @@
 // all wins and cancels. After every step the balance the terminal holds must be the server's credit less the
 // stakes lying on the board, and every ticket the terminal announced as accepted must exist on the server.
 
+#include "reliability/ReliabilitySetup.h"
 #include "support/DoubleChFixture.h"
 
 #include "games/doubleCh/DoubleChTable.h"
@@ -12,16 +13,11 @@
 #include "ui/kit/TextItem.h"
 
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTest>
 
 namespace {
 
 const QString Accepted = QStringLiteral("Your Bet has been Accepted with id:");
-
-// As the other reliability runs: the server's own draws, a short reply time-out, a window that draws nothing.
-const DoubleChFixture::Setup Setup{
-    .seed = 0, .requestTimeoutMs = 1000, .when = TerminalFixture::Start::Later, .painted = false};
 
 } // namespace
 
@@ -59,11 +55,7 @@ void DoubleChNothingLostTest::checkBalance(DoubleChFixture &rig, const char *aft
 
 void DoubleChNothingLostTest::checkTickets(DoubleChFixture &rig)
 {
-    QSet<QString> onServer;
-    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(DoubleChFixture::DemoUser)))
-        onServer.insert(ticket.id);
-    for (const QString &id : std::as_const(m_accepted))
-        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+    Reliability::checkTicketsKnown(rig.server(), m_accepted);
 }
 
 void DoubleChNothingLostTest::fiftyDraws_data()
@@ -82,14 +74,10 @@ void DoubleChNothingLostTest::fiftyDraws()
     QFETCH(bool, autoBet);
     QFETCH(int, draws);
     m_accepted.clear();
-    // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
-    bool fixed = false;
-    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
-    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
-    qInfo("random seed %u", seed);
+    const quint32 seed = Reliability::runSeed();
     QRandomGenerator random(seed);
 
-    DoubleChFixture rig(Setup);
+    DoubleChFixture rig(Reliability::Setup);
     rig.server().setSeed(seed);
     rig.start();
     QVERIFY(rig.signIn());
@@ -173,12 +161,7 @@ void DoubleChNothingLostTest::fiftyDraws()
             game.doubleCh_cancel_ticket_fn(m_accepted.last());
         } else if (roll < 44) {
             action = "a claim";
-            QString id = m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
-            for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(DoubleChFixture::DemoUser))) {
-                if (ticket.win > 0 && !ticket.claimed)
-                    id = ticket.id;
-            }
-            game.doubleCh_claim_fn(id);
+            game.doubleCh_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
         } else if (roll < 46) {
             action = "a claim of all wins";
             game.doubleCh_claimAll_fn();

@@ -10,7 +10,6 @@
 #include "ui/kit/TextItem.h"
 
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -56,11 +55,7 @@ void NothingLostTest::checkBalance(Card12Fixture &rig, const char *after)
 
 void NothingLostTest::checkTickets(Card12Fixture &rig)
 {
-    QSet<QString> onServer;
-    for (const TicketInfo &ticket : rig.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)))
-        onServer.insert(ticket.id);
-    for (const QString &id : std::as_const(m_accepted))
-        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+    Reliability::checkTicketsKnown(rig.server(), m_accepted);
 }
 
 void NothingLostTest::fiftyDraws_data()
@@ -75,96 +70,57 @@ void NothingLostTest::fiftyDraws()
 {
     QFETCH(bool, autoBet);
     m_accepted.clear();
-    // A failing run is replayed with its printed seed in TRELWICK_TEST_SEED.
-    bool fixed = false;
-    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
-    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
-    qInfo("random seed %u", seed);
+    const quint32 seed = Reliability::runSeed();
     QRandomGenerator random(seed);
 
     Card12Fixture rig(Reliability::Setup);
-    rig.server().setSeed(seed);
-    rig.start();
-    QVERIFY(rig.signIn());
-    if (rig.app().autoBet_enabled != autoBet)
-        rig.app().autoBetSwitchingfN();
-    QCOMPARE(rig.app().autoBet_enabled, autoBet);
-    rig.alignDraw(110);
-    QVERIFY(rig.enterGame(Screen::CARD12_SCREEN));
+    Reliability::startAndEnter(rig, seed, autoBet);
+    if (QTest::currentTestFailed())
+        return;
     Card12Screen &game = rig.card12();
-    TerminalApp &app = rig.app();
+    const auto infoText = [&game] { return game.view() ? game.view()->vessaInfo_txt->text() : QString(); };
 
     int shown = 0;
-    connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
-
-    const auto infoText = [&game] { return game.view() ? game.view()->vessaInfo_txt->text() : QString(); };
-    const auto ticketsOnServer = [&rig] { return rig.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)); };
-
-    int lastShown = 0;
-    for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
-        rig.seconds(1);
-        QCOMPARE(app.currentScreen(), Screen::CARD12_SCREEN);
-        // While betting is closed the board may hold chips the server never took (a refused purchase, chips not
-        // bought before the close), which the result display then drops: the books must agree again as soon as
-        // betting is open.
-        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
-            checkBalance(rig, "a second of open betting");
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (shown != lastShown) {
-            lastShown = shown;
-            checkTickets(rig);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (!game.board().isBettingOpen() || game.cycle().isPurchasePending())
-            continue;
-
-        const int roll = int(random.bounded(100));
-        const char *action = nullptr;
-        if (roll < 25) {
-            action = "placing chips";
-            game.card12_coin_select_fn(int(random.bounded(2)));
-            const int chips = 1 + int(random.bounded(3));
-            for (int i = 0; i < chips; ++i)
-                game.card12_bettingStarts(int(random.bounded(12)));
-        } else if (roll < 33) {
-            action = "a purchase";
-            game.card12_buyTicket_fn();
-            QVERIFY(rig.waitIdle());
-            const QString info = infoText();
-            if (info.startsWith(Accepted))
-                m_accepted << info.mid(Accepted.size());
-        } else if (roll < 36 && !m_accepted.isEmpty()) {
-            action = "a cancel";
-            game.card12_cancel_ticket_fn(m_accepted.last());
-        } else if (roll < 40) {
-            action = "a claim";
-            // A won ticket when there is one, else any ticket (refused or already claimed).
-            QString id = m_accepted.isEmpty() ? QStringLiteral("T0") : m_accepted.value(random.bounded(m_accepted.size()));
-            for (const TicketInfo &ticket : ticketsOnServer()) {
-                if (ticket.win > 0 && !ticket.claimed)
-                    id = ticket.id;
+    Reliability::playDraws(
+        rig, Draws, shown, [&](const char *after) { checkBalance(rig, after); }, [&] { checkTickets(rig); },
+        [&]() -> const char * {
+            const int roll = int(random.bounded(100));
+            if (roll < 25) {
+                game.card12_coin_select_fn(int(random.bounded(2)));
+                const int chips = 1 + int(random.bounded(3));
+                for (int i = 0; i < chips; ++i)
+                    game.card12_bettingStarts(int(random.bounded(12)));
+                return "placing chips";
             }
-            game.card12_claim_fn(id);
-        } else if (roll < 42) {
-            action = "a claim of all wins";
-            game.card12_claimAll_fn();
-        } else if (roll < 44) {
-            action = "the auto-claim toggle";
-            game.vessaAutoClaim_toggle();
-        }
-        if (!action)
-            continue;
-        QVERIFY(rig.waitIdle());
-        QCOMPARE(app.currentScreen(), Screen::CARD12_SCREEN);
-        if (game.board().isBettingOpen()) {
-            checkBalance(rig, action);
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
+            if (roll < 33) {
+                game.card12_buyTicket_fn();
+                // The reply is awaited again after the action; a purchase that gets none fails the run there.
+                rig.waitIdle();
+                const QString info = infoText();
+                if (info.startsWith(Accepted))
+                    m_accepted << info.mid(Accepted.size());
+                return "a purchase";
+            }
+            if (roll < 36 && !m_accepted.isEmpty()) {
+                game.card12_cancel_ticket_fn(m_accepted.last());
+                return "a cancel";
+            }
+            if (roll < 40) {
+                game.card12_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
+                return "a claim";
+            }
+            if (roll < 42) {
+                game.card12_claimAll_fn();
+                return "a claim of all wins";
+            }
+            if (roll < 44) {
+                game.vessaAutoClaim_toggle();
+                return "the auto-claim toggle";
+            }
+            return nullptr;
+        });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(shown, Draws);
     checkTickets(rig);
     QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought in fifty draws");

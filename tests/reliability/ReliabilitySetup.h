@@ -2,6 +2,17 @@
 
 #include "support/Card12Fixture.h"
 
+#include "games/core/DrawCycle.h"
+#include "games/play/GameScreen.h"
+#include "terminal/TerminalApp.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
 // The terminal of the reliability runs: the server's own draws, a short reply time-out so that a late answer
 // fails within a second, started by the test once it has scripted the server, and a window that draws nothing
 // (these runs look at the books and the requests, not at pictures).
@@ -11,5 +22,98 @@ constexpr int TimeoutMs = 1000;
 
 inline const Card12Fixture::Setup Setup{
     .seed = 0, .requestTimeoutMs = TimeoutMs, .when = TerminalFixture::Start::Later, .painted = false};
+
+// The seed of a random run: TRELWICK_TEST_SEED replays a failing run, whose seed every run prints.
+inline quint32 runSeed()
+{
+    bool fixed = false;
+    const quint32 given = qEnvironmentVariable("TRELWICK_TEST_SEED").toUInt(&fixed);
+    const quint32 seed = fixed ? given : QRandomGenerator::global()->generate();
+    qInfo("random seed %u", seed);
+    return seed;
+}
+
+// Starts the terminal of a random run on the server's draws of `seed`, signs in, sets auto bet and enters the
+// game early in a draw.
+inline void startAndEnter(GameFixture &rig, quint32 seed, bool autoBet)
+{
+    rig.server().setSeed(seed);
+    rig.start();
+    QVERIFY(rig.signIn());
+    if (rig.app().autoBet_enabled != autoBet)
+        rig.app().autoBetSwitchingfN();
+    QCOMPARE(rig.app().autoBet_enabled, autoBet);
+    rig.alignDraw(110);
+    QVERIFY(rig.enterGame(rig.game().screen()));
+}
+
+// Every ticket the terminal announced as accepted exists on the server.
+inline void checkTicketsKnown(const GameServer &server, const QStringList &accepted)
+{
+    QSet<QString> onServer;
+    for (const TicketInfo &ticket : server.tickets(QString::fromLatin1(TerminalFixture::DemoUser)))
+        onServer.insert(ticket.id);
+    for (const QString &id : accepted)
+        QVERIFY2(onServer.contains(id), qPrintable(QStringLiteral("ticket %1 shown as accepted is unknown").arg(id)));
+}
+
+// The ticket a random claim asks for: a won ticket not yet claimed when there is one, else any announced one
+// (which the server refuses or finds claimed already), else an id the server does not know.
+inline QString ticketToClaim(const GameServer &server, const QStringList &accepted, QRandomGenerator &random)
+{
+    QString id = accepted.isEmpty() ? QStringLiteral("T0") : accepted.value(random.bounded(accepted.size()));
+    for (const TicketInfo &ticket : server.tickets(QString::fromLatin1(TerminalFixture::DemoUser))) {
+        if (ticket.win > 0 && !ticket.claimed)
+            id = ticket.id;
+    }
+    return id;
+}
+
+// Plays the entered game's draws second by second until `draws` results have been shown (or far too long has
+// passed). After every second of open betting, and after every action, `booksAgree(after)` checks the balance;
+// while betting is closed the board may hold chips the server never took (a refused purchase, chips not bought
+// before the close), which the result display then drops, so the books must agree again as soon as it is open.
+// After every result `ticketsKnown()` checks the tickets. In a second of open betting with no purchase out,
+// `act()` may do one thing and name it (nullptr: nothing this second). Stops at the first failure; `shown` counts
+// the results shown.
+inline void playDraws(GameFixture &rig, int draws, int &shown, const std::function<void(const char *)> &booksAgree,
+                      const std::function<void()> &ticketsKnown, const std::function<const char *()> &act)
+{
+    GameScreen &game = rig.game();
+    shown = 0;
+    QObject context;
+    QObject::connect(&game.cycle(), &DrawCycle::resultShown, &context, [&shown] { ++shown; });
+    const auto open = [&game] { return game.board().isBettingOpen() && !game.cycle().isPurchasePending(); };
+    int lastShown = 0;
+    for (int second = 0; shown < draws && second < draws * 130; ++second) {
+        rig.seconds(1);
+        QCOMPARE(rig.app().currentScreen(), game.screen());
+        if (open()) {
+            booksAgree("a second of open betting");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (shown != lastShown) {
+            lastShown = shown;
+            ticketsKnown();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (!open())
+            continue;
+        const char *action = act();
+        if (QTest::currentTestFailed())
+            return;
+        if (!action)
+            continue;
+        QVERIFY(rig.waitIdle());
+        QCOMPARE(rig.app().currentScreen(), game.screen());
+        if (open()) {
+            booksAgree(action);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
 
 } // namespace Reliability

@@ -1,5 +1,7 @@
 #include "games/card12/Card12Table.h"
 
+#include "games/core/CardRank.h"
+
 #include <array>
 
 namespace {
@@ -79,9 +81,8 @@ QString Card12Table::cardName(int index)
     const std::optional<Suit> suit = suitOf(index);
     if (!suit)
         return {};
-    static const char Ranks[] = {'J', 'Q', 'K'};
     static const char Suits[] = {'S', 'H', 'C', 'D'};
-    return QString(QLatin1Char(Ranks[index / 4])) + QLatin1Char(Suits[int(*suit)]);
+    return CardRank::letter(rankOf(index)) + QLatin1Char(Suits[int(*suit)]);
 }
 
 QString Card12Table::cellName(int cell)

@@ -1,5 +1,7 @@
 #include "games/card16/Card16Table.h"
 
+#include "games/core/CardRank.h"
+
 #include <array>
 
 namespace {
@@ -126,18 +128,7 @@ QString Card16Table::suitLabel(int index)
 
 QString Card16Table::rankLabel(int rank)
 {
-    switch (rank) {
-    case 11:
-        return QStringLiteral("J");
-    case 12:
-        return QStringLiteral("Q");
-    case 13:
-        return QStringLiteral("K");
-    case 14:
-        return QStringLiteral("A");
-    default:
-        return {};
-    }
+    return CardRank::letter(rank);
 }
 
 int Card16Table::rankColumn(int rank)

@@ -5,6 +5,7 @@ target_sources(gamescore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BetPosition.h ${CMAKE_CURRENT_LIST_DIR}/BetPosition.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BoardBalance.h ${CMAKE_CURRENT_LIST_DIR}/BoardBalance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BoardLayout.h ${CMAKE_CURRENT_LIST_DIR}/BoardLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CardRank.h
     ${CMAKE_CURRENT_LIST_DIR}/Chip.h
     ${CMAKE_CURRENT_LIST_DIR}/HistoryStrip.h ${CMAKE_CURRENT_LIST_DIR}/HistoryStrip.cpp
 )

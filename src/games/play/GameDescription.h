@@ -54,14 +54,6 @@ struct TicketTexts
     QString specifyTicket = QStringLiteral("Specify your ticket id");
 };
 
-// What the game does with the stakes on its board when it closes.
-enum class BoardOnClose
-{
-    EmptyWithoutRefund, // stakes not yet bought stay deducted until the next entry reply brings the credit
-    EmptyWithRefund,    // the board's total goes back to the balance
-    Keep,               // nothing is emptied and nothing refunded
-};
-
 // One game as the play layer runs it: who it is, its draw cycle in numbers, its information page, and the few
 // rules and texts in which the four games differ. Each game folder writes one (Card12Screen::description()).
 struct GameDescription
@@ -77,7 +69,6 @@ struct GameDescription
 
     // The entry hides the exit box (a quit box left open in the lobby would otherwise close the game).
     bool hidesExitBoxOnEntry = false;
-    BoardOnClose boardOnClose = BoardOnClose::EmptyWithoutRefund;
     // The sound toggles write the setting (only the twelve-card game's do; the others hold until the next start).
     bool storesSound = false;
 

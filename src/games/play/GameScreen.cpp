@@ -73,7 +73,7 @@ void GameScreen::wireRules()
             showLooks();
     });
     connect(board, &BetBoard::message, this, &GameScreen::showInfo);
-    connect(board, &BetBoard::cue, this, [this](BoardCue cue) { playCue(cueName(cue)); });
+    connect(board, &BetBoard::cue, this, [this](BoardCue cue) { boardCue(cue); });
     connect(board, &BetBoard::placementTried, this, &GameScreen::chipTried);
     connect(board, &BetBoard::chipSelected, this, &GameScreen::showChip);
 
@@ -180,17 +180,8 @@ void GameScreen::closeGame()
     clearVisitState();
     if (m_infoPage)
         m_infoPage->closeDatePickers();
-    switch (m_description.boardOnClose) {
-    case BoardOnClose::EmptyWithoutRefund:
-        // The stakes not yet sent go back to the balance the lobby shows; the rest is the server's already.
-        m_board->clearAllWithoutRefund();
-        break;
-    case BoardOnClose::EmptyWithRefund:
-        m_board->refundAll();
-        break;
-    case BoardOnClose::Keep:
-        break;
-    }
+    // Leaving gives back exactly the stakes not yet sent; what was sent, or settled by a credit, is the server's.
+    m_board->clearAllWithoutRefund();
     m_app.balancePoints = m_board->balance();
     if (isCurrent())
         resetScene();
@@ -271,9 +262,14 @@ void GameScreen::onSecondPassed(int secondsLeft)
     secondPassed(secondsLeft);
 }
 
-void GameScreen::playCue(const QString &cue)
+void GameScreen::playCue(const QString &cue, int loops)
 {
-    m_app.playSound(cue);
+    m_app.playSound(cue, loops);
+}
+
+void GameScreen::boardCue(BoardCue cue)
+{
+    playCue(cueName(cue));
 }
 
 // --- The draw's requests -----------------------------------------------------------------------------------------

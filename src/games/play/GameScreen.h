@@ -118,8 +118,8 @@ public:
     void setAutoBet(bool on);
     void setPrinting(bool on);
 
-    // The cue, unless muted.
-    void playCue(const QString &cue);
+    // The cue, unless muted; loops > 1 plays it that many times over.
+    void playCue(const QString &cue, int loops = 1);
     // The balance text keeps the amount the user had from the result's arrival until the wheel has turned: the
     // new credit would give the win away.
     bool balanceHeld() const { return m_balanceHeld; }
@@ -152,6 +152,9 @@ protected:
     virtual void showLooks() {}
     virtual void showChip(int chip) { Q_UNUSED(chip); }
     virtual void chipTried(int card) { Q_UNUSED(card); }
+    // A sound the board's rules ask for; by default the shared cue of its kind. A game whose board names its
+    // own sounds plays them itself and leaves this empty.
+    virtual void boardCue(BoardCue cue);
     virtual void lastChance() {}
     // Betting has closed for the draw (the information page is hidden already).
     virtual void noMoreBets() {}

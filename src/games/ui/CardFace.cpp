@@ -1,5 +1,6 @@
 #include "games/ui/CardFace.h"
 
+#include "games/core/CardRank.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -13,18 +14,8 @@ QColor CardFace::ink(CardSuit suit)
 
 QString CardFace::rankText(int rank)
 {
-    switch (rank) {
-    case 11:
-        return QStringLiteral("J");
-    case 12:
-        return QStringLiteral("Q");
-    case 13:
-        return QStringLiteral("K");
-    case 14:
-        return QStringLiteral("A");
-    default:
-        return QString::number(rank);
-    }
+    const QString court = CardRank::letter(rank);
+    return court.isEmpty() ? QString::number(rank) : court;
 }
 
 QString CardFace::rankName(int rank)

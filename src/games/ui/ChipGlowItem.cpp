@@ -53,3 +53,11 @@ void ChipGlowItem::placeOn(const ChipItem *chip)
     if (!isPlaying())
         play(GlowFps, true);
 }
+
+void ChipGlowItem::showSelection(const QList<ChipItem *> &chips, int selected)
+{
+    for (int i = 0; i < chips.size(); ++i)
+        chips[i]->setSelectedLook(i == selected);
+    if (selected >= 0 && selected < chips.size())
+        placeOn(chips[selected]);
+}

@@ -2,6 +2,8 @@
 
 #include "ui/kit/ClipItem.h"
 
+#include <QList>
+
 class ChipItem;
 
 // The glow that stands on the selected chip: a ring of light that turns slowly (a looping clip). It takes no
@@ -16,6 +18,8 @@ public:
 
     // Centres the glow on the chip (both must share a parent) and keeps it playing.
     void placeOn(const ChipItem *chip);
+    // The board's chips show which one is selected, and the glow stands on it (none for an index out of range).
+    void showSelection(const QList<ChipItem *> &chips, int selected);
 
     int type() const override { return Type; }
 };

@@ -1,8 +1,6 @@
 #include "games/ui/ScreenParts.h"
 
 #include "ui/kit/ButtonItem.h"
-#include "ui/kit/TextItem.h"
-#include "ui/kit/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,14 +10,13 @@
 namespace ScreenParts {
 
 namespace {
+
 void paintGlyph(QPainter *p, const QPointF &c, qreal s, Glyph glyph, QColor ink, int frame)
 {
-    p->setPen(QPen(ink, s * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p->setBrush(Qt::NoBrush);
+    p->setPen(Qt::NoPen);
+    p->setBrush(ink);
     switch (glyph) {
     case Glyph::Info:
-        p->setBrush(ink);
-        p->setPen(Qt::NoPen);
         p->drawEllipse(c + QPointF(0, -s * 0.32), s * 0.09, s * 0.09);
         p->drawRoundedRect(QRectF(c.x() - s * 0.08, c.y() - s * 0.14, s * 0.16, s * 0.5), s * 0.05, s * 0.05);
         break;
@@ -37,14 +34,10 @@ void paintGlyph(QPainter *p, const QPointF &c, qreal s, Glyph glyph, QColor ink,
         }
         gear.closeSubpath();
         gear.addEllipse(c, s * 0.13, s * 0.13);
-        p->setPen(Qt::NoPen);
-        p->setBrush(ink);
         p->drawPath(gear);
         break;
     }
     case Glyph::Music:
-        p->setBrush(ink);
-        p->setPen(Qt::NoPen);
         p->drawEllipse(QPointF(c.x() - s * 0.18, c.y() + s * 0.26), s * 0.13, s * 0.1);
         p->drawEllipse(QPointF(c.x() + s * 0.2, c.y() + s * 0.18), s * 0.13, s * 0.1);
         p->setPen(QPen(ink, s * 0.08));
@@ -53,40 +46,43 @@ void paintGlyph(QPainter *p, const QPointF &c, qreal s, Glyph glyph, QColor ink,
         p->setPen(QPen(ink, s * 0.12));
         p->drawLine(QPointF(c.x() - s * 0.07, c.y() - s * 0.3), QPointF(c.x() + s * 0.31, c.y() - s * 0.38));
         if (frame == 2) {
+            // Muted: struck through.
             p->setPen(QPen(QColor(Theme::Red), s * 0.11, Qt::SolidLine, Qt::RoundCap));
             p->drawLine(c + QPointF(-s * 0.42, -s * 0.42), c + QPointF(s * 0.42, s * 0.42));
         }
         break;
+    case Glyph::Speaker: {
+        QPolygonF speaker;
+        speaker << c + QPointF(-s * 0.42, -s * 0.14) << c + QPointF(-s * 0.2, -s * 0.14)
+                << c + QPointF(s * 0.06, -s * 0.38) << c + QPointF(s * 0.06, s * 0.38)
+                << c + QPointF(-s * 0.2, s * 0.14) << c + QPointF(-s * 0.42, s * 0.14);
+        p->drawPolygon(speaker);
+        p->setBrush(Qt::NoBrush);
+        if (frame == 2) {
+            // Muted: the waves crossed out.
+            p->setPen(QPen(QColor(Theme::Red), s * 0.1, Qt::SolidLine, Qt::RoundCap));
+            p->drawLine(c + QPointF(s * 0.18, -s * 0.2), c + QPointF(s * 0.5, s * 0.2));
+            p->drawLine(c + QPointF(s * 0.18, s * 0.2), c + QPointF(s * 0.5, -s * 0.2));
+        } else {
+            p->setPen(QPen(ink, s * 0.08, Qt::SolidLine, Qt::RoundCap));
+            p->drawArc(QRectF(c.x() - s * 0.1, c.y() - s * 0.26, s * 0.4, s * 0.52), -50 * 16, 100 * 16);
+            p->drawArc(QRectF(c.x() - s * 0.14, c.y() - s * 0.44, s * 0.68, s * 0.88), -50 * 16, 100 * 16);
+        }
+        break;
+    }
     }
 }
+
 } // namespace
 
-TextItem *text(const QString &name, const QRectF &box, qreal size, QColor color, QGraphicsItem *parent,
-               Qt::Alignment align, int weight)
+ButtonItem *iconButton(const QString &name, const QRectF &box, Glyph glyph, QGraphicsItem *parent, IconFrames frames)
 {
-    auto *item = new TextItem(box, parent);
-    item->setObjectName(name);
-    item->setFont(Theme::font(size, weight));
-    item->setColor(color);
-    item->setAlignment(align);
-    return item;
-}
-
-ButtonItem *button(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent)
-{
-    auto *item = new ButtonItem(box, label, parent);
-    item->setObjectName(name);
-    item->setLabelFont(Theme::font(qMin<qreal>(18, box.height() * 0.4), QFont::Black));
-    return item;
-}
-
-ButtonItem *iconButton(const QString &name, const QRectF &box, Glyph glyph, QGraphicsItem *parent)
-{
+    const bool alwaysLive = frames == IconFrames::AlwaysLive || glyph == Glyph::Music || glyph == Glyph::Speaker;
     auto *item = new ButtonItem(box, QString(), parent);
     item->setObjectName(name);
-    item->setPainter([glyph](QPainter *p, const QRectF &r, int frame, bool hovered, bool down) {
+    item->setPainter([glyph, alwaysLive](QPainter *p, const QRectF &r, int frame, bool hovered, bool down) {
         const QRectF c = r.adjusted(2, 2, -2, -2);
-        const bool gold = glyph == Glyph::Music || frame == 2;
+        const bool gold = alwaysLive || frame == 2;
         QColor top = gold ? QColor(0xff2c3a5e) : QColor(0xff262c3a);
         if (hovered && gold)
             top = top.lighter(125);
@@ -100,19 +96,24 @@ ButtonItem *iconButton(const QString &name, const QRectF &box, Glyph glyph, QGra
     return item;
 }
 
-ButtonItem *toggle(const QString &name, const QRectF &box, const QString &caption, QGraphicsItem *parent)
+ButtonItem *toggle(const QString &name, const QRectF &box, const QString &caption, QGraphicsItem *parent,
+                   SwitchTrack trackFit)
 {
     auto *item = new ButtonItem(box, QString(), parent);
     item->setObjectName(name);
-    item->setPainter([caption](QPainter *p, const QRectF &r, int frame, bool hovered, bool) {
+    item->setPainter([caption, trackFit](QPainter *p, const QRectF &r, int frame, bool hovered, bool) {
         const bool on = frame == 2;
-        const QRectF track(r.left() + 2, r.center().y() - 14, 52, 28);
+        const QRectF track = trackFit == SwitchTrack::FillBox
+                                 ? QRectF(r.left() + 1, r.center().y() - 13, r.width() - 2, 26)
+                                 : QRectF(r.left() + 2, r.center().y() - 14, 52, 28);
+        const qreal round = track.height() / 2;
+        const qreal knob = track.height() - 6;
         p->setPen(QPen(QColor(hovered ? Theme::Gold : Theme::Line), 1.2));
         p->setBrush(QColor(on ? Theme::Green : 0xff2a3142));
-        p->drawRoundedRect(track, 14, 14);
+        p->drawRoundedRect(track, round, round);
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(0xfff5f7fb));
-        p->drawEllipse(QRectF(on ? track.right() - 25 : track.left() + 3, track.top() + 3, 22, 22));
+        p->drawEllipse(QRectF(on ? track.right() - knob - 3 : track.left() + 3, track.top() + 3, knob, knob));
         if (caption.isEmpty())
             return;
         p->setPen(QColor(on ? Theme::Text : Theme::TextMuted));
@@ -135,18 +136,18 @@ void paintPanel(QPainter *p, const QRectF &r, const QString &title)
     p->drawText(QRectF(r.left(), r.top() + 6, r.width(), 18), Qt::AlignCenter, title);
 }
 
-void paintCaption(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align)
+void paintLabel(QPainter *p, const QRectF &r, const QString &text, Qt::Alignment align, QColor color)
 {
-    p->setPen(QColor(Theme::TextMuted));
+    p->setPen(color.isValid() ? color : QColor(Theme::TextMuted));
     p->setFont(Theme::font(11, QFont::Black));
     p->drawText(r, align, text);
 }
 
 void paintDrawCaptions(QPainter *p)
 {
-    paintCaption(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
-    paintCaption(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
-    paintCaption(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
+    paintLabel(p, QRectF(288, 12, 170, 16), QStringLiteral("PLAYER"));
+    paintLabel(p, QRectF(472, 12, 130, 16), QStringLiteral("DRAW NO."));
+    paintLabel(p, QRectF(616, 12, 150, 16), QStringLiteral("NEXT DRAW"));
     p->setPen(QPen(QColor(Theme::Line), 1));
     for (qreal x : {276.0, 460.0, 604.0})
         p->drawLine(QPointF(x, 16), QPointF(x, 54));
@@ -160,8 +161,38 @@ void paintAmountRows(QPainter *p, const QRectF &panel, qreal rowHeight, qreal pi
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(0xff0a1120));
         p->drawRoundedRect(row, 8, 8);
-        paintCaption(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(captions[i]));
+        paintLabel(p, row.adjusted(10, 0, 0, 0), QString::fromLatin1(captions[i]));
     }
+}
+
+void paintTray(QPainter *p, const QRectF &r)
+{
+    p->setPen(QPen(QColor(Theme::Line), 1.2));
+    p->setBrush(Theme::verticalGradient(r, QColor(0xff18233d), QColor(0xff0c1322)));
+    p->drawRoundedRect(r, 16, 16);
+}
+
+void paintPool(QPainter *p, const QPointF &centre, qreal radius, QColor core)
+{
+    QRadialGradient pool(centre, radius);
+    pool.setColorAt(0, core);
+    pool.setColorAt(1, QColor::fromRgba(0x000b1120));
+    p->setPen(Qt::NoPen);
+    p->setBrush(pool);
+    p->drawEllipse(centre, radius, radius);
+}
+
+void paintFelt(QPainter *p, const QRectF &r, const Felt &look)
+{
+    p->setPen(QPen(look.border, 2));
+    QRadialGradient felt(r.center(), r.width() * 0.7);
+    felt.setColorAt(0, look.centre);
+    felt.setColorAt(1, look.edge);
+    p->setBrush(felt);
+    p->drawRoundedRect(r, 18, 18);
+    p->setPen(QPen(look.innerLine, 1));
+    p->setBrush(Qt::NoBrush);
+    p->drawRoundedRect(r.adjusted(6, 6, -6, -6), 13, 13);
 }
 
 } // namespace ScreenParts

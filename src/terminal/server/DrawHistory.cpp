@@ -29,3 +29,19 @@ DrawHistory DrawHistory::read(ReplyReader &reader, GameId game, const Keys &keys
         history.bonuses.append(ReplyReader::numberOf(bonuses.at(i)).value_or(1.0));
     return history;
 }
+
+QStringList DrawHistory::resultTexts() const
+{
+    QStringList texts;
+    for (const std::optional<int> &result : results)
+        texts << (result ? QString::number(*result) : QString());
+    return texts;
+}
+
+QList<int> DrawHistory::bonusMultipliers() const
+{
+    QList<int> multipliers;
+    for (double bonus : bonuses)
+        multipliers << qRound(bonus);
+    return multipliers;
+}

@@ -33,5 +33,10 @@ struct DrawHistory
     QStringList times;
     QList<double> bonuses; // 1 = none; an unusable element counts as 1
 
+    // The results as the history strip takes them: the number as text, empty for an unusable one.
+    QStringList resultTexts() const;
+    // The bonuses as whole multipliers.
+    QList<int> bonusMultipliers() const;
+
     static DrawHistory read(ReplyReader &reader, GameId game, const Keys &keys);
 };

@@ -16,7 +16,12 @@ std::optional<PlayBetReply> PlayBetReply::fromJson(const QJsonObject &object, Ga
         if (reader.has(creditKey))
             reply.credit = reader.needMoney(creditKey);
         if (game == GameId::SINGLE_CHANCE) {
-            reply.playDetails = reader.stakes(QStringLiteral("playdetails"), resultCount(game));
+            // The stakes only print the ticket: a missing or malformed list leaves the list empty (nothing is
+            // printed) and the accepted ticket stands.
+            ReplyReader stakes(object);
+            const QList<Money> details = stakes.stakes(QStringLiteral("playdetails"), resultCount(game));
+            if (stakes.ok() && reader.has(QStringLiteral("playdetails")))
+                reply.playDetails = details;
             reply.drawTime = reader.textOr(QStringLiteral("drawtime"));
             reply.betTime = reader.textOr(QStringLiteral("bettime"));
             reply.totalBet = reader.moneyOr(QStringLiteral("totalbet"));

@@ -32,7 +32,7 @@ struct PlayBetReply
     std::optional<Money> credit;
 
     // Single chance, accepted: what its printed ticket shows.
-    QList<Money> playDetails; // ten stakes, digits 0 to 9
+    QList<Money> playDetails; // ten stakes, digits 0 to 9; empty when the reply has no readable list
     QString drawTime;
     QString betTime;
     Money totalBet;

@@ -2,6 +2,7 @@
 // terminal signed in to the in-process game server. For eyes, not for CTest:
 // card12-pages-screenshot [output directory]
 #include "support/Card12Fixture.h"
+#include "support/SceneShot.h"
 
 #include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12AdvancePageItem.h"
@@ -13,23 +14,14 @@
 #include "ui/kit/Stage.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
+#include <QTest>
 
 namespace {
 
 void save(Card12Fixture &f, const QString &path)
 {
-    QImage image(1280, 720, QImage::Format_ARGB32);
-    image.fill(QColor(0xff0b1120));
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    f.app().stage()->stageScene()->render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(path);
-    qInfo("%s", qPrintable(path));
+    saveSceneShot(*f.app().stage()->stageScene(), path);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // chips on cards, a row and a column, the rings turning, the won draw, the information page. For eyes, not for
 // CTest: card16-play-screenshot [output directory]
 #include "support/Card16Fixture.h"
+#include "support/SceneShot.h"
 
 #include "games/card16/screen/Card16Screen.h"
 #include "games/card16/ui/Card16ScreenItem.h"
@@ -13,22 +14,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QTest>
 
 namespace {
 
 void save(Card16Fixture &f, const QString &path)
 {
-    QImage image(1280, 720, QImage::Format_ARGB32);
-    image.fill(QColor(0xff0b1120));
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    f.app().stage()->stageScene()->render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(path);
-    qInfo("%s", qPrintable(path));
+    saveSceneShot(*f.app().stage()->stageScene(), path);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
+#include "support/SceneShot.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/Stage.h"
@@ -24,26 +25,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 
 namespace {
-void save(QGraphicsScene &scene, const QString &path)
-{
-    QImage image(1280, 720, QImage::Format_ARGB32);
-    image.fill(QColor(0xff0b1120));
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    QRadialGradient glow(QPointF(640, 360), 900);
-    glow.setColorAt(0, QColor(0xff16213d));
-    glow.setColorAt(1, QColor(0xff0b1120));
-    p.fillRect(image.rect(), glow);
-    scene.render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(path);
-    qInfo("%s", qPrintable(path));
-}
-
 void stake(BetCellItem *cell, qint64 amount)
 {
     cell->showBet(amount > 0 ? QString::number(amount) : QString());
@@ -106,7 +89,7 @@ int main(int argc, char **argv)
     }
     rest(screen, Card16ResultDisplay::onEntry(5, {QStringLiteral("5")}, {1}));
     screen->highlight_mc->show();
-    save(scene, dir + QStringLiteral("/card16-betting.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/card16-betting.png"));
 
     // The rings turning, half way to AC.
     const Card16Spin spin = *Card16Spin::toCard(15, -22.5, -22.5);
@@ -127,7 +110,7 @@ int main(int argc, char **argv)
         cell->setEnabled(false);
     for (ChipItem *chip : screen->chips())
         chip->setEnabled(false);
-    save(scene, dir + QStringLiteral("/card16-spin.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/card16-spin.png"));
 
     // A won draw with a bonus: AC, times 2.
     screen->Bonus_Anim->stop();
@@ -149,7 +132,7 @@ int main(int argc, char **argv)
     screen->card16_win_popup->popUp();
     screen->wincoin->playShower();
     TimeSource::instance().advance(800);
-    save(scene, dir + QStringLiteral("/card16-win.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/card16-win.png"));
 
     // The same on a full-HD window: the stage scales the design up.
     scene.removeItem(screen);

@@ -2,6 +2,7 @@
 // the wheels mid-spin, the result, and the information page. For eyes, not for CTest:
 // doublech-play-screenshot [output directory]
 #include "support/DoubleChFixture.h"
+#include "support/SceneShot.h"
 
 #include "games/doubleCh/screen/DoubleChScreen.h"
 #include "games/doubleCh/ui/DoubleChCellItem.h"
@@ -13,23 +14,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QTest>
 
 namespace {
 
 void save(DoubleChFixture &f, const QString &path)
 {
-    QCoreApplication::processEvents();
-    QImage image(1280, 720, QImage::Format_ARGB32);
-    image.fill(QColor(0xff0b1120));
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    f.app().stage()->stageScene()->render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(path);
-    qInfo("%s", qPrintable(path));
+    saveSceneShot(*f.app().stage()->stageScene(), path);
 }
 
 } // namespace

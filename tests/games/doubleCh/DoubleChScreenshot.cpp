@@ -16,6 +16,7 @@
 #include "games/ui/CoinShowerItem.h"
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
+#include "support/SceneShot.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/TextItem.h"
@@ -24,26 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
-#include <QImage>
-#include <QPainter>
 
 namespace {
-void save(QGraphicsScene &scene, const QString &path)
-{
-    QImage image(1280, 720, QImage::Format_ARGB32);
-    image.fill(QColor(0xff0b1120));
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    QRadialGradient glow(QPointF(640, 360), 900);
-    glow.setColorAt(0, QColor(0xff16213d));
-    glow.setColorAt(1, QColor(0xff0b1120));
-    p.fillRect(image.rect(), glow);
-    scene.render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(path);
-    qInfo("%s", qPrintable(path));
-}
-
 void setTimer(DoubleChTimerBarItem *bar, int secondsLeft)
 {
     bar->gotoFrame(120 - secondsLeft);
@@ -103,7 +86,7 @@ int main(int argc, char **argv)
     screen->setInnerRotation(*DoubleChWheel::innerFinal(7));
     screen->doubleCenter->showResult(DoubleChTable::twoDigits(7), 1);
     screen->double_tooltip->showAt(QPointF(760, 330), QStringLiteral("45"), QStringLiteral("10"), QStringLiteral("900"));
-    save(scene, dir + QStringLiteral("/doublech-betting.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/doublech-betting.png"));
 
     // Mid-spin towards 45, betting closed.
     screen->double_tooltip->hide();
@@ -121,7 +104,7 @@ int main(int argc, char **argv)
     screen->setOuterRotation(spin.outerAngle());
     screen->setInnerRotation(spin.innerAngle());
     TimeSource::instance().advance(200);
-    save(scene, dir + QStringLiteral("/doublech-spin.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/doublech-spin.png"));
 
     // The wheels stop on 45 with a bonus of 2 and a win.
     while (!spin.isFinished())
@@ -146,6 +129,6 @@ int main(int argc, char **argv)
     screen->doublewin_popup->popUp();
     screen->coin_animation->playShower();
     TimeSource::instance().advance(900);
-    save(scene, dir + QStringLiteral("/doublech-win.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/doublech-win.png"));
     return 0;
 }

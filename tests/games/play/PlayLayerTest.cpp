@@ -25,7 +25,6 @@ public:
         d.game = GameId::SINGLE_CHANCE;
         d.schedule = [](TimePeriod) { return DrawSchedule::singleChance(); };
         d.infoPage = SingleChInfoPreset::config();
-        d.boardOnClose = BoardOnClose::EmptyWithRefund;
         d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id : ");
         d.purchase.belowMinimumText = QStringLiteral("Bet must be 1 or more !");
         d.purchase.refusals = PurchaseRules::Refusals::OnlyBalanceErrorKeeps;

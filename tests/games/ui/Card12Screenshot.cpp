@@ -20,28 +20,12 @@
 #include "ui/kit/TextItem.h"
 #include "utils/time/TimeSource.h"
 
+#include "support/SceneShot.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-
-namespace {
-void save(QGraphicsScene &scene, const QString &path)
-{
-    QImage image(1280, 720, QImage::Format_ARGB32);
-    image.fill(QColor(0xff0b1120));
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    QRadialGradient glow(QPointF(640, 360), 900);
-    glow.setColorAt(0, QColor(0xff16213d));
-    glow.setColorAt(1, QColor(0xff0b1120));
-    p.fillRect(image.rect(), glow);
-    scene.render(&p, QRectF(0, 0, 1280, 720), QRectF(0, 0, 1280, 720));
-    p.end();
-    image.save(path);
-    qInfo("%s", qPrintable(path));
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -97,7 +81,7 @@ int main(int argc, char **argv)
     // At rest on the last result (QH): segment under the pointer.
     screen->vessaOuterWheel->setWheelRotation(-31);
     screen->highlight_mc->show();
-    save(scene, dir + QStringLiteral("/card12-betting.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/card12-betting.png"));
 
     // A won draw with a bonus.
     screen->vessaTimer_txt->setSeconds(7);
@@ -119,7 +103,7 @@ int main(int argc, char **argv)
     screen->vessaWin_popUp->popUp();
     screen->coin_animation->playShower();
     TimeSource::instance().advance(800);
-    save(scene, dir + QStringLiteral("/card12-win.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/card12-win.png"));
 
     // The spin, half way.
     screen->vessaWin_popUp->dismiss();
@@ -145,7 +129,7 @@ int main(int argc, char **argv)
         chip->setEnabled(false);
     for (ButtonItem *b : screen->randomPicks())
         b->setEnabled(false);
-    save(scene, dir + QStringLiteral("/card12-spin.png"));
+    saveSceneShot(scene, dir + QStringLiteral("/card12-spin.png"));
 
     // The same on a full-HD window: the stage scales the design up, the wheel's cache must stay sharp.
     scene.removeItem(screen);

@@ -655,8 +655,16 @@ void ReplyParsingTest::singleChancePurchaseTicket()
     QVERIFY(purchase);
     QCOMPARE(purchase->playDetails.size(), 10);
     QCOMPARE(purchase->playDetails.at(9), Money::fromPoints(10));
-    QVERIFY(!PlayBetReply::fromJson(json(R"({"status":true,"unique_id":"S9","playdetails":[1,"x"]})"),
-                                    GameId::SINGLE_CHANCE));
+
+    // The list only prints the ticket: without a readable one the ticket is still accepted, with no stakes.
+    for (const char *text : {R"({"status":true,"unique_id":"S9","playdetails":[1,"x"]})",
+                             R"({"status":true,"unique_id":"S9","playdetails":{"a":1}})",
+                             R"({"status":true,"unique_id":"S9"})"}) {
+        purchase = PlayBetReply::fromJson(json(text), GameId::SINGLE_CHANCE);
+        QVERIFY2(purchase, text);
+        QCOMPARE(purchase->uniqueId, QStringLiteral("S9"));
+        QVERIFY(purchase->playDetails.isEmpty());
+    }
 }
 
 void ReplyParsingTest::claimOfEachGame()

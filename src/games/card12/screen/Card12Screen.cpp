@@ -60,7 +60,6 @@ GameDescription Card12Screen::description()
     d.schedule = [](TimePeriod) { return DrawSchedule::card12(); };
     d.infoPage = Card12InfoPreset::config();
     d.hidesExitBoxOnEntry = true;
-    d.boardOnClose = BoardOnClose::EmptyWithoutRefund;
     d.storesSound = true;
     d.placeChipsText = QStringLiteral("Place Your Chips");
     d.noMoreBetsText = QStringLiteral("No More Bets.");

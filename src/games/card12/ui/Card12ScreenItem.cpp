@@ -371,11 +371,7 @@ void Card12ScreenItem::showCardStake(int card, qint64 value)
 
 void Card12ScreenItem::showSelectedChip(int chip)
 {
-    const QList<ChipItem *> all = chips();
-    for (int i = 0; i < all.size(); ++i)
-        all[i]->setSelectedLook(i == chip);
-    if (chip >= 0 && chip < all.size())
-        vessaCoinGlow->placeOn(all[chip]);
+    vessaCoinGlow->showSelection(chips(), chip);
 }
 
 void Card12ScreenItem::hideResults()
@@ -477,24 +473,9 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     p->drawText(QRectF(90, 14, 184, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TWELVE CARDS"));
     paintDrawCaptions(p);
 
-    // Behind the wheel: a soft pool of light.
-    QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
-    pool.setColorAt(0, QColor(0xff243a6b));
-    pool.setColorAt(1, QColor::fromRgba(0x000b1120));
-    p->setPen(Qt::NoPen);
-    p->setBrush(pool);
-    p->drawEllipse(WheelCentre, WheelRadius * 1.45, WheelRadius * 1.45);
-
-    // The board's felt.
-    p->setPen(QPen(QColor(Theme::GoldDeep), 2));
-    QRadialGradient felt(BoardPanel.center(), BoardPanel.width() * 0.7);
-    felt.setColorAt(0, QColor(0xff1d5a45));
-    felt.setColorAt(1, QColor(0xff0b2a20));
-    p->setBrush(felt);
-    p->drawRoundedRect(BoardPanel, 18, 18);
-    p->setPen(QPen(QColor(242, 179, 61, 70), 1));
-    p->setBrush(Qt::NoBrush);
-    p->drawRoundedRect(BoardPanel.adjusted(6, 6, -6, -6), 13, 13);
+    // Behind the wheel a soft pool of light; the board's felt.
+    paintPool(p, WheelCentre, WheelRadius * 1.45);
+    paintFelt(p, BoardPanel);
     const QRectF corner(BoardLeft, HeaderTop, StreetWidth, HeaderHeight);
     p->setPen(QColor(242, 179, 61, 200));
     p->setFont(Theme::font(12, QFont::Black));
@@ -504,13 +485,11 @@ void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
     paintPanel(p, AmountPanel);
     paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
-    paintAmountRows(p, AmountPanel, 44, 46);
+    paintAmountRows(p, AmountPanel);
 
     // The tray.
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
-    p->drawRoundedRect(Tray, 16, 16);
-    paintCaption(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
+    paintTray(p, Tray);
+    paintLabel(p, QRectF(600, 606, 200, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(588, 612), QPointF(588, 704));
     p->drawLine(QPointF(808, 612), QPointF(808, 704));

@@ -47,7 +47,6 @@ GameDescription Card16Screen::description()
     d.infoPage = Card16InfoPreset::config();
     d.hidesExitBoxOnEntry = false;
     // Leaving gives back exactly the stakes not yet sent: the lobby shows the user's credit.
-    d.boardOnClose = BoardOnClose::EmptyWithoutRefund;
     d.storesSound = false;
     d.placeChipsText = PlaceChips;
     d.noMoreBetsText = NoMoreBets;

@@ -20,6 +20,7 @@
 #include "games/ui/WinPopupItem.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
@@ -130,11 +131,14 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
     setObjectName(QStringLiteral("CARD16_SCREEN"));
 
     // Top bar.
-    player_txt = text(QStringLiteral("player_txt"), QRectF(288, 30, 170, 26), 18, QColor(Theme::Text), this);
-    unique_id_txt = text(QStringLiteral("unique_id_txt"), QRectF(472, 30, 130, 26), 18, QColor(Theme::Text), this);
-    card16_DrawTime = text(QStringLiteral("card16_DrawTime"), QRectF(616, 30, 150, 26), 18, QColor(Theme::Text), this);
-    card16_btn_Close_small =
-        button(QStringLiteral("card16_btn_Close_small"), QRectF(880, 16, 124, 36), QStringLiteral("LOBBY"), this);
+    player_txt = Controls::text(QStringLiteral("player_txt"), QRectF(288, 30, 170, 26),
+                                {.size = 18, .color = QColor(Theme::Text)}, this);
+    unique_id_txt = Controls::text(QStringLiteral("unique_id_txt"), QRectF(472, 30, 130, 26),
+                                   {.size = 18, .color = QColor(Theme::Text)}, this);
+    card16_DrawTime = Controls::text(QStringLiteral("card16_DrawTime"), QRectF(616, 30, 150, 26),
+                                     {.size = 18, .color = QColor(Theme::Text)}, this);
+    card16_btn_Close_small = Controls::button(QStringLiteral("card16_btn_Close_small"), QRectF(880, 16, 124, 36),
+                                              QStringLiteral("LOBBY"), this);
     card16_btn_Close_small->setLabelFont(Theme::font(14, QFont::Black));
     card16_btn_Close_small->setFrame(2);
     card16_info_btn = iconButton(QStringLiteral("card16_info_btn"), QRectF(1074, 12, 44, 44), Glyph::Info, this);
@@ -235,8 +239,9 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
     bonusAnimWindow->setObjectName(QStringLiteral("bonus_window"));
     card16_bonusAnim->hide();
 
-    card16_info_txt = text(QStringLiteral("card16_info_txt"), QRectF(28, 556, 444, 36), 22, QColor(0xff7fe6f5), this,
-                           Qt::AlignCenter, QFont::Black);
+    card16_info_txt = Controls::text(
+        QStringLiteral("card16_info_txt"), QRectF(28, 556, 444, 36),
+        {.size = 22, .color = QColor(0xff7fe6f5), .align = Qt::AlignCenter, .weight = QFont::Black}, this);
     card16_info_txt->setShrinkToFit(true);
 
     // The board.
@@ -278,12 +283,18 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
     const qreal valueLeft = AmountPanel.left() + 100;
     const qreal valueWidth = AmountPanel.right() - 14 - valueLeft;
     const auto amountBox = [&](int i) { return QRectF(valueLeft, AmountPanel.top() + 8 + i * 40, valueWidth, 36); };
-    tovak_balance_txt = text(QStringLiteral("tovak_balance_txt"), amountBox(0), 22, QColor(Theme::Gold), this,
-                             Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    totalBet_txt = text(QStringLiteral("totalBet_txt"), amountBox(1), 22, QColor(Theme::Text), this,
-                        Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    win_txt = text(QStringLiteral("win_txt"), amountBox(2), 22, QColor(Theme::Text), this,
-                   Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+    tovak_balance_txt = Controls::text(
+        QStringLiteral("tovak_balance_txt"), amountBox(0),
+        {.size = 22, .color = QColor(Theme::Gold), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
+    totalBet_txt = Controls::text(
+        QStringLiteral("totalBet_txt"), amountBox(1),
+        {.size = 22, .color = QColor(Theme::Text), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
+    win_txt = Controls::text(
+        QStringLiteral("win_txt"), amountBox(2),
+        {.size = 22, .color = QColor(Theme::Text), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
     for (TextItem *amount : {tovak_balance_txt, totalBet_txt, win_txt})
         amount->setShrinkToFit(true);
 
@@ -334,22 +345,23 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
     card16_claim_txt = new TextEntryItem(claimBox, QStringLiteral("Ticket ID"), this);
     card16_claim_txt->setObjectName(QStringLiteral("card16_claim_txt"));
     card16_claim_btn =
-        button(QStringLiteral("card16_claim_btn"), QRectF(802, 616, 96, 42), QStringLiteral("CLAIM"), this);
+        Controls::button(QStringLiteral("card16_claim_btn"), QRectF(802, 616, 96, 42), QStringLiteral("CLAIM"), this);
     card16_claim_btn->setFrame(2);
     card16_autoclaim_enable_btn =
         toggle(QStringLiteral("card16_autoclaim_enable_btn"), QRectF(604, 666, 60, 40), QString(), this);
-    tovak16_autoclaim_enable_txt = text(QStringLiteral("tovak16_autoclaim_enable_txt"), QRectF(668, 666, 160, 40), 13,
-                                        QColor(Theme::TextMuted), this);
+    tovak16_autoclaim_enable_txt =
+        Controls::text(QStringLiteral("tovak16_autoclaim_enable_txt"), QRectF(668, 666, 160, 40),
+                       {.size = 13, .color = QColor(Theme::TextMuted)}, this);
     tovak16_autoclaim_enable_txt->setText(QStringLiteral("AUTO CLAIM"));
 
-    card16_double_btn =
-        button(QStringLiteral("card16_double_btn"), QRectF(916, 616, 110, 42), QStringLiteral("DOUBLE"), this);
+    card16_double_btn = Controls::button(QStringLiteral("card16_double_btn"), QRectF(916, 616, 110, 42),
+                                         QStringLiteral("DOUBLE"), this);
     card16_clear_btn =
-        button(QStringLiteral("card16_clear_btn"), QRectF(1034, 616, 110, 42), QStringLiteral("CLEAR"), this);
-    card16_previous_btn =
-        button(QStringLiteral("card16_previous_btn"), QRectF(1152, 616, 110, 42), QStringLiteral("REPEAT"), this);
-    card16_bet_btn =
-        button(QStringLiteral("card16_bet_btn"), QRectF(916, 666, 346, 40), QStringLiteral("BUY TICKET"), this);
+        Controls::button(QStringLiteral("card16_clear_btn"), QRectF(1034, 616, 110, 42), QStringLiteral("CLEAR"), this);
+    card16_previous_btn = Controls::button(QStringLiteral("card16_previous_btn"), QRectF(1152, 616, 110, 42),
+                                           QStringLiteral("REPEAT"), this);
+    card16_bet_btn = Controls::button(QStringLiteral("card16_bet_btn"), QRectF(916, 666, 346, 40),
+                                      QStringLiteral("BUY TICKET"), this);
     card16_bet_btn->setLabelFont(Theme::font(20, QFont::Black));
     card16_bet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
 
@@ -423,23 +435,14 @@ void Card16ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     paintDrawCaptions(p);
 
     // Behind the wheel: a cool pool of light.
-    QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
-    pool.setColorAt(0, QColor(0xff1c4a6e));
-    pool.setColorAt(1, QColor::fromRgba(0x000b1120));
-    p->setPen(Qt::NoPen);
-    p->setBrush(pool);
-    p->drawEllipse(WheelCentre, WheelRadius * 1.45, WheelRadius * 1.45);
+    paintPool(p, WheelCentre, WheelRadius * 1.45, QColor(0xff1c4a6e));
 
     // The board's felt, a deep blue.
-    p->setPen(QPen(QColor(0xff1f8ea3), 2));
-    QRadialGradient felt(BoardPanel.center(), BoardPanel.width() * 0.7);
-    felt.setColorAt(0, QColor(0xff17466b));
-    felt.setColorAt(1, QColor(0xff0a1f36));
-    p->setBrush(felt);
-    p->drawRoundedRect(BoardPanel, 18, 18);
-    p->setPen(QPen(QColor(42, 192, 216, 70), 1));
-    p->setBrush(Qt::NoBrush);
-    p->drawRoundedRect(BoardPanel.adjusted(6, 6, -6, -6), 13, 13);
+    paintFelt(p, BoardPanel,
+              {.border = QColor(0xff1f8ea3),
+               .centre = QColor(0xff17466b),
+               .edge = QColor(0xff0a1f36),
+               .innerLine = QColor(42, 192, 216, 70)});
     p->setPen(QColor(127, 230, 245, 210));
     p->setFont(Theme::font(11, QFont::Black));
     p->drawText(QRectF(RowCellLeft, HeaderTop, RowCellWidth, HeaderHeight), Qt::AlignCenter,
@@ -452,9 +455,7 @@ void Card16ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     paintAmountRows(p, AmountPanel, 36, 40);
 
     // The tray.
-    p->setPen(QPen(QColor(Theme::Line), 1.2));
-    p->setBrush(Theme::verticalGradient(Tray, QColor(0xff18233d), QColor(0xff0c1322)));
-    p->drawRoundedRect(Tray, 16, 16);
+    paintTray(p, Tray);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(590, 614), QPointF(590, 704));
     p->drawLine(QPointF(906, 614), QPointF(906, 704));

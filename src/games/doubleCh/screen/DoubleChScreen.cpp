@@ -66,7 +66,6 @@ GameDescription DoubleChScreen::description()
     d.sendsPeriod = true;
     d.infoPage = DoubleChInfoPreset::config();
     // Leaving gives back exactly the stakes the server never got (a board not yet bought); the rest is its own.
-    d.boardOnClose = BoardOnClose::EmptyWithoutRefund;
     d.placeChipsText = QStringLiteral("Place your bets.");
     d.noMoreBetsText = QStringLiteral("No more bets.");
     d.chipSelectCue = QStringLiteral("coin_clickSnd");

@@ -1,6 +1,7 @@
 #include "games/doubleCh/ui/DoubleChHistoryItem.h"
 
-#include "games/ui/ScreenPanels.h"
+#include "games/ui/ScreenParts.h"
+#include "ui/kit/Controls.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
@@ -14,11 +15,8 @@ constexpr qreal TitleHeight = 26;
 TextItem *makeText(const QString &name, const QRectF &box, qreal size, QColor color, Qt::Alignment align,
                    QGraphicsItem *parent)
 {
-    auto *text = new TextItem(box, parent);
-    text->setObjectName(name);
-    text->setFont(Theme::font(size, QFont::Black));
-    text->setColor(color);
-    text->setAlignment(align);
+    TextItem *text =
+        Controls::text(name, box, {.size = size, .color = color, .align = align, .weight = QFont::Black}, parent);
     text->setAcceptedMouseButtons(Qt::NoButton);
     return text;
 }
@@ -103,7 +101,7 @@ TextItem *DoubleChHistoryItem::numberText(int slot) const
 void DoubleChHistoryItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    ScreenPanels::paintPanel(p, m_box, QStringLiteral("LAST RESULTS"));
+    ScreenParts::paintPanel(p, m_box, QStringLiteral("LAST RESULTS"));
 
     for (int i = 0; i < m_slots.size(); ++i) {
         const Slot &s = m_slots[i];

@@ -12,7 +12,7 @@
 #include "games/ui/ChipItem.h"
 #include "games/ui/CoinShowerItem.h"
 #include "games/ui/LayerItem.h"
-#include "games/ui/ScreenPanels.h"
+#include "games/ui/ScreenParts.h"
 #include "games/ui/WheelItem.h"
 #include "games/ui/WheelRingItem.h"
 #include "games/ui/WinGlowItem.h"
@@ -59,83 +59,12 @@ constexpr QRectF Tray(12, 604, 1256, 110);
 qreal columnX(int column) { return GridLeft + column * (CellWidth + CellGap); }
 qreal rowY(int row) { return GridTop + row * (CellHeight + CellGap); }
 
-TextItem *makeText(const QString &name, const QRectF &box, qreal size, QColor color, QGraphicsItem *parent,
-                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int weight = QFont::Bold)
-{
-    return Controls::text(name, box, {size, color, align, weight}, parent);
-}
-
 ButtonItem *makeButton(const QString &name, const QRectF &box, const QString &label, QGraphicsItem *parent,
                        qreal fontSize = 17)
 {
     ButtonItem *button = Controls::button(name, box, label, parent, fontSize);
     // Every button of this board responds while betting is open and keeps one live look.
     button->setFrame(2);
-    return button;
-}
-
-enum class Glyph { Info, Music };
-
-// A round icon button: the info button keeps one look; the sound button's frame 2 is muted (struck through).
-ButtonItem *makeIconButton(const QString &name, const QRectF &box, Glyph glyph, QGraphicsItem *parent)
-{
-    auto *button = new ButtonItem(box, QString(), parent);
-    button->setObjectName(name);
-    button->setPainter([glyph](QPainter *p, const QRectF &r, int frame, bool hovered, bool down) {
-        const QRectF c = r.adjusted(2, 2, -2, -2);
-        QColor top(0xff2c3a5e);
-        if (hovered)
-            top = top.lighter(125);
-        if (down)
-            top = top.darker(115);
-        p->setPen(QPen(QColor(Theme::Gold), 1.6));
-        p->setBrush(Theme::verticalGradient(c, top, top.darker(140)));
-        p->drawEllipse(c);
-        const QPointF m = c.center();
-        const qreal s = c.width() * 0.62;
-        const QColor ink(Theme::Gold);
-        p->setPen(Qt::NoPen);
-        p->setBrush(ink);
-        if (glyph == Glyph::Info) {
-            p->drawEllipse(m + QPointF(0, -s * 0.32), s * 0.09, s * 0.09);
-            p->drawRoundedRect(QRectF(m.x() - s * 0.08, m.y() - s * 0.14, s * 0.16, s * 0.5), s * 0.05, s * 0.05);
-            return;
-        }
-        // A speaker with its sound waves, or struck through when muted.
-        QPolygonF speaker;
-        speaker << m + QPointF(-s * 0.42, -s * 0.14) << m + QPointF(-s * 0.2, -s * 0.14)
-                << m + QPointF(s * 0.06, -s * 0.38) << m + QPointF(s * 0.06, s * 0.38)
-                << m + QPointF(-s * 0.2, s * 0.14) << m + QPointF(-s * 0.42, s * 0.14);
-        p->drawPolygon(speaker);
-        p->setBrush(Qt::NoBrush);
-        if (frame == 2) {
-            p->setPen(QPen(QColor(Theme::Red), s * 0.1, Qt::SolidLine, Qt::RoundCap));
-            p->drawLine(m + QPointF(s * 0.18, -s * 0.2), m + QPointF(s * 0.5, s * 0.2));
-            p->drawLine(m + QPointF(s * 0.18, s * 0.2), m + QPointF(s * 0.5, -s * 0.2));
-        } else {
-            p->setPen(QPen(ink, s * 0.08, Qt::SolidLine, Qt::RoundCap));
-            p->drawArc(QRectF(m.x() - s * 0.1, m.y() - s * 0.26, s * 0.4, s * 0.52), -50 * 16, 100 * 16);
-            p->drawArc(QRectF(m.x() - s * 0.14, m.y() - s * 0.44, s * 0.68, s * 0.88), -50 * 16, 100 * 16);
-        }
-    });
-    return button;
-}
-
-// A switch: frame 1 off, frame 2 on. Its label is a text of its own beside it.
-ButtonItem *makeSwitch(const QString &name, const QRectF &box, QGraphicsItem *parent)
-{
-    auto *button = new ButtonItem(box, QString(), parent);
-    button->setObjectName(name);
-    button->setPainter([](QPainter *p, const QRectF &r, int frame, bool hovered, bool) {
-        const bool on = frame == 2;
-        const QRectF track(r.left() + 1, r.center().y() - 13, r.width() - 2, 26);
-        p->setPen(QPen(QColor(hovered ? Theme::Gold : Theme::Line), 1.2));
-        p->setBrush(QColor(on ? Theme::Green : 0xff2a3142));
-        p->drawRoundedRect(track, 13, 13);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0xfff5f7fb));
-        p->drawEllipse(QRectF(on ? track.right() - 23 : track.left() + 3, track.top() + 3, 20, 20));
-    });
     return button;
 }
 
@@ -191,23 +120,35 @@ DoubleChScreenItem::DoubleChScreenItem(QGraphicsItem *parent)
     setObjectName(QStringLiteral("DOUBLE_CHANCE_SCREEN"));
 
     // Top bar.
-    player_txt = makeText(QStringLiteral("player_txt"), QRectF(288, 30, 160, 26), 18, QColor(Theme::Text), this);
+    player_txt = Controls::text(QStringLiteral("player_txt"), QRectF(288, 30, 160, 26),
+                                {.size = 18, .color = QColor(Theme::Text)}, this);
     player_txt->setShrinkToFit(true);
-    unique_id_txt = makeText(QStringLiteral("unique_id_txt"), QRectF(462, 30, 118, 26), 18, QColor(Theme::Text), this);
-    double_drawText = makeText(QStringLiteral("double_drawText"), QRectF(594, 12, 120, 16), 11,
-                               QColor(Theme::TextMuted), this, Qt::AlignLeft | Qt::AlignVCenter, QFont::Black);
+    unique_id_txt = Controls::text(QStringLiteral("unique_id_txt"), QRectF(462, 30, 118, 26),
+                                   {.size = 18, .color = QColor(Theme::Text)}, this);
+    double_drawText = Controls::text(QStringLiteral("double_drawText"), QRectF(594, 12, 120, 16),
+                                     {.size = 11,
+                                      .color = QColor(Theme::TextMuted),
+                                      .align = Qt::AlignLeft | Qt::AlignVCenter,
+                                      .weight = QFont::Black},
+                                     this);
     double_drawText->setText(QStringLiteral("NEXT DRAW"));
-    double_drawTime = makeText(QStringLiteral("double_drawTime"), QRectF(594, 30, 120, 26), 18, QColor(Theme::Text), this);
-    double_autoclaim_enable_btn = makeSwitch(QStringLiteral("double_autoclaim_enable_btn"), QRectF(736, 20, 50, 32), this);
-    double_autoclaim_enable_txt = makeText(QStringLiteral("double_autoclaim_enable_txt"), QRectF(792, 20, 96, 32), 13,
-                                           QColor(Theme::Text), this);
+    double_drawTime = Controls::text(QStringLiteral("double_drawTime"), QRectF(594, 30, 120, 26),
+                                     {.size = 18, .color = QColor(Theme::Text)}, this);
+    double_autoclaim_enable_btn =
+        ScreenParts::toggle(QStringLiteral("double_autoclaim_enable_btn"), QRectF(736, 20, 50, 32), QString(), this,
+                            ScreenParts::SwitchTrack::FillBox);
+    double_autoclaim_enable_txt = Controls::text(QStringLiteral("double_autoclaim_enable_txt"), QRectF(792, 20, 96, 32),
+                                                 {.size = 13, .color = QColor(Theme::Text)}, this);
     double_autoclaim_enable_txt->setText(QStringLiteral("AUTO CLAIM"));
-    double_print_enable_btn = makeSwitch(QStringLiteral("double_print_enable_btn"), QRectF(896, 20, 50, 32), this);
-    double_print_enable_txt = makeText(QStringLiteral("double_print_enable_txt"), QRectF(952, 20, 64, 32), 13,
-                                       QColor(Theme::Text), this);
+    double_print_enable_btn = ScreenParts::toggle(QStringLiteral("double_print_enable_btn"), QRectF(896, 20, 50, 32),
+                                                  QString(), this, ScreenParts::SwitchTrack::FillBox);
+    double_print_enable_txt = Controls::text(QStringLiteral("double_print_enable_txt"), QRectF(952, 20, 64, 32),
+                                             {.size = 13, .color = QColor(Theme::Text)}, this);
     double_print_enable_txt->setText(QStringLiteral("PRINT"));
-    double_info_btn = makeIconButton(QStringLiteral("double_info_btn"), QRectF(1074, 12, 44, 44), Glyph::Info, this);
-    doubleZel_music_btn = makeIconButton(QStringLiteral("doubleZel_music_btn"), QRectF(1124, 12, 44, 44), Glyph::Music, this);
+    double_info_btn = ScreenParts::iconButton(QStringLiteral("double_info_btn"), QRectF(1074, 12, 44, 44),
+                                              ScreenParts::Glyph::Info, this, ScreenParts::IconFrames::AlwaysLive);
+    doubleZel_music_btn = ScreenParts::iconButton(QStringLiteral("doubleZel_music_btn"), QRectF(1124, 12, 44, 44),
+                                                  ScreenParts::Glyph::Speaker, this);
     Btn_Minimize = WindowButtons::makeMinimize(QStringLiteral("Btn_Minimize"), QPointF(1178, 14), this);
     double_closeGame = WindowButtons::makeClose(QStringLiteral("double_closeGame"), QPointF(1224, 14), this);
 
@@ -254,11 +195,13 @@ DoubleChScreenItem::DoubleChScreenItem(QGraphicsItem *parent)
     const qreal outerMid = (WheelRadius + outerInner) / 2;
     const qreal innerMid = (outerInner + hub) / 2;
     outerArrow = makeMarker(QStringLiteral("outerArrow"), QRectF(-25, -outerMid - 23, 50, 46), double_wheel);
-    wheel_1_txt = makeText(QStringLiteral("wheel_1_txt"), QRectF(-25, -outerMid - 23, 50, 46), 32, QColor(0xff2a1800),
-                           outerArrow, Qt::AlignCenter, QFont::Black);
+    wheel_1_txt = Controls::text(
+        QStringLiteral("wheel_1_txt"), QRectF(-25, -outerMid - 23, 50, 46),
+        {.size = 32, .color = QColor(0xff2a1800), .align = Qt::AlignCenter, .weight = QFont::Black}, outerArrow);
     innerArrow = makeMarker(QStringLiteral("innerArrow"), QRectF(-22, -innerMid - 21, 44, 42), double_wheel);
-    wheel_2_txt = makeText(QStringLiteral("wheel_2_txt"), QRectF(-22, -innerMid - 21, 44, 42), 28, QColor(0xff2a1800),
-                           innerArrow, Qt::AlignCenter, QFont::Black);
+    wheel_2_txt = Controls::text(
+        QStringLiteral("wheel_2_txt"), QRectF(-22, -innerMid - 21, 44, 42),
+        {.size = 28, .color = QColor(0xff2a1800), .align = Qt::AlignCenter, .weight = QFont::Black}, innerArrow);
     for (ClipItem *marker : {outerArrow, innerArrow}) {
         marker->setZValue(WheelItem::OverlayZ - 1);
         marker->hide();
@@ -273,8 +216,9 @@ DoubleChScreenItem::DoubleChScreenItem(QGraphicsItem *parent)
     Bonus_Anim->hide();
 
     // The wheel's captions, so a glance tells which ring gives which digit.
-    double_info_txt = makeText(QStringLiteral("double_info_txt"), QRectF(28, 552, 424, 34), 22, QColor(Theme::Gold),
-                               this, Qt::AlignCenter, QFont::Black);
+    double_info_txt = Controls::text(
+        QStringLiteral("double_info_txt"), QRectF(28, 552, 424, 34),
+        {.size = 22, .color = QColor(Theme::Gold), .align = Qt::AlignCenter, .weight = QFont::Black}, this);
     double_info_txt->setShrinkToFit(true);
 
     // The board.
@@ -315,12 +259,18 @@ DoubleChScreenItem::DoubleChScreenItem(QGraphicsItem *parent)
     timer_slide = new DoubleChTimerBarItem(QRectF(1020, 106, 242, 120), this);
     const qreal valueLeft = AmountPanel.left() + 100;
     const qreal valueWidth = AmountPanel.right() - 14 - valueLeft;
-    double_balance_txt = makeText(QStringLiteral("double_balance_txt"), QRectF(valueLeft, AmountPanel.top() + 10, valueWidth, 36),
-                                  23, QColor(Theme::Gold), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    double_total_bet_txt = makeText(QStringLiteral("double_total_bet_txt"), QRectF(valueLeft, AmountPanel.top() + 52, valueWidth, 36),
-                                    23, QColor(Theme::Text), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
-    double_total_win_txt = makeText(QStringLiteral("double_total_win_txt"), QRectF(valueLeft, AmountPanel.top() + 94, valueWidth, 36),
-                                    23, QColor(0xffffe08a), this, Qt::AlignRight | Qt::AlignVCenter, QFont::Black);
+    double_balance_txt = Controls::text(
+        QStringLiteral("double_balance_txt"), QRectF(valueLeft, AmountPanel.top() + 10, valueWidth, 36),
+        {.size = 23, .color = QColor(Theme::Gold), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
+    double_total_bet_txt = Controls::text(
+        QStringLiteral("double_total_bet_txt"), QRectF(valueLeft, AmountPanel.top() + 52, valueWidth, 36),
+        {.size = 23, .color = QColor(Theme::Text), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
+    double_total_win_txt = Controls::text(
+        QStringLiteral("double_total_win_txt"), QRectF(valueLeft, AmountPanel.top() + 94, valueWidth, 36),
+        {.size = 23, .color = QColor(0xffffe08a), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
+        this);
     for (TextItem *amount : {double_balance_txt, double_total_bet_txt, double_total_win_txt})
         amount->setShrinkToFit(true);
     wheel_number_history = new DoubleChHistoryItem(QRectF(1020, 382, 242, 216), this);
@@ -401,7 +351,7 @@ QRectF DoubleChScreenItem::boundingRect() const
 
 void DoubleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    using ScreenPanels::paintLabel;
+    using namespace ScreenParts;
     p->setRenderHint(QPainter::Antialiasing);
 
     // Top bar: the game's mark (two rings over each other) and the draw's particulars.
@@ -420,12 +370,8 @@ void DoubleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QW
         p->drawLine(QPointF(x, 16), QPointF(x, 54));
 
     // Behind the wheels: a soft pool of light, and the two rings' captions.
-    QRadialGradient pool(WheelCentre, WheelRadius * 1.45);
-    pool.setColorAt(0, QColor(0xff243a6b));
-    pool.setColorAt(1, QColor::fromRgba(0x000b1120));
+    paintPool(p, WheelCentre, WheelRadius * 1.45);
     p->setPen(Qt::NoPen);
-    p->setBrush(pool);
-    p->drawEllipse(WheelCentre, WheelRadius * 1.45, WheelRadius * 1.45);
     const QRectF tens(WheelCentre.x() - 214, WheelCentre.y() + WheelRadius - 8, 96, 24);
     const QRectF units(WheelCentre.x() + 118, WheelCentre.y() + WheelRadius - 8, 96, 24);
     p->setBrush(QColor(0xff1a7a4c));
@@ -436,15 +382,7 @@ void DoubleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QW
     paintLabel(p, units, QStringLiteral("INNER · UNITS"), Qt::AlignCenter, QColor(Theme::Text));
 
     // The board's felt.
-    p->setPen(QPen(QColor(Theme::GoldDeep), 2));
-    QRadialGradient felt(BoardPanel.center(), BoardPanel.width() * 0.7);
-    felt.setColorAt(0, QColor(0xff1d5a45));
-    felt.setColorAt(1, QColor(0xff0b2a20));
-    p->setBrush(felt);
-    p->drawRoundedRect(BoardPanel, 18, 18);
-    p->setPen(QPen(QColor(242, 179, 61, 70), 1));
-    p->setBrush(Qt::NoBrush);
-    p->drawRoundedRect(BoardPanel.adjusted(6, 6, -6, -6), 13, 13);
+    paintFelt(p, BoardPanel);
     // The corner: tens down, units across.
     const QRectF corner(HeaderLeft, ColumnHeaderTop, HeaderWidth, ColumnHeaderHeight);
     p->setPen(QPen(QColor(242, 179, 61, 160), 1));
@@ -471,13 +409,11 @@ void DoubleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QW
                Qt::AlignCenter, QColor(242, 179, 61, 200));
 
     // Right column.
-    ScreenPanels::paintPanel(p, AmountPanel);
-    ScreenPanels::paintAmountRows(p, AmountPanel, {QStringLiteral("BALANCE"), QStringLiteral("TOTAL BET"),
-                                                   QStringLiteral("WIN")},
-                                  42, 40);
+    paintPanel(p, AmountPanel);
+    paintAmountRows(p, AmountPanel, 40, 42);
 
     // The tray.
-    ScreenPanels::paintTray(p, Tray);
+    paintTray(p, Tray);
     paintLabel(p, QRectF(614, 609, 204, 16), QStringLiteral("RANDOM PICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(604, 614), QPointF(604, 704));

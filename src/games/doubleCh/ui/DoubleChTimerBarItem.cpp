@@ -2,8 +2,8 @@
 
 #include "games/doubleCh/DoubleChCountdownBar.h"
 #include "games/ui/LayerItem.h"
+#include "games/ui/ScreenParts.h"
 #include "ui/kit/ClipItem.h"
-#include "games/ui/ScreenPanels.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
@@ -92,7 +92,7 @@ bool DoubleChTimerBarItem::isLayerVisible(Layer which) const
 void DoubleChTimerBarItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    ScreenPanels::paintPanel(p, m_box, QStringLiteral("NEXT DRAW IN"));
+    ScreenParts::paintPanel(p, m_box, QStringLiteral("NEXT DRAW IN"));
     // The empty track under the fill.
     p->setPen(QPen(QColor(0xff2a3656), 1));
     p->setBrush(QColor(0xff070c18));

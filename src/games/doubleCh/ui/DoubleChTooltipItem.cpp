@@ -1,5 +1,6 @@
 #include "games/doubleCh/ui/DoubleChTooltipItem.h"
 
+#include "ui/kit/Controls.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
@@ -10,13 +11,13 @@ constexpr QRectF Box(0, 0, 150, 78);
 
 TextItem *makeValue(const QString &name, qreal top, QColor color, QGraphicsItem *parent)
 {
-    auto *text = new TextItem(QRectF(58, top, 84, 22), parent);
-    text->setObjectName(name);
-    text->setFont(Theme::font(16, QFont::Black));
-    text->setColor(color);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    text->setShrinkToFit(true);
-    return text;
+    return Controls::text(name, QRectF(58, top, 84, 22),
+                          {.size = 16,
+                           .color = color,
+                           .align = Qt::AlignRight | Qt::AlignVCenter,
+                           .weight = QFont::Black,
+                           .shrinkToFit = true},
+                          parent);
 }
 } // namespace
 
