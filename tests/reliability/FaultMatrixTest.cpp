@@ -13,6 +13,7 @@
 #include "games/play/TicketDesk.h"
 #include "support/Card16Fixture.h"
 #include "support/DoubleChFixture.h"
+#include "support/SingleChFixture.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
@@ -192,6 +193,15 @@ QList<GameCase> gameCases()
          40,
          // Any draw result that is neither "wait" nor true closes the double chance game.
          {{QStringLiteral("drawbet"), Fault::StatusType, closed}}},
+        {"singleCh", Screen::SINGLE_CHANCE_SCREEN, [] { return std::make_unique<SingleChFixture>(Reliability::Setup); },
+         [](GameFixture &f) { return static_cast<SingleChFixture &>(f).info(); },
+         {QStringLiteral("singlezelnextdraw"), QStringLiteral("singlezelwinposition"),
+          QStringLiteral("singlezelhistory"),
+          {{QStringLiteral("singlezel_history_time"), time}, {QStringLiteral("singlezelbonus_history"), 1}},
+          QStringLiteral("next_draw"), QStringLiteral("singlezelhistory"),
+          {{QStringLiteral("singlezelhistory_time"), time}, {QStringLiteral("singlezelhistory_bonus"), 1}}},
+         // Its only time fix comes with 25 s left.
+         95, {}},
     };
 }
 
