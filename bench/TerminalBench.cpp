@@ -16,9 +16,10 @@
 //   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms),
 //            and from a history reply of 50 rows to the end of the frame that shows them (goal: < 20 ms), the
 //            latter beside a plain window painting as many rows of plain text.
-// A whole run takes about ten minutes: it waits for the draw clock (the information page opens only while
-// betting is open, idle needs 30 quiet seconds, the spin comes once a draw, and each kind of draw takes one
-// more). BENCH_ONE_DRAW=1 skips the three extra draws, BENCH_ONE_MEMORY=1 the five memory processes.
+// A game takes about ten minutes, the four about forty: it waits for the draw clock (the information page opens
+// only while betting is open, idle needs 73 quiet seconds, the spin comes once a draw, and each kind of draw
+// takes one more). BENCH_ONE_DRAW=1 skips the three extra draws (about four minutes a game), BENCH_ONE_MEMORY=1
+// the five memory processes; BENCH_GAMES picks games, so that they can run side by side on Xvfbs of their own.
 #include "BenchStats.h"
 
 #include "app/TerminalGames.h"
