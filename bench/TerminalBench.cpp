@@ -1,12 +1,14 @@
 // The terminal in use, against a stand-in game server on loopback, in real time, under X (bench/run starts an
-// Xvfb at 1280 x 720). In one run it measures:
-//   memory   peak resident memory after signing in, entering the twelve-card game, opening every tab of its
+// Xvfb at 1280 x 720). Each of the four game screens (the table `Games`; BENCH_GAMES=card16,singleCh picks
+// some) is measured in turn, in one run:
+//   memory   peak resident memory after signing in, entering every game, opening every tab of each one's
 //            information page and returning to the lobby, against a minimal Qt window's (goal: at most the
-//            floor + 40 MiB): the median of five fresh processes with sound on (--memory-only), and this one's;
-//   idle     CPU time over 30 s on the twelve-card screen as the user sees it, countdown running, the chip's
-//            glow and the message strip moving, the terminal's own and the X server's (goal: together at most
-//            1 % of one core), with the stage's repaints grouped by the region they covered; then the same with
-//            those two loops held still;
+//            floor + 40 MiB): the median of five fresh processes with sound on (--memory-only), and this one's
+//            (BENCH_MEMORY_ONLY=1 measures this and nothing else);
+//   idle     CPU time over 30 s on the game's screen as the user sees it, countdown running, every loop of the
+//            screen moving, the terminal's own and the X server's (goal: together at most 1 % of one core),
+//            with the stage's repaints grouped by the region they covered; then the same with every timer of
+//            the screen's items held still (the floor: the countdown alone);
 //   spin     intervals between presented frames during the wheel spin and the result display (goal: median
 //            within 5 % of the frame period, p99 under 1.25 x, no frame skipped);
 //   draws    CPU from the wheel's start to betting open again, for a draw without a win, a win and a bonus win
@@ -14,24 +16,24 @@
 //   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms),
 //            and from a history reply of 50 rows to the end of the frame that shows them (goal: < 20 ms), the
 //            latter beside a plain window painting as many rows of plain text.
-// A whole run takes about ten minutes: it waits for the draw clock (the information page opens only while
-// betting is open, idle needs 30 quiet seconds, the spin comes once a draw, and each kind of draw takes one
-// more). BENCH_ONE_DRAW=1 skips the three extra draws, BENCH_ONE_MEMORY=1 the five memory processes.
+// A game takes about ten minutes, the four about forty: it waits for the draw clock (the information page opens
+// only while betting is open, idle needs 73 quiet seconds, the spin comes once a draw, and each kind of draw
+// takes one more). BENCH_ONE_DRAW=1 skips the three extra draws (about four minutes a game), BENCH_ONE_MEMORY=1
+// the five memory processes; BENCH_GAMES picks games, so that they can run side by side on Xvfbs of their own.
 #include "BenchStats.h"
 
 #include "app/TerminalGames.h"
 #include "games/core/DrawResult.h"
-#include "games/card12/screen/Card12Screen.h"
+#include "games/play/GameScreen.h"
 #include "games/info/HistoryPanel.h"
 #include "games/info/InfoPage.h"
-#include "games/ui/ChipGlowItem.h"
 #include "games/ui/WheelItem.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
+#include "terminal/server/GameId.h"
 #include "terminal/server/PlayBetRequest.h"
 #include "terminal/server/ServerClient.h"
-#include "ui/kit/MessageStripItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/Theme.h"
@@ -48,6 +50,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -115,6 +118,82 @@ void screenshot(const char *name)
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     if (import.state() != QProcess::NotRunning)
         loop.exec();
+}
+
+// The games measured, in the lobby's order: the screen, its lobby button's routine and its name in the output.
+struct BenchGame
+{
+    const char *key; // for BENCH_GAMES
+    const char *name;
+    Screen screen;
+    void (TerminalApp::*enter)();
+};
+
+const BenchGame Games[] = {
+    {"card12", "twelve-card", Screen::CARD12_SCREEN, &TerminalApp::jokerGame_Print_SelectionfN},
+    {"card16", "sixteen-card", Screen::CARD16_SCREEN, &TerminalApp::SixteenCard_Print_SelectionfN},
+    {"doubleCh", "double chance", Screen::DOUBLE_CHANCE_SCREEN, &TerminalApp::DoubleCh_Print_SelectionfN},
+    {"singleCh", "single chance", Screen::SINGLE_CHANCE_SCREEN, &TerminalApp::SingleChance_Print_SelectionfN},
+};
+
+// The terminal's games, made once in main().
+TerminalGames *terminalGames = nullptr;
+
+GameScreen *gameScreen(const BenchGame &game)
+{
+    return terminalGames ? dynamic_cast<GameScreen *>(terminalGames->game(game.screen)) : nullptr;
+}
+
+bool selected(const BenchGame &game)
+{
+    const QString only = qEnvironmentVariable("BENCH_GAMES");
+    return only.isEmpty() || only.split(QLatin1Char(',')).contains(QLatin1String(game.key));
+}
+
+// Every running timer of the screen's items stops (the loops that move by design), to be started again after:
+// what is left is the countdown.
+QList<Timer *> holdLoops(Stage *stage)
+{
+    QList<Timer *> held;
+    for (QGraphicsItem *item : stage->scene()->items()) {
+        if (QGraphicsObject *object = item->toGraphicsObject()) {
+            for (Timer *timer : object->findChildren<Timer *>(Qt::FindDirectChildrenOnly)) {
+                if (timer->isActive()) {
+                    timer->stop();
+                    held << timer;
+                }
+            }
+        }
+    }
+    return held;
+}
+
+void resumeLoops(const QList<Timer *> &held)
+{
+    for (Timer *timer : held)
+        timer->start();
+}
+
+// The angle of every wheel on the screen (one ring, two rings, two wheels, the digit wheel) as one number that
+// changes whenever any of them turns.
+std::function<double()> wheelAngles(Stage *stage)
+{
+    QList<QPointer<WheelItem>> wheels;
+    for (QGraphicsItem *item : stage->scene()->items()) {
+        if (auto *wheel = dynamic_cast<WheelItem *>(item->toGraphicsObject()))
+            wheels << wheel;
+    }
+    return [wheels] {
+        // Weights apart enough that two rings turning at once never cancel out in practice.
+        double angle = 0;
+        double weight = 1;
+        for (const QPointer<WheelItem> &wheel : wheels) {
+            if (wheel)
+                angle += weight * wheel->wheelRotation() + weight * 0.7071 * wheel->innerRotation();
+            weight += 1.3;
+        }
+        return angle;
+    };
 }
 
 struct Paint
@@ -330,10 +409,10 @@ bool signIn(TerminalApp &terminal)
     return waitFor([&] { return terminal.currentScreen() == Screen::LOBBY_SCREEN; }, 10000);
 }
 
-bool enterCard12(TerminalApp &terminal)
+bool enterGame(TerminalApp &terminal, const BenchGame &game)
 {
-    terminal.jokerGame_Print_SelectionfN();
-    return waitFor([&] { return terminal.currentScreen() == Screen::CARD12_SCREEN; }, 10000);
+    (terminal.*game.enter)();
+    return waitFor([&] { return terminal.currentScreen() == game.screen; }, 10000);
 }
 
 // The stand-in server's control token, printed at its start.
@@ -352,7 +431,7 @@ bool postControl(quint16 port, const QByteArray &command, const QByteArray &json
     return ok;
 }
 
-// Waits for the twelve-card countdown to be in betting with at least `seconds` of it ahead (the information page
+// Waits for the game's countdown to be in betting with at least `seconds` of it ahead (the information page
 // opens only while betting is open).
 bool waitForBetting(DrawCycle &cycle, int seconds)
 {
@@ -360,21 +439,29 @@ bool waitForBetting(DrawCycle &cycle, int seconds)
                    140000, 100);
 }
 
-// Buys `count` one-point tickets on the current twelve-card draw through the terminal's own server client, so
-// that the history has a full first page. The screen's board is left alone: these are the server's tickets.
-bool seedTickets(TerminalApp &terminal, int count)
+// Buys `count` one-point tickets on the game's current draw through the terminal's own server client, each on
+// the next result in turn, so that the history has a full first page. The screen's board is left alone: these
+// are the server's tickets.
+bool seedTickets(TerminalApp &terminal, GameId game, int count)
 {
+    const int results = resultCount(game);
     int done = 0;
     int accepted = 0;
     for (int i = 0; i < count; ++i) {
         PlayBetRequest request;
         request.uid = terminal.uid;
-        request.game = GameId::CARD12;
-        for (int card = 0; card < 12; ++card)
-            request.stakes << Money::fromPoints(card == i % 12 ? 1 : 0);
+        request.game = game;
+        QList<Money> &stakes = game == GameId::DOUBLE_CHANCE ? request.doubles : request.stakes;
+        for (int result = 0; result < results; ++result)
+            stakes << Money::fromPoints(result == i % results ? 1 : 0);
+        if (game == GameId::DOUBLE_CHANCE) {
+            request.andar.fill(Money::fromPoints(0), 10);
+            request.bahar.fill(Money::fromPoints(0), 10);
+        }
         request.totalBet = Money::fromPoints(1);
         request.currentBalance = terminal.balancePoints - Money::fromPoints(i + 1);
-        request.advanceDraw = terminal.nextDrawTime;
+        if (game == GameId::CARD12)
+            request.advanceDraw = terminal.nextDrawTime;
         terminal.server().playBet(request, 0, &terminal, [&](const ServerResult<PlayBetReply> &result) {
             ++done;
             accepted += result.isReply() && result.reply->status == ReplyStatus::True ? 1 : 0;
@@ -386,14 +473,15 @@ bool seedTickets(TerminalApp &terminal, int count)
 
 // CPU of one draw's end as the user sees it, from the wheel's start to betting open again (spin, result display,
 // win and bonus celebrations), on a draw whose result the stand-in server is told: with `buy`, one ticket on
-// every card first, so the draw is a win; `bonus` is the draw's multiplier (above 1 plays the bonus's shower).
-void measureDrawKind(TerminalApp &terminal, DrawCycle &cycle, quint16 port, bool buy, int bonus)
+// every result first, so the draw is a win; `bonus` is the draw's multiplier (above 1 plays the bonus's shower).
+void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint16 port, bool buy, int bonus)
 {
     if (!waitForBetting(cycle, 25))
         return;
     if (buy)
-        seedTickets(terminal, 12);
-    postControl(port, "result", QStringLiteral(R"({"game":"14","result":3,"bonus":%1})").arg(bonus).toUtf8());
+        seedTickets(terminal, game, resultCount(game));
+    postControl(port, "result",
+                QStringLiteral(R"({"game":"%1","result":3,"bonus":%2})").arg(gameIdCode(game)).arg(bonus).toUtf8());
     qint64 cpu0 = 0;
     qint64 start = 0;
     qint64 end = 0;
@@ -422,19 +510,19 @@ void measureDrawKind(TerminalApp &terminal, DrawCycle &cycle, quint16 port, bool
 
 // Opens the information page with the info button and shows each of its tabs in turn, letting each one's
 // request come back and its frame be painted, then closes the page.
-bool viewEveryInfoTab(Card12Screen &card12)
+bool viewEveryInfoTab(GameScreen &game)
 {
-    InfoPage *page = card12.infoPage();
-    if (!page)
+    InfoPage *page = game.infoPage();
+    if (!page || !game.board().isBettingOpen())
         return false;
-    card12.vessaInfoBtn_fn();
+    page->open();
     if (!page->isVisible())
         return false;
     for (InfoTab tab : {InfoTab::Result, InfoTab::GameHistory, InfoTab::Unclaimed, InfoTab::Report, InfoTab::Rules}) {
         page->showTab(tab);
         waitFor([&] { return !page->isLoading(); }, 5000, 5);
         idleFor(600); // the report's reply does not show the loading sign; it is back well within this
-        screenshot(qPrintable(QStringLiteral("info-tab-%1").arg(int(tab))));
+        screenshot(qPrintable(QStringLiteral("%1-info-tab-%2").arg(gameIdCode(game.gameId())).arg(int(tab))));
     }
     page->closePage();
     return true;
@@ -486,9 +574,9 @@ double plainRowsFloorMs()
     return BenchStats::median(ms);
 }
 
-void measureHistoryReply(Card12Screen &card12, Probe &probe)
+void measureHistoryReply(GameScreen &game, Probe &probe)
 {
-    InfoPage *page = card12.infoPage();
+    InfoPage *page = game.infoPage();
     if (!page) {
         std::printf("reply to screen, %d history rows: the information page did not open\n", HistoryPageRows);
         return;
@@ -500,7 +588,9 @@ void measureHistoryReply(Card12Screen &card12, Probe &probe)
     });
     probe.historyRows = [history] { return history->rows().size(); };
     QList<double> totalMs, handlingMs, waitMs, paintMs;
-    card12.vessaInfoBtn_fn();
+    // Some games open their page on another tab (the sixteen-card game on the unclaimed tickets).
+    if (game.board().isBettingOpen() && page->open())
+        page->showTab(InfoTab::GameHistory);
     waitFor([&] { return !page->isLoading(); }, 5000, 5);
     idleFor(300);
     for (int i = 0; i < HistorySamples && page->isVisible(); ++i) {
@@ -523,8 +613,11 @@ void measureHistoryReply(Card12Screen &card12, Probe &probe)
                 arrivalNs = at;
         }
         const Paint *frame = shown();
-        if (!arrivalNs || frame->historyRows != HistoryPageRows)
+        if (!arrivalNs || frame->historyRows != HistoryPageRows) {
+            std::printf("reply to screen, history: the frame showed %lld rows%s\n",
+                        static_cast<long long>(frame->historyRows), arrivalNs ? "" : ", no reply was seen");
             break;
+        }
         totalMs << (frame->endNs - arrivalNs) / 1e6;
         handlingMs << (deliveredNs - arrivalNs) / 1e6;
         waitMs << (frame->startNs - deliveredNs) / 1e6;
@@ -552,152 +645,72 @@ void measureHistoryReply(Card12Screen &card12, Probe &probe)
     std::fflush(stdout);
 }
 
-} // namespace
-
-constexpr int MemoryStarts = 5;
-const char *const MemoryOnly = "--memory-only";
-
-// The memory sequence in MemoryStarts fresh processes, one after the other, with sound on as a user has it:
-// one process's heap settles on one of a few levels, so a single sample can fall on any of them.
-void measureMemoryOverStarts(const QString &self)
+// The memory sequence: every game entered in turn, a full history page of tickets bought in it, every tab of its
+// information page shown, the game closed; then the lobby for a second. `all` false keeps to the games of
+// BENCH_GAMES (this process's own sample only; the memory figure's processes visit every game).
+bool visitEveryGame(TerminalApp &terminal, Stage *stage, bool all)
 {
-    QList<double> mib;
-    for (int i = 0; i < MemoryStarts; ++i) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("TRELWICK_AUDIO"));
-        child.setProcessEnvironment(env);
-        child.setStandardErrorFile(QProcess::nullDevice());
-        child.start(self, {QString::fromLatin1(MemoryOnly)});
-        child.waitForFinished(180000);
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            if (line.startsWith("memory-difference-kib "))
-                mib << line.mid(22).toDouble() / MiB;
+    for (const BenchGame &game : Games) {
+        if (!all && !selected(game))
+            continue;
+        GameScreen *screen = gameScreen(game);
+        if (!screen || !enterGame(terminal, game) || !waitForBetting(screen->cycle(), 20)) {
+            std::fprintf(stderr, "could not enter the %s game\n", game.name);
+            return false;
         }
+        if (!seedTickets(terminal, screen->gameId(), SeededTickets))
+            std::fprintf(stderr, "not every ticket of the %s history was bought\n", game.name);
+        if (qEnvironmentVariableIsSet("BENCH_SCREENSHOTS")) {
+            // The loops held on their step, so that two runs show the same pixels there.
+            idleFor(1500);
+            const QList<Timer *> held = holdLoops(stage);
+            screenshot(game.key);
+            resumeLoops(held);
+        }
+        if (!viewEveryInfoTab(*screen)) {
+            std::fprintf(stderr, "the %s information page did not open\n", game.name);
+            return false;
+        }
+        idleFor(1000);
+        screen->close();
+        idleFor(1000);
     }
-    if (mib.isEmpty()) {
-        std::printf("memory over %d starts: no start reported its memory\n", MemoryStarts);
-        return;
-    }
-    QStringList each;
-    for (double m : mib)
-        each << QString::number(m, 'f', 1);
-    std::printf("memory over %lld starts (sound on): peak RSS after every information tab less the empty Qt "
-                "window's, median %.1f MiB (goal <= 40 MiB) [each: %s]\n",
-                static_cast<long long>(mib.size()), BenchStats::median(mib), qPrintable(each.join(u", ")));
-    std::fflush(stdout);
+    return true;
 }
 
-int main(int argc, char *argv[])
+// One game's screen: the history reply, idle as it stands and held still, the spin and its result reply, and
+// (unless BENCH_ONE_DRAW) the draw's end by kind.
+bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Probe &probe, quint16 port)
 {
-    const bool memoryOnly = argc > 1 && qstrcmp(argv[1], MemoryOnly) == 0;
-    QTemporaryDir config;
-    qputenv("TRELWICK_CONFIG_DIR", config.path().toLocal8Bit());
-    if (!memoryOnly)
-        qputenv("TRELWICK_AUDIO", "off");
-    qputenv("TRELWICK_TIME_SPEED", "1");
-    QApplication app(argc, argv);
-    if (!memoryOnly && !qEnvironmentVariableIsSet("BENCH_ONE_MEMORY"))
-        measureMemoryOverStarts(QCoreApplication::applicationFilePath());
-    QApplication::setQuitOnLastWindowClosed(false);
-    // As the terminal's main() does; BENCH_POOL_THREADS=n measures another size of Qt's painting thread pool.
-    QThreadPool::globalInstance()->setMaxThreadCount(
-        qEnvironmentVariableIsSet("BENCH_POOL_THREADS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_POOL_THREADS")) : 1);
-
-    QProcess server;
-    server.setProcessChannelMode(QProcess::SeparateChannels);
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(QStringLiteral(GAMESERVER_PROGRAM),
-                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--control")});
-    quint16 port = 0;
-    while ((port == 0 || controlToken.isEmpty()) && (server.canReadLine() || server.waitForReadyRead(10000))) {
-        const QByteArray line = server.readLine().trimmed();
-        if (line.startsWith("listening on "))
-            port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
-        if (line.startsWith("control token "))
-            controlToken = line.mid(int(sizeof "control token ") - 1);
-    }
-    if (port == 0 || controlToken.isEmpty()) {
-        std::fprintf(stderr, "the stand-in server did not start\n");
-        return 1;
-    }
-
-    TerminalApp terminal(TerminalConfig::resolve(
-        {QStringLiteral("TerminalBench"), QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(port)}));
-    TerminalGames games(terminal);
-    Card12Screen &card12 = games.card12();
-    terminal.start();
-    Stage *stage = terminal.stage();
-    stage->show();
-    Probe probe(stage->viewport(), terminal.server().findChild<QNetworkAccessManager *>());
-    auto finish = [&](int code) {
-        server.kill();
-        server.waitForFinished();
-        return code;
-    };
-
-    // --- Memory: sign in, enter, every information tab, back to the lobby --------------------------------------
-    if (!signIn(terminal) || !enterCard12(terminal)) {
-        std::fprintf(stderr, "could not sign in and enter the twelve-card game\n");
-        return finish(1);
-    }
-    DrawCycle &cycle = card12.cycle();
-    if (!waitForBetting(cycle, 20)) {
-        std::fprintf(stderr, "betting did not open\n");
-        return finish(1);
-    }
-    if (!seedTickets(terminal, SeededTickets))
-        std::fprintf(stderr, "not every ticket of the history was bought\n");
-    if (qEnvironmentVariableIsSet("BENCH_SCREENSHOTS")) {
-        // The loops held on a fixed step, so that two runs show the same pixels there.
-        idleFor(1500);
-        card12.view()->vessaCoinGlow->stop();
-        card12.view()->vessaCoinGlow->gotoFrame(1);
-        card12.view()->card12_MsgBox->stop();
-        screenshot("card12");
-        card12.view()->vessaCoinGlow->play(24, true);
-        card12.view()->card12_MsgBox->start();
-    }
-    if (!viewEveryInfoTab(card12)) {
-        std::fprintf(stderr, "the information page did not open\n");
-        return finish(1);
-    }
-    idleFor(1000);
-    card12.close();
-    idleFor(1000);
-    const qint64 peakKiB = BenchStats::statusKiB("VmHWM");
-    const qint64 floorKiB = floorPeakRssKiB();
-    if (memoryOnly) {
-        std::printf("memory-difference-kib %lld\n", static_cast<long long>(peakKiB - floorKiB));
-        return finish(0);
-    }
-    std::printf("memory, this process (sound off): peak RSS after sign-in, twelve-card game, every information tab "
-                "(%d tickets in the history), lobby %.1f MiB; empty Qt window %.1f MiB; difference %.1f MiB\n",
-                SeededTickets, peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
+    GameScreen *found = gameScreen(game);
+    if (!found)
+        return false;
+    GameScreen &screen = *found;
+    DrawCycle &cycle = screen.cycle();
+    std::printf("== %s screen\n", game.name);
     std::fflush(stdout);
 
-    // --- History reply to screen, on the page opened again ------------------------------------------------------
-    if (!enterCard12(terminal) || !waitForBetting(cycle, 15)) {
-        std::fprintf(stderr, "could not enter the twelve-card game again\n");
-        return finish(1);
+    // --- History reply to screen, on the information page ------------------------------------------------------
+    if (!enterGame(terminal, game) || !waitForBetting(cycle, 15)) {
+        std::fprintf(stderr, "could not enter the %s game\n", game.name);
+        return false;
     }
-    measureHistoryReply(card12, probe);
+    measureHistoryReply(screen, probe);
 
-    // --- Idle: 30 quiet seconds of the countdown ----------------------------------------------------------------
+    // --- Idle: 30 quiet seconds of the countdown, twice ---------------------------------------------------------
     auto quietAhead = [&] {
         return cycle.phase() == DrawPhase::BETTING_OPEN && cycle.secondsLeft() >= 2 * IdleSeconds + 13;
     };
     if (!waitFor(quietAhead, 130000, 200)) {
         std::fprintf(stderr, "no quiet stretch of the countdown came\n");
-        return finish(1);
+        return false;
     }
     idleFor(1500); // let the entry's own animations settle
     measureIdle("as the screen stands", probe, stage);
-    // The same with the two looping animations held still (the selected chip's glow and the rolling message):
-    // what the countdown alone costs.
-    card12.view()->vessaCoinGlow->stop();
-    card12.view()->card12_MsgBox->stop();
-    measureIdle("glow and message strip held still", probe, stage);
+    // The same with every loop of the screen held still: what the countdown alone costs.
+    const QList<Timer *> held = holdLoops(stage);
+    measureIdle("every loop held still", probe, stage);
+    resumeLoops(held);
 
     // --- Spin and result display; the result reply lands while the countdown waits at zero --------------------
     qint64 spinStartNs = 0;
@@ -705,40 +718,49 @@ int main(int argc, char *argv[])
     qint64 reopenNs = 0;
     bool sawSpin = false;
     QString drawKind = QStringLiteral("unknown");
-    QObject::connect(&cycle, &DrawCycle::spinStarted, &app, [&](const DrawResult &result) {
+    // Both watch this game's draw only for as long as it is measured (they capture its locals).
+    const QMetaObject::Connection spinWatch = QObject::connect(&cycle, &DrawCycle::spinStarted, &cycle, [&](const DrawResult &result) {
         spinStartNs = BenchStats::monotonicNs();
         drawKind = result.hasBonus() ? (result.hasWin() ? QStringLiteral("bonus win") : QStringLiteral("bonus, no win"))
                                      : (result.hasWin() ? QStringLiteral("win") : QStringLiteral("no win"));
     });
-    QObject::connect(&cycle, &DrawCycle::phaseChanged, &app, [&](DrawPhase phase) {
+    const QMetaObject::Connection phaseWatch = QObject::connect(&cycle, &DrawCycle::phaseChanged, &cycle, [&](DrawPhase phase) {
         const qint64 now = BenchStats::monotonicNs();
         if (phase == DrawPhase::SPINNING)
             sawSpin = true;
         else if (phase == DrawPhase::RESULT_SHOWN && sawSpin && !shownNs) {
             shownNs = now;
-            QTimer::singleShot(1500, &app, [] { screenshot("result"); });
+            QTimer::singleShot(1500, &cycle, [game] { screenshot(qPrintable(QStringLiteral("%1-result").arg(QLatin1String(game.key)))); });
         } else if (phase == DrawPhase::BETTING_OPEN && shownNs && !reopenNs)
             reopenNs = now;
     });
     if (!waitFor([&] { return cycle.secondsLeft() <= 8 && cycle.secondsLeft() > 5; }, 130000, 100)) {
         std::fprintf(stderr, "the draw did not come\n");
-        return finish(1);
+        return false;
     }
     // The draw's result request is answered 7 s late, after the countdown has reached zero: its arrival then
     // starts the wheel at once, which is what the reply-to-screen figure times.
     postControl(port, "script", R"({"endpoint":"drawbet","replies":[{"delay":7000}]})");
     if (qEnvironmentVariableIsSet("BENCH_SCREENSHOTS"))
-        postControl(port, "result", R"({"game":"14","result":4,"bonus":2})");
+        postControl(port, "result",
+                    QStringLiteral(R"({"game":"%1","result":4,"bonus":2})").arg(gameIdCode(screen.gameId())).toUtf8());
     probe.paints.clear();
     probe.arrivals.clear();
-    WheelItem *wheel = card12.view()->vessaOuterWheel;
-    probe.wheelAngle = [wheel] { return wheel->wheelRotation(); };
+    probe.wheelAngle = wheelAngles(stage);
     const qint64 cpuSpin0 = BenchStats::cpuNs();
+    const auto unwatch = qScopeGuard([&] {
+        QObject::disconnect(spinWatch);
+        QObject::disconnect(phaseWatch);
+        probe.wheelAngle = {};
+    });
     if (!waitFor([&] { return reopenNs != 0; }, 60000, 100)) {
         std::fprintf(stderr, "the spin and its result display did not end\n");
-        return finish(1);
+        return false;
     }
     const qint64 cpuSpin = BenchStats::cpuNs() - cpuSpin0;
+    QObject::disconnect(spinWatch);
+    QObject::disconnect(phaseWatch);
+    probe.wheelAngle = {};
     std::printf("spin (display frame period %.2f ms; the wheel steps every 16 ms):\n", FramePeriodMs);
     printIntervals("wheel spin, every frame", intervalsMs(probe.paints, spinStartNs, shownNs));
     printIntervals("wheel spin, frames with a new wheel angle", intervalsMs(probe.paints, spinStartNs, shownNs, true));
@@ -796,13 +818,126 @@ int main(int argc, char *argv[])
     // --- The draw's end by kind: no win, win, bonus win (two more minutes each) -----------------------------------
     if (!qEnvironmentVariableIsSet("BENCH_ONE_DRAW")) {
         std::printf("draw's end by kind of draw:\n");
-        measureDrawKind(terminal, cycle, port, false, 1);
-        measureDrawKind(terminal, cycle, port, true, 1);
-        measureDrawKind(terminal, cycle, port, true, 2);
+        measureDrawKind(terminal, screen.gameId(), cycle, port, false, 1);
+        measureDrawKind(terminal, screen.gameId(), cycle, port, true, 1);
+        measureDrawKind(terminal, screen.gameId(), cycle, port, true, 2);
     }
 
-    card12.close();
+    screen.close();
     idleFor(500);
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+constexpr int MemoryStarts = 5;
+const char *const MemoryOnly = "--memory-only";
+
+// The memory sequence in MemoryStarts fresh processes, one after the other, with sound on as a user has it:
+// one process's heap settles on one of a few levels, so a single sample can fall on any of them.
+void measureMemoryOverStarts(const QString &self)
+{
+    QList<double> mib;
+    for (int i = 0; i < MemoryStarts; ++i) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TRELWICK_AUDIO"));
+        env.remove(QStringLiteral("BENCH_GAMES"));
+        child.setProcessEnvironment(env);
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(self, {QString::fromLatin1(MemoryOnly)});
+        child.waitForFinished(180000);
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("memory-difference-kib "))
+                mib << line.mid(22).toDouble() / MiB;
+        }
+    }
+    if (mib.isEmpty()) {
+        std::printf("memory over %d starts: no start reported its memory\n", MemoryStarts);
+        return;
+    }
+    QStringList each;
+    for (double m : mib)
+        each << QString::number(m, 'f', 1);
+    std::printf("memory over %lld starts (sound on): peak RSS after every information tab less the empty Qt "
+                "window's, median %.1f MiB (goal <= 40 MiB) [each: %s]\n",
+                static_cast<long long>(mib.size()), BenchStats::median(mib), qPrintable(each.join(u", ")));
+    std::fflush(stdout);
+}
+
+int main(int argc, char *argv[])
+{
+    const bool memoryOnly = argc > 1 && qstrcmp(argv[1], MemoryOnly) == 0;
+    QTemporaryDir config;
+    qputenv("TRELWICK_CONFIG_DIR", config.path().toLocal8Bit());
+    if (!memoryOnly)
+        qputenv("TRELWICK_AUDIO", "off");
+    qputenv("TRELWICK_TIME_SPEED", "1");
+    QApplication app(argc, argv);
+    if (!memoryOnly && !qEnvironmentVariableIsSet("BENCH_ONE_MEMORY"))
+        measureMemoryOverStarts(QCoreApplication::applicationFilePath());
+    if (!memoryOnly && qEnvironmentVariableIsSet("BENCH_MEMORY_ONLY"))
+        return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    // As the terminal's main() does; BENCH_POOL_THREADS=n measures another size of Qt's painting thread pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        qEnvironmentVariableIsSet("BENCH_POOL_THREADS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_POOL_THREADS")) : 1);
+
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start(QStringLiteral(GAMESERVER_PROGRAM),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--control")});
+    quint16 port = 0;
+    while ((port == 0 || controlToken.isEmpty()) && (server.canReadLine() || server.waitForReadyRead(10000))) {
+        const QByteArray line = server.readLine().trimmed();
+        if (line.startsWith("listening on "))
+            port = quint16(line.mid(line.lastIndexOf(':') + 1).toUInt());
+        if (line.startsWith("control token "))
+            controlToken = line.mid(int(sizeof "control token ") - 1);
+    }
+    if (port == 0 || controlToken.isEmpty()) {
+        std::fprintf(stderr, "the stand-in server did not start\n");
+        return 1;
+    }
+
+    TerminalApp terminal(TerminalConfig::resolve(
+        {QStringLiteral("TerminalBench"), QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(port)}));
+    TerminalGames games(terminal);
+    terminalGames = &games;
+    terminal.start();
+    Stage *stage = terminal.stage();
+    stage->show();
+    Probe probe(stage->viewport(), terminal.server().findChild<QNetworkAccessManager *>());
+    auto finish = [&](int code) {
+        server.kill();
+        server.waitForFinished();
+        return code;
+    };
+
+    // --- Memory: sign in, every game and its information tabs, back to the lobby -------------------------------
+    if (!signIn(terminal)) {
+        std::fprintf(stderr, "could not sign in\n");
+        return finish(1);
+    }
+    if (!visitEveryGame(terminal, stage, memoryOnly))
+        return finish(1);
+    const qint64 peakKiB = BenchStats::statusKiB("VmHWM");
+    const qint64 floorKiB = floorPeakRssKiB();
+    if (memoryOnly) {
+        std::printf("memory-difference-kib %lld\n", static_cast<long long>(peakKiB - floorKiB));
+        return finish(0);
+    }
+    std::printf("memory, this process (sound off): peak RSS after sign-in, %s and every information tab "
+                "(%d tickets in each history), lobby %.1f MiB; empty Qt window %.1f MiB; difference %.1f MiB\n",
+                qEnvironmentVariableIsEmpty("BENCH_GAMES") ? "every game" : "the games of BENCH_GAMES", SeededTickets, peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
+    std::fflush(stdout);
+
+    for (const BenchGame &game : Games) {
+        if (selected(game) && !measureGame(game, terminal, stage, probe, port))
+            return finish(1);
+    }
     std::printf("memory after the whole run: peak RSS %.1f MiB\n", BenchStats::statusKiB("VmHWM") / MiB);
     return finish(0);
 }

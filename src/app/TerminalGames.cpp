@@ -12,9 +12,22 @@ TerminalGames::TerminalGames(TerminalApp &terminal) : m_card12(terminal)
 
     m_singleCh = std::make_unique<SingleChScreen>(terminal);
 
-    for (GameModule *game : std::initializer_list<GameModule *>{&m_card12, m_card16.get(), m_doubleCh.get(),
-                                                                 m_singleCh.get()})
+    for (GameModule *game : all())
         terminal.registerGame(game);
 }
 
 TerminalGames::~TerminalGames() = default;
+
+GameModule *TerminalGames::game(Screen screen)
+{
+    for (GameModule *game : all()) {
+        if (game->screen() == screen)
+            return game;
+    }
+    return nullptr;
+}
+
+std::array<GameModule *, 4> TerminalGames::all()
+{
+    return {&m_card12, m_card16.get(), m_doubleCh.get(), m_singleCh.get()};
+}
