@@ -81,96 +81,90 @@ void Card16NothingLostTest::fiftyDraws()
     Card16Screen &game = rig.card16();
     TerminalApp &app = rig.app();
 
-    int shown = 0;
-    connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
-
     const auto infoText = [&game] { return game.view() ? game.view()->card16_info_txt->text() : QString(); };
-
-    int lastShown = 0;
-    for (int second = 0; shown < Draws && second < Draws * 130; ++second) {
-        rig.seconds(1);
-        if (app.currentScreen() == Screen::LOBBY_SCREEN) {
-            // Back from a visit to the lobby: the books there were the server's, stakes given back.
-            QCOMPARE(app.balancePoints,
-                     Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser))));
+    const auto lobbyBooksAreTheServers = [&] {
+        // Leaving gave back the stakes not yet sent: the lobby shows the server's credit.
+        QCOMPARE(app.balancePoints,
+                 Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser))));
+    };
+    Reliability::LoopExtras extras;
+    extras.backFromLobby = [&] {
+        lobbyBooksAreTheServers();
+        if (!QTest::currentTestFailed())
             QVERIFY(rig.enterGame(Screen::CARD16_SCREEN));
-        }
-        QCOMPARE(app.currentScreen(), Screen::CARD16_SCREEN);
-        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
-            checkBalance(rig, "a second of open betting");
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (shown != lastShown) {
-            lastShown = shown;
-            checkTickets(rig);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (!game.board().isBettingOpen() || game.cycle().isPurchasePending())
-            continue;
+    };
 
-        const int roll = int(random.bounded(100));
-        const char *action = nullptr;
-        if (roll < 22) {
-            action = "placing chips on cards";
-            game.card16_coin_select_fn(int(random.bounded(3)));
-            const int chips = 1 + int(random.bounded(3));
-            for (int i = 0; i < chips; ++i)
-                game.card16_bettingStarts(int(random.bounded(Card16Table::CardCount)));
-        } else if (roll < 30) {
-            action = "a chip on a row or a column";
-            game.card16_coin_select_fn(int(random.bounded(3)));
-            game.card16_row_column_fn(Card16Table::FirstSuitRow + int(random.bounded(Card16Table::GroupCount)));
-        } else if (roll < 34) {
-            action = "a take-back";
-            game.card16_remove_lastBet(int(random.bounded(Card16Table::CardCount + Card16Table::GroupCount)));
-        } else if (roll < 36) {
-            action = "Double";
-            game.card16_double_bet_clicked();
-        } else if (roll < 37) {
-            action = "Clear";
-            game.card16_clear_all_bet_clicked();
-        } else if (roll < 39) {
-            action = "Repeat";
-            game.card16_repeat_bet_clicked();
-        } else if (roll < 47) {
-            action = "a purchase";
-            game.card16_PurchaseTicket_fn();
-            QVERIFY(rig.waitIdle());
-            const QString info = infoText();
-            if (info.startsWith(Accepted))
-                m_accepted << info.mid(Accepted.size());
-        } else if (roll < 50 && !m_accepted.isEmpty()) {
-            action = "a cancel";
-            game.card16_cancel_ticket_fn(m_accepted.last());
-        } else if (roll < 54) {
-            action = "a claim";
-            game.card16_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
-        } else if (roll < 56) {
-            action = "a claim of all wins";
-            game.card16_claimAll_fn();
-        } else if (roll < 58) {
-            action = "the auto-claim toggle";
-            game.card16_claim_enable_fn();
-        } else if (roll < 59) {
-            action = "leaving for the lobby";
-            game.close_card16_game_fn();
-            QCOMPARE(app.currentScreen(), Screen::LOBBY_SCREEN);
-            QCOMPARE(app.balancePoints,
-                     Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser))));
-            continue;
-        }
-        if (!action)
-            continue;
-        QVERIFY(rig.waitIdle());
-        QCOMPARE(app.currentScreen(), Screen::CARD16_SCREEN);
-        if (game.board().isBettingOpen()) {
-            checkBalance(rig, action);
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
+    int shown = 0;
+    Reliability::playDraws(
+        rig, Draws, shown, [&](const char *after) { checkBalance(rig, after); }, [&] { checkTickets(rig); },
+        [&]() -> const char * {
+            const int roll = int(random.bounded(100));
+            if (roll < 22) {
+                game.card16_coin_select_fn(int(random.bounded(3)));
+                const int chips = 1 + int(random.bounded(3));
+                for (int i = 0; i < chips; ++i)
+                    game.card16_bettingStarts(int(random.bounded(Card16Table::CardCount)));
+                return "placing chips on cards";
+            }
+            if (roll < 30) {
+                game.card16_coin_select_fn(int(random.bounded(3)));
+                game.card16_row_column_fn(Card16Table::FirstSuitRow + int(random.bounded(Card16Table::GroupCount)));
+                return "a chip on a row or a column";
+            }
+            if (roll < 34) {
+                game.card16_remove_lastBet(int(random.bounded(Card16Table::CardCount + Card16Table::GroupCount)));
+                return "a take-back";
+            }
+            if (roll < 36) {
+                game.card16_double_bet_clicked();
+                return "Double";
+            }
+            if (roll < 37) {
+                game.card16_clear_all_bet_clicked();
+                return "Clear";
+            }
+            if (roll < 39) {
+                game.card16_repeat_bet_clicked();
+                return "Repeat";
+            }
+            if (roll < 47) {
+                game.card16_PurchaseTicket_fn();
+                // The reply is awaited again after the action; a purchase that gets none fails the run there.
+                rig.waitIdle();
+                const QString info = infoText();
+                if (info.startsWith(Accepted))
+                    m_accepted << info.mid(Accepted.size());
+                return "a purchase";
+            }
+            if (roll < 50 && !m_accepted.isEmpty()) {
+                game.card16_cancel_ticket_fn(m_accepted.last());
+                return "a cancel";
+            }
+            if (roll < 54) {
+                game.card16_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
+                return "a claim";
+            }
+            if (roll < 56) {
+                game.card16_claimAll_fn();
+                return "a claim of all wins";
+            }
+            if (roll < 58) {
+                game.card16_claim_enable_fn();
+                return "the auto-claim toggle";
+            }
+            if (roll < 59) {
+                game.close_card16_game_fn();
+                [&] {
+                    QCOMPARE(app.currentScreen(), Screen::LOBBY_SCREEN);
+                    lobbyBooksAreTheServers();
+                }();
+                return "leaving for the lobby";
+            }
+            return nullptr;
+        },
+        extras);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(shown, Draws);
     checkTickets(rig);
     QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought in fifty draws");

@@ -88,10 +88,7 @@ void DoubleChNothingLostTest::fiftyDraws()
     rig.alignDraw(110);
     QVERIFY(rig.enterGame(Screen::DOUBLE_CHANCE_SCREEN));
     DoubleChScreen &game = rig.doubleCh();
-    TerminalApp &app = rig.app();
 
-    int shown = 0;
-    connect(&game.cycle(), &DrawCycle::resultShown, this, [&shown] { ++shown; });
     const auto infoText = [&game] { return game.view() ? game.view()->double_info_txt->text() : QString(); };
     const auto noteAccepted = [&] {
         const QString info = infoText();
@@ -99,83 +96,74 @@ void DoubleChNothingLostTest::fiftyDraws()
         if (info.startsWith(Accepted) && !m_accepted.contains(info.mid(Accepted.size())))
             m_accepted << info.mid(Accepted.size());
     };
+    Reliability::LoopExtras extras;
+    // A purchase at the closing second announces its ticket too.
+    extras.eachSecond = noteAccepted;
+    extras.secondsPerDraw = (longPeriod ? 240 : 120) + 10;
 
-    int lastShown = 0;
-    const int period = longPeriod ? 240 : 120;
-    for (int second = 0; shown < draws && second < draws * (period + 10); ++second) {
-        rig.seconds(1);
-        QCOMPARE(app.currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
-        // A purchase at the closing second announces its ticket too.
-        noteAccepted();
-        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
-            checkBalance(rig, "a second of open betting");
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (shown != lastShown) {
-            lastShown = shown;
-            checkTickets(rig);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        if (!game.board().isBettingOpen() || game.cycle().isPurchasePending())
-            continue;
-
-        const int roll = int(random.bounded(100));
-        const char *action = nullptr;
-        if (roll < 20) {
-            action = "placing chips";
-            game.double_fun_coin_select_fn(int(random.bounded(3)));
-            const int chips = 1 + int(random.bounded(3));
-            for (int i = 0; i < chips; ++i) {
-                game.addDoubleCh_coin_fn(int(random.bounded(DoubleChTable::CellCount)));
-                game.stopDouble_single_timer_betting();
+    int shown = 0;
+    Reliability::playDraws(
+        rig, draws, shown, [&](const char *after) { checkBalance(rig, after); }, [&] { checkTickets(rig); },
+        [&]() -> const char * {
+            const int roll = int(random.bounded(100));
+            if (roll < 20) {
+                game.double_fun_coin_select_fn(int(random.bounded(3)));
+                const int chips = 1 + int(random.bounded(3));
+                for (int i = 0; i < chips; ++i) {
+                    game.addDoubleCh_coin_fn(int(random.bounded(DoubleChTable::CellCount)));
+                    game.stopDouble_single_timer_betting();
+                }
+                return "placing chips";
             }
-        } else if (roll < 24) {
-            action = "a row or a column";
-            if (random.bounded(2))
-                game.doubleCh_row_bets_fn(int(random.bounded(10)));
-            else
-                game.doubleCh_columnBet_fn(int(random.bounded(10)));
-            game.stopDoubleCh_row_bettingfN();
-            game.stop_doubleCh_columnBetting();
-        } else if (roll < 26) {
-            action = "Double or Triple";
-            random.bounded(2) ? game.doubleCh_double_bet_fN() : game.doubleCh_triple_bet_fn();
-        } else if (roll < 28) {
-            action = "a random pick";
-            game.doublChRandPick_function(5);
-        } else if (roll < 30) {
-            action = "a take-back";
-            game.doublCh_removingBetsfN(int(random.bounded(DoubleChTable::CellCount)));
-        } else if (roll < 31) {
-            action = "the previous bet";
-            game.doubleCh_previousBet_fn();
-        } else if (roll < 38 && !autoBet) {
-            action = "a purchase";
-            game.doubleCh_bet_ok_fn();
-            QVERIFY(rig.waitIdle());
-            noteAccepted();
-        } else if (roll < 40 && !m_accepted.isEmpty()) {
-            action = "a cancel";
-            game.doubleCh_cancel_ticket_fn(m_accepted.last());
-        } else if (roll < 44) {
-            action = "a claim";
-            game.doubleCh_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
-        } else if (roll < 46) {
-            action = "a claim of all wins";
-            game.doubleCh_claimAll_fn();
-        }
-        if (!action)
-            continue;
-        QVERIFY(rig.waitIdle());
-        QCOMPARE(app.currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
-        if (game.board().isBettingOpen() && !game.cycle().isPurchasePending()) {
-            checkBalance(rig, action);
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
+            if (roll < 24) {
+                if (random.bounded(2))
+                    game.doubleCh_row_bets_fn(int(random.bounded(10)));
+                else
+                    game.doubleCh_columnBet_fn(int(random.bounded(10)));
+                game.stopDoubleCh_row_bettingfN();
+                game.stop_doubleCh_columnBetting();
+                return "a row or a column";
+            }
+            if (roll < 26) {
+                random.bounded(2) ? game.doubleCh_double_bet_fN() : game.doubleCh_triple_bet_fn();
+                return "Double or Triple";
+            }
+            if (roll < 28) {
+                game.doublChRandPick_function(5);
+                return "a random pick";
+            }
+            if (roll < 30) {
+                game.doublCh_removingBetsfN(int(random.bounded(DoubleChTable::CellCount)));
+                return "a take-back";
+            }
+            if (roll < 31) {
+                game.doubleCh_previousBet_fn();
+                return "the previous bet";
+            }
+            if (roll < 38 && !autoBet) {
+                game.doubleCh_bet_ok_fn();
+                // The reply is awaited again after the action; a purchase that gets none fails the run there.
+                rig.waitIdle();
+                noteAccepted();
+                return "a purchase";
+            }
+            if (roll < 40 && !m_accepted.isEmpty()) {
+                game.doubleCh_cancel_ticket_fn(m_accepted.last());
+                return "a cancel";
+            }
+            if (roll < 44) {
+                game.doubleCh_claim_fn(Reliability::ticketToClaim(rig.server(), m_accepted, random));
+                return "a claim";
+            }
+            if (roll < 46) {
+                game.doubleCh_claimAll_fn();
+                return "a claim of all wins";
+            }
+            return nullptr;
+        },
+        extras);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(shown, draws);
     checkTickets(rig);
     QVERIFY2(!m_accepted.isEmpty(), "no ticket was bought");

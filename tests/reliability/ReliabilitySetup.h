@@ -76,8 +76,21 @@ inline QString ticketToClaim(const GameServer &server, const QStringList &accept
 // After every result `ticketsKnown()` checks the tickets. In a second of open betting with no purchase out,
 // `act()` may do one thing and name it (nullptr: nothing this second). Stops at the first failure; `shown` counts
 // the results shown.
+//
+// What some games add to the loop: `eachSecond()` runs first in every second (a game whose purchase at the closing
+// second announces a ticket); a game whose act() may leave for the lobby gives `backFromLobby()`, which a second
+// finding the lobby current calls to check the lobby's books and enter again; a long draw period raises
+// `secondsPerDraw`, the bound of the run.
+struct LoopExtras
+{
+    std::function<void()> eachSecond;
+    std::function<void()> backFromLobby;
+    int secondsPerDraw = 130;
+};
+
 inline void playDraws(GameFixture &rig, int draws, int &shown, const std::function<void(const char *)> &booksAgree,
-                      const std::function<void()> &ticketsKnown, const std::function<const char *()> &act)
+                      const std::function<void()> &ticketsKnown, const std::function<const char *()> &act,
+                      const LoopExtras &extras = {})
 {
     GameScreen &game = rig.game();
     shown = 0;
@@ -85,9 +98,17 @@ inline void playDraws(GameFixture &rig, int draws, int &shown, const std::functi
     QObject::connect(&game.cycle(), &DrawCycle::resultShown, &context, [&shown] { ++shown; });
     const auto open = [&game] { return game.board().isBettingOpen() && !game.cycle().isPurchasePending(); };
     int lastShown = 0;
-    for (int second = 0; shown < draws && second < draws * 130; ++second) {
+    const auto inLobby = [&] { return extras.backFromLobby && rig.app().currentScreen() == Screen::LOBBY_SCREEN; };
+    for (int second = 0; shown < draws && second < draws * extras.secondsPerDraw; ++second) {
         rig.seconds(1);
+        if (inLobby()) {
+            extras.backFromLobby();
+            if (QTest::currentTestFailed())
+                return;
+        }
         QCOMPARE(rig.app().currentScreen(), game.screen());
+        if (extras.eachSecond)
+            extras.eachSecond();
         if (open()) {
             booksAgree("a second of open betting");
             if (QTest::currentTestFailed())
@@ -104,7 +125,7 @@ inline void playDraws(GameFixture &rig, int draws, int &shown, const std::functi
         const char *action = act();
         if (QTest::currentTestFailed())
             return;
-        if (!action)
+        if (!action || inLobby())
             continue;
         QVERIFY(rig.waitIdle());
         QCOMPARE(rig.app().currentScreen(), game.screen());
