@@ -1,5 +1,6 @@
 #include "ui/kit/ClipItem.h"
 
+#include "ui/kit/AnimationClock.h"
 #include "ui/kit/DevicePicture.h"
 #include "utils/time/TimeSource.h"
 
@@ -49,18 +50,41 @@ void ClipItem::setFramesCached(bool cached)
 
 void ClipItem::play(int framesPerSecond, bool loop)
 {
+    stop();
     m_loop = loop;
-    m_timer->start(1000 / qMax(1, framesPerSecond));
+    framesPerSecond = qBound(1, framesPerSecond, 1000);
+    if (AnimationClock::TicksPerSecond % framesPerSecond == 0) {
+        m_clock = AnimationClock::of(this);
+        if (m_clock) {
+            m_ticksPerFrame = AnimationClock::TicksPerSecond / framesPerSecond;
+            m_ticks = 0;
+            m_clock->join(this, [this] { tick(); });
+            return;
+        }
+    }
+    m_timer->start(1000 / framesPerSecond);
 }
 
 void ClipItem::stop()
 {
     m_timer->stop();
+    if (m_clock) {
+        m_clock->leave(this);
+        m_clock = nullptr;
+    }
 }
 
 bool ClipItem::isPlaying() const
 {
-    return m_timer->isActive();
+    return m_timer->isActive() || (m_clock && m_clock->hasListener(this));
+}
+
+void ClipItem::tick()
+{
+    if (++m_ticks < m_ticksPerFrame)
+        return;
+    m_ticks = 0;
+    step();
 }
 
 void ClipItem::step()
@@ -73,7 +97,7 @@ void ClipItem::step()
         gotoFrame(1);
         return;
     }
-    m_timer->stop();
+    stop();
     Q_EMIT finished();
 }
 

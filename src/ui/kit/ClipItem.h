@@ -3,14 +3,18 @@
 #include <QGraphicsObject>
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QTransform>
 
 #include <functional>
 
+class AnimationClock;
 class Timer;
 
 // A prepared animated clip: numbered frames (1-based) with optional labels, drawn by code. It can be sent to a
-// frame by number or label, or played at a frame rate on the terminal's clock (once or looping).
+// frame by number or label, or played at a frame rate on the terminal's clock (once or looping). A rate that
+// divides the screen's animation beat (24, 12, 8, 6, 4... frames a second) steps on the screen's AnimationClock,
+// together with its other loops; any other rate on a timer of its own.
 class ClipItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -48,6 +52,7 @@ Q_SIGNALS:
 
 private:
     void step();
+    void tick();
 
     QRectF m_box;
     int m_frameCount;
@@ -55,6 +60,9 @@ private:
     Painter m_painter;
     QHash<QString, int> m_labels;
     Timer *m_timer = nullptr;
+    QPointer<AnimationClock> m_clock; // while it plays on the screen's beat
+    int m_ticksPerFrame = 1;
+    int m_ticks = 0;
     bool m_loop = false;
     bool m_framesCached = false;
     QTransform m_cacheTransform; // item to cache pixels: the scale and the fraction of a pixel the frames have

@@ -1,16 +1,17 @@
 #include "ui/kit/MessageStripItem.h"
 
+#include "ui/kit/AnimationClock.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
-#include "utils/time/TimeSource.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
-// 25 steps of 2 px a second: smooth enough to read, and cheap for a strip that rolls all day.
-constexpr int StepMs = 40;
-constexpr qreal StepPx = 2.0;
+// 50 px a second, a step on every tick of the screen's beat: smooth enough to read, and cheap for a strip that
+// rolls all day, as it repaints with the screen's other loops.
+constexpr qreal PixelsPerSecond = 50.0;
+constexpr qreal StepPx = PixelsPerSecond * AnimationClock::TickMs / 1000.0;
 
 class Holder : public QGraphicsObject
 {
@@ -26,7 +27,6 @@ MessageStripItem::MessageStripItem(const QRectF &box, QGraphicsItem *parent)
     , m_box(box)
     , m_msgBox(new Holder(this))
     , m_text(new TextItem(QRectF(), m_msgBox))
-    , m_timer(new Timer(this))
 {
     setFlag(ItemClipsChildrenToShape);
     m_msgBox->setObjectName(QStringLiteral("msgBox"));
@@ -35,7 +35,6 @@ MessageStripItem::MessageStripItem(const QRectF &box, QGraphicsItem *parent)
     m_text->setColor(QColor(Theme::Gold));
     // The text only moves: it is drawn once into a picture, and each step only moves the picture.
     m_text->setCachedPicture(true);
-    connect(m_timer, &Timer::timeout, this, &MessageStripItem::step);
     relayout();
 }
 
@@ -67,17 +66,22 @@ void MessageStripItem::start()
         return;
     m_offset = m_box.right();
     m_text->setX(m_offset);
-    m_timer->start(StepMs);
+    stop();
+    m_clock = AnimationClock::of(this);
+    if (m_clock)
+        m_clock->join(this, [this] { step(); });
 }
 
 void MessageStripItem::stop()
 {
-    m_timer->stop();
+    if (m_clock)
+        m_clock->leave(this);
+    m_clock = nullptr;
 }
 
 bool MessageStripItem::isRolling() const
 {
-    return m_timer->isActive();
+    return m_clock && m_clock->hasListener(this);
 }
 
 void MessageStripItem::step()

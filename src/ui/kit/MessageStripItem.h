@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <QPointer>
 
+class AnimationClock;
 class TextItem;
-class Timer;
 
-// A rolling message strip: the text runs from the right edge to the left, over and over. The text lies in a child
+// A rolling message strip: the text runs from the right edge to the left, over and over, stepping on the
+// screen's animation beat. The text lies in a child
 // `msgBox` as `admin_msg_txt`, as the screens name it.
 class MessageStripItem : public QGraphicsObject
 {
@@ -33,7 +35,7 @@ private:
     QRectF m_box;
     QGraphicsObject *m_msgBox;
     TextItem *m_text;
-    Timer *m_timer;
+    QPointer<AnimationClock> m_clock; // while it rolls
     qreal m_offset = 0;
     qreal m_textWidth = 0;
 };

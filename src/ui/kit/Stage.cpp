@@ -1,5 +1,6 @@
 #include "ui/kit/Stage.h"
 
+#include "ui/kit/ScreenItem.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -52,13 +53,33 @@ void Stage::paintEvent(QPaintEvent *event)
     }
 }
 
+void Stage::setScreen(ScreenItem *screen)
+{
+    m_screen = screen;
+}
+
 void Stage::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    // Letterbox outside the design area, the stage's own backdrop inside.
-    painter->fillRect(rect, QColor(0xff05080f));
-    const QRectF stage = m_scene->sceneRect();
+    // Letterbox outside the design area, the stage's own backdrop inside (opaque, so the letterbox's fill is
+    // needed only where the region reaches past the design).
+    const QRectF inside = rect & m_scene->sceneRect();
+    if (inside != rect)
+        painter->fillRect(rect, QColor(0xff05080f));
+    if (m_screen && m_screen->coversBackdrop() && m_screen->isVisible() && m_screen->opacity() >= 1.0) {
+        // At a scale that puts the screen's edge inside a pixel, that pixel is partly the screen's, partly not.
+        const qreal edge = 2 / qMax(transform().m11(), 0.01);
+        if (m_screen->sceneBoundingRect().adjusted(edge, edge, -edge, -edge).contains(inside))
+            return;
+    }
+    paintBackdrop(painter, inside);
+}
+
+void Stage::paintBackdrop(QPainter *painter, const QRectF &rect)
+{
+    // Laid on the design area, wherever the part painted lies in it.
+    const QRectF stage(0, 0, Theme::StageWidth, Theme::StageHeight);
     QRadialGradient glow(stage.center(), stage.width() * 0.7);
     glow.setColorAt(0, QColor(0xff16213d));
     glow.setColorAt(1, QColor(Theme::Background));
-    painter->fillRect(rect & stage, glow);
+    painter->fillRect(rect, glow);
 }

@@ -456,6 +456,7 @@ QRectF Card12ScreenItem::boundingRect() const
 
 void Card12ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    paintBackdrop(p);
     using namespace ScreenParts;
     p->setRenderHint(QPainter::Antialiasing);
 

@@ -418,6 +418,7 @@ QRectF Card16ScreenItem::boundingRect() const
 
 void Card16ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    paintBackdrop(p);
     using namespace ScreenParts;
     p->setRenderHint(QPainter::Antialiasing);
 

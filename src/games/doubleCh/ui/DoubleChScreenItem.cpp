@@ -351,6 +351,7 @@ QRectF DoubleChScreenItem::boundingRect() const
 
 void DoubleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    paintBackdrop(p);
     using namespace ScreenParts;
     p->setRenderHint(QPainter::Antialiasing);
 

@@ -453,6 +453,7 @@ QRectF SingleChScreenItem::boundingRect() const
 
 void SingleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    paintBackdrop(p);
     p->setRenderHint(QPainter::Antialiasing);
 
     // Top bar: the game's mark, its name and the draw's particulars.
