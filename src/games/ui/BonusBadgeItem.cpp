@@ -39,4 +39,7 @@ BonusBadgeItem::BonusBadgeItem(const QRectF &box, QGraphicsItem *parent)
                parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    // Its look depends on the multiplier alone; a loop that pulses over it (the latest result's highlight)
+    // repaints it on every step, so it is copied from a picture instead of drawing the star's path again.
+    setFramesCached(true);
 }

@@ -242,6 +242,8 @@ DoubleChScreenItem::DoubleChScreenItem(QGraphicsItem *parent)
         item->setObjectName(DoubleChTable::cellName(cell));
         m_numbers << item;
     }
+    // The board's 120 cells never move: a repaint of a loop elsewhere passes over them at once.
+    double_window->holdChildrenInBox();
     for (int digit = 0; digit < 10; ++digit) {
         const int a = DoubleChTable::andarCell(digit);
         auto *andar = new DoubleChCellItem(QRectF(columnX(digit), AndarTop, CellWidth, AndarHeight),

@@ -74,6 +74,8 @@ SingleChHistoryItem::SingleChHistoryItem(QGraphicsItem *parent) : QGraphicsObjec
         },
         this);
     m_highlight->setObjectName(QStringLiteral("s2w_his_high"));
+    // It pulses on the latest result for as long as the screen stands: its frames are drawn once and copied.
+    m_highlight->setFramesCached(true);
     m_highlight->setZValue(5);
     m_highlight->hide();
 
