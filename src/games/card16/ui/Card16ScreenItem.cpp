@@ -218,6 +218,8 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
         suite_win->setLabel(s + 1, Card16Table::suitLabel(s));
     for (ClipItem *clip : {street_win, suite_win}) {
         clip->setZValue(WheelItem::OverlayZ + 1);
+        // They stand in the hub under the result's pulse, which repaints them on every step of its own.
+        clip->setFramesCached(true);
         clip->hide();
     }
 
