@@ -1,7 +1,9 @@
+#include "ui/kit/AnimationClock.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/ItemLookup.h"
 #include "ui/kit/MessageStripItem.h"
+#include "ui/kit/ScreenItem.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
@@ -29,6 +31,41 @@ int darkPixels(const QImage &image)
         for (int x = 0; x < image.width(); ++x)
             n += qGray(image.pixel(x, y)) < 128;
     return n;
+}
+// A screen of the stage's whole size that draws nothing of its own but, when asked, the stage's backdrop.
+class BackdropScreen : public ScreenItem
+{
+public:
+    explicit BackdropScreen(bool keepsBackdrop) : m_keepsBackdrop(keepsBackdrop) {}
+    QRectF boundingRect() const override { return QRectF(0, 0, Theme::StageWidth, Theme::StageHeight); }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        if (m_keepsBackdrop)
+            paintBackdrop(p);
+    }
+
+private:
+    bool m_keepsBackdrop;
+};
+
+// The frame, and where the design lies in it.
+std::pair<QImage, QRect> stageFrame(bool screenKeepsBackdrop, const QSize &window)
+{
+    Stage stage;
+    stage.resize(window);
+    auto *screen = new BackdropScreen(screenKeepsBackdrop);
+    stage.stageScene()->addItem(screen);
+    // A loop standing on the screen: the frame is grabbed after it stepped, so the stage repainted a small region.
+    auto *loop = new ClipItem(QRectF(600, 300, 40, 40), 2, [](QPainter *p, const QRectF &r, int frame) {
+        p->fillRect(r, frame == 1 ? Qt::red : Qt::green);
+    }, screen);
+    stage.show();
+    if (!QTest::qWaitForWindowExposed(&stage))
+        return {};
+    loop->gotoFrame(2);
+    QCoreApplication::processEvents();
+    return {stage.grab().toImage().convertToFormat(QImage::Format_RGB32),
+            stage.mapFromScene(stage.sceneRect()).boundingRect()};
 }
 } // namespace
 
@@ -227,6 +264,111 @@ private Q_SLOTS:
         QVERIFY(text->x() < x0);
         strip->setText(QString());
         QVERIFY(!strip->isRolling());
+    }
+
+    void loopsOfAScreenStepOnOneClock()
+    {
+        // Loops started apart, at rates that divide the beat, and a rolling strip: every step of each falls on a
+        // tick of the same clock, so the stage repaints once a tick for all of them.
+        QGraphicsScene scene;
+        auto *root = new ClipItem(QRectF(0, 0, 10, 10), 1, {});
+        scene.addItem(root);
+        auto paintNothing = [](QPainter *, const QRectF &, int) {};
+        auto *glow = new ClipItem(QRectF(0, 0, 10, 10), 36, paintNothing, root);
+        auto *pulse = new ClipItem(QRectF(0, 0, 10, 10), 24, paintNothing, root);
+        auto *lights = new ClipItem(QRectF(0, 0, 10, 10), 2, paintNothing, root);
+        auto *strip = new MessageStripItem(QRectF(0, 0, 300, 30), root);
+        strip->setText(QStringLiteral("Welcome"));
+        auto *text = findItem(strip, QStringLiteral("admin_msg_txt"));
+        QVERIFY(text);
+
+        QMap<QString, QList<qint64>> steps;
+        auto record = [&steps](const QString &name) { steps[name] << TimeSource::instance().elapsedMs(); };
+        for (auto [clip, name] : {std::pair{glow, "glow"}, {pulse, "pulse"}, {lights, "lights"}})
+            connect(clip, &ClipItem::frameChanged, this, [record, n = QString::fromLatin1(name)] { record(n); });
+        connect(text, &QGraphicsObject::xChanged, this, [record] { record(QStringLiteral("strip")); });
+
+        glow->play(24, true);
+        TimeSource::instance().advance(17);
+        pulse->play(24, true);
+        TimeSource::instance().advance(9);
+        lights->play(4, true);
+        strip->start();
+        steps.remove(QStringLiteral("strip")); // its start puts the text at the right edge
+        const qreal startX = text->x();
+        TimeSource::instance().advance(1000);
+
+        const QList<qint64> ticks = steps.value(QStringLiteral("glow"));
+        QVERIFY2(ticks.size() >= 23 && ticks.size() <= 25, qPrintable(QString::number(ticks.size())));
+        for (const QString &name : {QStringLiteral("pulse"), QStringLiteral("lights"), QStringLiteral("strip")}) {
+            QVERIFY2(!steps.value(name).isEmpty(), qPrintable(name));
+            for (qint64 at : steps.value(name))
+                QVERIFY2(ticks.contains(at), qPrintable(name + QStringLiteral(" stepped off the beat at ") +
+                                                        QString::number(at)));
+        }
+        // Each keeps its own pace: four frames a second, and the strip's 50 pixels.
+        QVERIFY2(steps.value(QStringLiteral("lights")).size() >= 3 && steps.value(QStringLiteral("lights")).size() <= 5,
+                 qPrintable(QString::number(steps.value(QStringLiteral("lights")).size())));
+        QVERIFY2(qAbs(startX - text->x() - 50.0) <= 3.0, qPrintable(QString::number(startX - text->x())));
+
+        // A loop started on a tick's heels waits for the next: its first frame is not gone at once.
+        const qint64 before = steps.value(QStringLiteral("glow")).size();
+        while (steps.value(QStringLiteral("glow")).size() == before)
+            TimeSource::instance().advance(1);
+        auto *late = new ClipItem(QRectF(0, 0, 10, 10), 4, paintNothing, root);
+        late->play(24, false);
+        TimeSource::instance().advance(AnimationClock::TickMs / 2 - 1);
+        QCOMPARE(late->frame(), 1);
+
+        // Once no loop listens, the clock stops: nothing wakes the terminal for a screen that stands still.
+        auto *clock = root->findChild<AnimationClock *>();
+        QVERIFY(clock);
+        QVERIFY(clock->isActive());
+        glow->stop();
+        pulse->stop();
+        lights->stop();
+        strip->stop();
+        QVERIFY(!strip->isRolling());
+        TimeSource::instance().advance(1000);
+        QCOMPARE(late->frame(), 4);
+        QVERIFY(!late->isPlaying());
+        QVERIFY(!clock->isActive());
+        // A loop that ends with its item leaves the clock too.
+        glow->play(24, true);
+        delete glow;
+        QVERIFY(!clock->isActive());
+    }
+
+    void aScreenThatKeepsTheBackdropLooksTheSame_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("the design's size") << QSize(1280, 720);
+        QTest::newRow("letterboxed, scaled down") << QSize(700, 500);
+    }
+    void aScreenThatKeepsTheBackdropLooksTheSame()
+    {
+        // The stage draws no backdrop under a screen that holds it in its own picture: the frame must be the
+        // same as the stage's own backdrop, letterbox included, after a small repaint as after the first.
+        // Where the design's edge falls inside a pixel, that pixel blends the letterbox with the screen's picture
+        // and the stage's backdrop both: it may differ by a little, and only it.
+        QFETCH(QSize, window);
+        const auto [plain, design] = stageFrame(false, window);
+        const QImage kept = stageFrame(true, window).first;
+        QVERIFY(!plain.isNull());
+        QCOMPARE(kept.size(), plain.size());
+        const QRect inner = design.adjusted(2, 2, -2, -2);
+        const QRect outer = design.adjusted(-2, -2, 2, 2);
+        int differ = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (outer.contains(x, y) && !inner.contains(x, y) && window != QSize(1280, 720))
+                    continue;
+                const QRgb a = plain.pixel(x, y);
+                const QRgb b = kept.pixel(x, y);
+                differ += qAbs(qRed(a) - qRed(b)) > 1 || qAbs(qGreen(a) - qGreen(b)) > 1 || qAbs(qBlue(a) - qBlue(b)) > 1;
+            }
+        }
+        QCOMPARE(differ, 0);
     }
 
     void textsAreCutToWhatTheyCanShow_data()
