@@ -29,6 +29,9 @@ MessageStripItem::MessageStripItem(const QRectF &box, QGraphicsItem *parent)
     , m_text(new TextItem(QRectF(), m_msgBox))
 {
     setFlag(ItemClipsChildrenToShape);
+    // The strip's box never changes while its text rolls over it: it is copied from a picture on every step,
+    // not filled again as a rounded path as wide as the screen.
+    setCacheMode(DeviceCoordinateCache);
     m_msgBox->setObjectName(QStringLiteral("msgBox"));
     m_text->setObjectName(QStringLiteral("admin_msg_txt"));
     m_text->setFont(Theme::font(box.height() * 0.5, QFont::DemiBold));
