@@ -29,6 +29,7 @@
 #include "games/info/InfoPage.h"
 #include "games/ui/WheelItem.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/ProcessMemory.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
 #include "terminal/server/GameId.h"
@@ -880,6 +881,7 @@ int main(int argc, char *argv[])
     if (!memoryOnly && qEnvironmentVariableIsSet("BENCH_MEMORY_ONLY"))
         return 0;
     QApplication::setQuitOnLastWindowClosed(false);
+    ProcessMemory::configure();
     // As the terminal's main() does; BENCH_POOL_THREADS=n measures another size of Qt's painting thread pool.
     QThreadPool::globalInstance()->setMaxThreadCount(
         qEnvironmentVariableIsSet("BENCH_POOL_THREADS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_POOL_THREADS")) : 1);

@@ -1,4 +1,5 @@
 #include "app/TerminalGames.h"
+#include "terminal/ProcessMemory.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
 #include "ui/kit/Stage.h"
@@ -35,6 +36,7 @@ void reportFirstFrame(TerminalApp &terminal)
 
 int main(int argc, char *argv[])
 {
+    ProcessMemory::configure();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trelwick-terminal"));
     QApplication::setOrganizationName(QStringLiteral("trelwick"));

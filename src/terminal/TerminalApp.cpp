@@ -6,6 +6,7 @@
 #include "terminal/LobbyScreen.h"
 #include "terminal/LocalStore.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/ProcessMemory.h"
 #include "terminal/SecretStore.h"
 #include "terminal/SoundCues.h"
 #include "terminal/server/ServerClient.h"
@@ -121,6 +122,10 @@ void TerminalApp::buildScreen(Screen screen)
     // The old screen goes after the current event: a press on one of its controls may be what got us here.
     if (m_screenItem) {
         m_screenItem->hide();
+        // A game's screen holds the largest part of the heap (its items, its page's rows): once it is gone,
+        // what it freed goes back to the system, so that the lobby keeps only what the lobby needs.
+        if (isGameScreen(m_shownScreen))
+            connect(m_screenItem, &QObject::destroyed, this, &ProcessMemory::releaseFreed, Qt::QueuedConnection);
         m_screenItem->deleteLater();
     }
     ScreenItem *item = nullptr;
@@ -137,6 +142,7 @@ void TerminalApp::buildScreen(Screen screen)
         break;
     }
     m_screenItem = item;
+    m_shownScreen = screen;
     if (item)
         m_stage->stageScene()->addItem(item);
 }

@@ -186,6 +186,7 @@ private:
     std::unique_ptr<LocalStore> m_toggleBtns;
     ExitBoxItem *Exit_Box = nullptr;
     QPointer<ScreenItem> m_screenItem;
+    Screen m_shownScreen = Screen::LOGIN_SCREEN; // the screen m_screenItem was built for
     Screen m_current = Screen::LOGIN_SCREEN;
     bool m_loginPending = false;
     int m_signInSends = 0; // a keychain answer that comes after a send is stale

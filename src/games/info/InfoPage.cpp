@@ -5,6 +5,7 @@
 #include "games/info/ResultPanel.h"
 #include "games/info/RulesPanel.h"
 #include "ui/kit/ButtonItem.h"
+#include "ui/kit/CachedPictures.h"
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Theme.h"
@@ -232,18 +233,26 @@ void InfoPage::selectTab(InfoTab tab)
     m_history->setVisible(tab == InfoTab::GameHistory || tab == InfoTab::Unclaimed);
     m_report->setVisible(tab == InfoTab::Report);
     m_rules->setVisible(tab == InfoTab::Rules);
+    // The panels left give their pictures back before the one shown makes its own.
+    for (QGraphicsObject *panel : {static_cast<QGraphicsObject *>(m_result), static_cast<QGraphicsObject *>(m_history),
+                                   static_cast<QGraphicsObject *>(m_report), static_cast<QGraphicsObject *>(m_rules)}) {
+        if (!panel->isVisibleTo(this))
+            dropCachedPictures(panel);
+    }
 }
 
 void InfoPage::hidePage()
 {
     hide();
+    // The game goes on under it, and its wheel and result make their pictures while the page is away.
+    dropCachedPictures(this);
 }
 
 void InfoPage::closePage()
 {
     closeDatePickers();
     clearLists();
-    hide();
+    hidePage();
 }
 
 std::optional<QString> InfoPage::selectedTicket() const
