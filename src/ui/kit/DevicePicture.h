@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -45,6 +46,23 @@ struct DevicePicture
         picture.setDevicePixelRatio(pixelRatio);
     }
 
+    // The same into an image, which (unlike a pixmap) may be drawn on another thread.
+    template <typename Paint> void redraw(QImage &picture, QPainter::RenderHints hints, Paint paint) const
+    {
+        const QSize size = target.size().expandedTo(QSize(1, 1));
+        if (picture.size() != size || picture.format() != QImage::Format_ARGB32_Premultiplied)
+            picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(1);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.setRenderHints(hints);
+            p.setTransform(local);
+            paint(&p);
+        }
+        picture.setDevicePixelRatio(pixelRatio);
+    }
+
     // Copies the picture to its place; the painter's transform goes back as it was (the view does not save the
     // painter's state around an item's paint).
     void draw(QPainter *painter, const QPixmap &picture) const
@@ -52,6 +70,14 @@ struct DevicePicture
         const QTransform world = painter->worldTransform();
         painter->setWorldTransform(QTransform());
         painter->drawPixmap(QPointF(target.topLeft()) / pixelRatio, picture);
+        painter->setWorldTransform(world);
+    }
+
+    void draw(QPainter *painter, const QImage &picture) const
+    {
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(QPointF(target.topLeft()) / pixelRatio, picture);
         painter->setWorldTransform(world);
     }
 };
