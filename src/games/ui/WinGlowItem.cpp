@@ -11,8 +11,9 @@
 
 namespace {
 constexpr int Rays = 16;
+} // namespace
 
-void paintGlow(QPainter *p, qreal radius, int frame)
+void WinGlowItem::paintFrame(QPainter *p, qreal radius, int frame)
 {
     QRadialGradient halo(QPointF(0, 0), radius);
     halo.setColorAt(0.6, QColor(255, 214, 90, 190));
@@ -22,7 +23,7 @@ void paintGlow(QPainter *p, qreal radius, int frame)
     p->drawEllipse(QPointF(0, 0), radius, radius);
     // A full turn of the rays takes the clip's whole run; one ray step repeats, so it loops clean.
     p->save();
-    p->rotate((frame - 1) * (360.0 / Rays) / WinGlowItem::FrameCount);
+    p->rotate((frame - 1) * (360.0 / Rays) / FrameCount);
     QRadialGradient ray(QPointF(0, 0), radius);
     ray.setColorAt(0.55, QColor(255, 244, 180, 230));
     ray.setColorAt(1.0, QColor(255, 220, 120, 0));
@@ -38,11 +39,10 @@ void paintGlow(QPainter *p, qreal radius, int frame)
     }
     p->restore();
 }
-} // namespace
 
 WinGlowItem::WinGlowItem(qreal radius, QGraphicsItem *parent)
     : ClipItem(QRectF(-radius, -radius, 2 * radius, 2 * radius), FrameCount,
-               [radius](QPainter *p, const QRectF &, int frame) { paintGlow(p, radius, frame); }, parent)
+               [radius](QPainter *p, const QRectF &, int frame) { paintFrame(p, radius, frame); }, parent)
     , m_radius(radius)
 {
     setAcceptedMouseButtons(Qt::NoButton);
@@ -59,7 +59,7 @@ void WinGlowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
         m_pictureFrame = frame();
         m_pictureTransform = grid.local;
         const QPainter::RenderHints hints = painter->renderHints() | QPainter::Antialiasing;
-        const auto draw = [&] { grid.redraw(m_picture, hints, [&](QPainter *p) { paintGlow(p, m_radius, m_pictureFrame); }); };
+        const auto draw = [&] { grid.redraw(m_picture, hints, [&](QPainter *p) { paintFrame(p, m_radius, m_pictureFrame); }); };
         // Qt's raster painter hands every fill of more than about a hundred spans to its thread pool and waits
         // for it, unless it runs on one of the pool's threads already. The rays' antialiased edges make hundreds
         // of such fills a frame, and each hand-off costs more than the fill: drawn here a frame took 7 ms, drawn

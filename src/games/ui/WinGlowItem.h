@@ -22,6 +22,8 @@ public:
 
     int type() const override { return Type; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // One frame straight from the gradients, centred on the painter's origin: what the picture holds.
+    static void paintFrame(QPainter *p, qreal radius, int frame);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
