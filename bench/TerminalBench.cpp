@@ -11,14 +11,17 @@
 //            the screen's items held still (the floor: the countdown alone);
 //   spin     intervals between presented frames during the wheel spin and the result display (goal: median
 //            within 5 % of the frame period, p99 under 1.25 x, no frame skipped);
-//   draws    CPU from the wheel's start to betting open again, for a draw without a win, a win and a bonus win
+//   draws    CPU from the wheel's start to betting open again, the terminal's and the X server's, for each kind
+//            of draw's end of the game (its row of `Games`: no win, win, bonus win, and in the sixteen-card game a
+//            win large enough for its coin shower), each on a draw whose result the stand-in server is told, with
+//            a ticket on that result bought first for a win; the display's repaints grouped by what they covered
 //            (goal: the bonus at most twice an ordinary draw's end);
 //   reply    time from a draw result reply's arrival to the first presented frame that shows it (goal: < 2 ms),
 //            and from a history reply of 50 rows to the end of the frame that shows them (goal: < 20 ms), the
 //            latter beside a plain window painting as many rows of plain text.
 // A game takes about ten minutes, the four about forty: it waits for the draw clock (the information page opens
 // only while betting is open, idle needs 73 quiet seconds, the spin comes once a draw, and each kind of draw
-// takes one more). BENCH_ONE_DRAW=1 skips the three extra draws (about four minutes a game), BENCH_ONE_MEMORY=1
+// takes one more). BENCH_ONE_DRAW=1 skips the extra draws (about four minutes a game), BENCH_ONE_MEMORY=1
 // the five memory processes; BENCH_GAMES picks games, so that they can run side by side on Xvfbs of their own.
 #include "BenchStats.h"
 
@@ -52,6 +55,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -121,20 +125,49 @@ void screenshot(const char *name)
         loop.exec();
 }
 
-// The games measured, in the lobby's order: the screen, its lobby button's routine and its name in the output.
+// One kind of draw's end: the result the stand-in server is told for the draw, and what the benchmark buys on it
+// first through the terminal (nothing, or one ticket with `stake` points on that result, so that the draw wins).
+struct DrawKind
+{
+    const char *name;
+    int stake; // points on the told result; 0: no ticket, no win
+    int bonus; // the draw's multiplier; 1 is none
+};
+
+constexpr int ToldResult = 3; // JD, diamond_11, 03, the digit 3: a result like any other in each game
+
+// The games measured, in the lobby's order: the screen, its lobby button's routine, its name in the output, what
+// its win and bonus celebrations show and the kinds of draw's end measured in it. Every game has a bonus
+// multiplier; a game without one would list no bonus kind.
 struct BenchGame
 {
     const char *key; // for BENCH_GAMES
     const char *name;
     Screen screen;
     void (TerminalApp::*enter)();
+    const char *celebrations;
+    QList<DrawKind> kinds;
 };
 
+const QList<DrawKind> OrdinaryKinds = {{"no win", 0, 1}, {"win", 1, 1}, {"bonus win (x2)", 1, 2}};
+
 const BenchGame Games[] = {
-    {"card12", "twelve-card", Screen::CARD12_SCREEN, &TerminalApp::jokerGame_Print_SelectionfN},
-    {"card16", "sixteen-card", Screen::CARD16_SCREEN, &TerminalApp::SixteenCard_Print_SelectionfN},
-    {"doubleCh", "double chance", Screen::DOUBLE_CHANCE_SCREEN, &TerminalApp::DoubleCh_Print_SelectionfN},
-    {"singleCh", "single chance", Screen::SINGLE_CHANCE_SCREEN, &TerminalApp::SingleChance_Print_SelectionfN},
+    {"card12", "twelve-card", Screen::CARD12_SCREEN, &TerminalApp::jokerGame_Print_SelectionfN,
+     "a win: the glow behind the wheel and the win pop-up; a bonus: the card clip and the bonus window, and with a "
+     "win the coin shower",
+     OrdinaryKinds},
+    {"card16", "sixteen-card", Screen::CARD16_SCREEN, &TerminalApp::SixteenCard_Print_SelectionfN,
+     "a win: the glow and the win pop-up, and from 900 points the coin shower; a bonus: the card clip and the "
+     "bonus window in place of rank and suit",
+     OrdinaryKinds + QList<DrawKind>{{"win of 900 (the coin shower)", 60, 1}}},
+    {"doubleCh", "double chance", Screen::DOUBLE_CHANCE_SCREEN, &TerminalApp::DoubleCh_Print_SelectionfN,
+     "a win: the glow behind the wheels and the win pop-up; a bonus: the centre's bonus sign, and with a win the "
+     "coin shower",
+     OrdinaryKinds},
+    {"singleCh", "single chance", Screen::SINGLE_CHANCE_SCREEN, &TerminalApp::SingleChance_Print_SelectionfN,
+     "every draw: the wheel's glow and the centre result; a win: the win pop-up and its coins; a bonus: the "
+     "centre's bonus sign, and with a win the bonus coin shower",
+     OrdinaryKinds},
 };
 
 // The terminal's games, made once in main().
@@ -311,15 +344,27 @@ QString itemName(QGraphicsItem *item)
     return QStringLiteral("item type %1").arg(item->type());
 }
 
-// Groups the paints by the visible items they covered (the smallest first) and names them.
-void printRepaints(const QList<Paint> &paints, Stage *stage, double seconds)
+// Every item of the scene that can be seen now.
+QSet<QGraphicsItem *> visibleItems(Stage *stage)
+{
+    QSet<QGraphicsItem *> shown;
+    for (QGraphicsItem *item : stage->scene()->items()) {
+        if (item->isVisible())
+            shown.insert(item);
+    }
+    return shown;
+}
+
+// Groups the paints by the visible items they covered (the smallest first) and names them; with `shown`, by the
+// items of that set instead (what could be seen while the paints happened, for a display that is over).
+void printRepaints(const QList<Paint> &paints, Stage *stage, double seconds, const QSet<QGraphicsItem *> *shown = nullptr)
 {
     QHash<QString, int> count;
     QHash<QString, qint64> busyNs;
     for (const Paint &p : paints) {
         QList<QGraphicsItem *> covered;
         for (QGraphicsItem *item : stage->scene()->items(stage->mapToScene(p.rect), Qt::IntersectsItemBoundingRect)) {
-            if (item->isVisible() && item->boundingRect().width() < 1200)
+            if ((shown ? shown->contains(item) : item->isVisible()) && item->boundingRect().width() < 1200)
                 covered << item;
         }
         std::sort(covered.begin(), covered.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
@@ -440,29 +485,37 @@ bool waitForBetting(DrawCycle &cycle, int seconds)
                    140000, 100);
 }
 
+// A purchase of one ticket with `stake` points on `result` (the double chance game: on the two-digit number) and
+// nothing elsewhere, for the game's current draw, leaving `balanceAfter`.
+PlayBetRequest betOn(TerminalApp &terminal, GameId game, int result, int stake, Money balanceAfter)
+{
+    PlayBetRequest request;
+    request.uid = terminal.uid;
+    request.game = game;
+    QList<Money> &stakes = game == GameId::DOUBLE_CHANCE ? request.doubles : request.stakes;
+    for (int r = 0; r < resultCount(game); ++r)
+        stakes << Money::fromPoints(r == result ? stake : 0);
+    if (game == GameId::DOUBLE_CHANCE) {
+        request.andar.fill(Money::fromPoints(0), 10);
+        request.bahar.fill(Money::fromPoints(0), 10);
+    }
+    request.totalBet = Money::fromPoints(stake);
+    request.currentBalance = balanceAfter;
+    if (game == GameId::CARD12)
+        request.advanceDraw = terminal.nextDrawTime;
+    return request;
+}
+
 // Buys `count` one-point tickets on the game's current draw through the terminal's own server client, each on
 // the next result in turn, so that the history has a full first page. The screen's board is left alone: these
 // are the server's tickets.
 bool seedTickets(TerminalApp &terminal, GameId game, int count)
 {
-    const int results = resultCount(game);
     int done = 0;
     int accepted = 0;
     for (int i = 0; i < count; ++i) {
-        PlayBetRequest request;
-        request.uid = terminal.uid;
-        request.game = game;
-        QList<Money> &stakes = game == GameId::DOUBLE_CHANCE ? request.doubles : request.stakes;
-        for (int result = 0; result < results; ++result)
-            stakes << Money::fromPoints(result == i % results ? 1 : 0);
-        if (game == GameId::DOUBLE_CHANCE) {
-            request.andar.fill(Money::fromPoints(0), 10);
-            request.bahar.fill(Money::fromPoints(0), 10);
-        }
-        request.totalBet = Money::fromPoints(1);
-        request.currentBalance = terminal.balancePoints - Money::fromPoints(i + 1);
-        if (game == GameId::CARD12)
-            request.advanceDraw = terminal.nextDrawTime;
+        const PlayBetRequest request =
+            betOn(terminal, game, i % resultCount(game), 1, terminal.balancePoints - Money::fromPoints(i + 1));
         terminal.server().playBet(request, 0, &terminal, [&](const ServerResult<PlayBetReply> &result) {
             ++done;
             accepted += result.isReply() && result.reply->status == ReplyStatus::True ? 1 : 0;
@@ -472,40 +525,91 @@ bool seedTickets(TerminalApp &terminal, GameId game, int count)
     return accepted == count;
 }
 
-// CPU of one draw's end as the user sees it, from the wheel's start to betting open again (spin, result display,
-// win and bonus celebrations), on a draw whose result the stand-in server is told: with `buy`, one ticket on
-// every result first, so the draw is a win; `bonus` is the draw's multiplier (above 1 plays the bonus's shower).
-void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint16 port, bool buy, int bonus)
+// Buys one ticket with `stake` points on `result`, so that a draw with that result wins.
+bool buyOnResult(TerminalApp &terminal, GameId game, int result, int stake)
 {
-    if (!waitForBetting(cycle, 25))
+    bool done = false;
+    bool accepted = false;
+    terminal.server().playBet(betOn(terminal, game, result, stake, terminal.balancePoints - Money::fromPoints(stake)), 0,
+                              &terminal, [&](const ServerResult<PlayBetReply> &reply) {
+                                  done = true;
+                                  accepted = reply.isReply() && reply.reply->status == ReplyStatus::True;
+                              });
+    waitFor([&] { return done; }, 10000, 5);
+    return accepted;
+}
+
+// CPU of one draw's end as the user sees it, from the wheel's start to betting open again (spin, result display,
+// win and bonus celebrations), the terminal's own and the X server's, on a draw whose result the stand-in server
+// is told, with the kind's ticket bought on it first; then the repaints of the display grouped by what they
+// covered.
+void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint16 port, Probe &probe, Stage *stage,
+                     const DrawKind &want)
+{
+    if (!waitForBetting(cycle, 25)) {
+        std::printf("  %s: betting did not open\n", want.name);
         return;
-    if (buy)
-        seedTickets(terminal, game, resultCount(game));
+    }
+    if (want.stake > 0 && !buyOnResult(terminal, game, ToldResult, want.stake))
+        std::printf("  %s: the ticket on the result was refused\n", want.name);
     postControl(port, "result",
-                QStringLiteral(R"({"game":"%1","result":3,"bonus":%2})").arg(gameIdCode(game)).arg(bonus).toUtf8());
+                QStringLiteral(R"({"game":"%1","result":%2,"bonus":%3})")
+                    .arg(gameIdCode(game))
+                    .arg(ToldResult)
+                    .arg(want.bonus)
+                    .toUtf8());
+    const qint64 xPid = BenchStats::xServerPid();
     qint64 cpu0 = 0;
+    qint64 xCpu0 = 0;
     qint64 start = 0;
+    qint64 shown = 0;
     qint64 end = 0;
+    qint64 cpu = 0;
+    qint64 xCpu = 0;
     QString kind;
+    QSet<QGraphicsItem *> seen; // what could be seen during the display, to name the repaints after it
     QMetaObject::Connection spin = QObject::connect(&cycle, &DrawCycle::spinStarted, [&](const DrawResult &result) {
+        probe.paints.clear();
         cpu0 = BenchStats::cpuNs();
+        xCpu0 = BenchStats::processCpuNs(xPid);
         start = BenchStats::monotonicNs();
         kind = result.hasBonus() ? (result.hasWin() ? QStringLiteral("bonus win") : QStringLiteral("bonus, no win"))
                                  : (result.hasWin() ? QStringLiteral("win") : QStringLiteral("no win"));
+        kind += QStringLiteral(" (bonus %1, win %2)").arg(result.bonus).arg(result.winAmount.toText());
     });
-    qint64 cpu = 0;
-    QMetaObject::Connection reopen = QObject::connect(&cycle, &DrawCycle::phaseChanged, [&](DrawPhase phase) {
-        if (phase == DrawPhase::BETTING_OPEN && start && !end) {
+    QMetaObject::Connection phases = QObject::connect(&cycle, &DrawCycle::phaseChanged, [&](DrawPhase phase) {
+        if (phase == DrawPhase::RESULT_SHOWN && start && !shown) {
+            shown = BenchStats::monotonicNs();
+            for (int ms : {500, 1500, 3000})
+                QTimer::singleShot(ms, &cycle, [&] { seen.unite(visibleItems(stage)); });
+        } else if (phase == DrawPhase::BETTING_OPEN && start && !end) {
             cpu = BenchStats::cpuNs() - cpu0;
+            xCpu = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
             end = BenchStats::monotonicNs();
         }
     });
     waitFor([&] { return end != 0; }, 150000, 100);
     QObject::disconnect(spin);
-    QObject::disconnect(reopen);
-    if (end)
-        std::printf("  CPU over a draw's end, %s: %.0f ms in %.1f s (wheel's start to betting open)\n",
-                    qPrintable(kind), cpu / 1e6, (end - start) / 1e9);
+    QObject::disconnect(phases);
+    if (!end) {
+        std::printf("  %s: the draw's end did not come\n", want.name);
+        return;
+    }
+    qint64 paintNs = 0;
+    QList<Paint> display;
+    for (const Paint &p : std::as_const(probe.paints)) {
+        if (p.startNs > end)
+            break;
+        paintNs += p.endNs - p.startNs;
+        if (p.startNs >= shown)
+            display << p;
+    }
+    std::printf("  CPU over a draw's end, %s, as %s: terminal %.0f ms + X server %.0f ms in %.1f s (wheel's start "
+                "to betting open; the result shown %.1f s after the start); %lld paints taking %.0f ms\n",
+                want.name, qPrintable(kind), cpu / 1e6, qMax<qint64>(xCpu, 0) / 1e6, (end - start) / 1e9,
+                (shown - start) / 1e9, static_cast<long long>(probe.paints.size()), paintNs / 1e6);
+    std::printf("    the result display's repaints (%.1f s):\n", (end - shown) / 1e9);
+    printRepaints(display, stage, (end - shown) / 1e9, &seen);
     std::fflush(stdout);
 }
 
@@ -818,10 +922,9 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
 
     // --- The draw's end by kind: no win, win, bonus win (two more minutes each) -----------------------------------
     if (!qEnvironmentVariableIsSet("BENCH_ONE_DRAW")) {
-        std::printf("draw's end by kind of draw:\n");
-        measureDrawKind(terminal, screen.gameId(), cycle, port, false, 1);
-        measureDrawKind(terminal, screen.gameId(), cycle, port, true, 1);
-        measureDrawKind(terminal, screen.gameId(), cycle, port, true, 2);
+        std::printf("draw's end by kind of draw (%s):\n", game.celebrations);
+        for (const DrawKind &kind : game.kinds)
+            measureDrawKind(terminal, screen.gameId(), cycle, port, probe, stage, kind);
     }
 
     screen.close();

@@ -2,7 +2,13 @@
 
 #include "ui/kit/ClipItem.h"
 
+#include <QImage>
+#include <QTransform>
+
 // The win glow behind a wheel: rays of light that turn slowly while the clip plays. Centred on its origin.
+// It plays for seconds at a time (in the single chance game through the betting after a draw), on a box larger
+// than the wheel, so a frame must cost little: each frame is drawn once into a picture on the device's pixels,
+// on a thread of Qt's painting pool (see paint()), and copied from there; the picture goes when the glow hides.
 class WinGlowItem : public ClipItem
 {
     Q_OBJECT
@@ -15,4 +21,16 @@ public:
     void playGlow() { play(30, true); }
 
     int type() const override { return Type; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // One frame straight from the gradients, centred on the painter's origin: what the picture holds.
+    static void paintFrame(QPainter *p, qreal radius, int frame);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
+private:
+    qreal m_radius;
+    QImage m_picture;            // frame m_pictureFrame, on the device's pixels for m_pictureTransform
+    int m_pictureFrame = 0;
+    QTransform m_pictureTransform;
 };

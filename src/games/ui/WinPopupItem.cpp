@@ -1,6 +1,7 @@
 #include "games/ui/WinPopupItem.h"
 
 #include "games/ui/BonusBadgeItem.h"
+#include "ui/kit/DevicePicture.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 #include "utils/time/TimeSource.h"
@@ -51,6 +52,7 @@ void WinPopupItem::setBonus(int multiplier)
 void WinPopupItem::setHeadline(const QString &headline)
 {
     m_headline = headline;
+    m_picture = QPixmap();
     update();
 }
 
@@ -89,7 +91,30 @@ QRectF WinPopupItem::boundingRect() const
     return m_box.adjusted(-16, -16, 16, 22);
 }
 
-void WinPopupItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+void WinPopupItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    // The window stays up for seconds while the glow and the coins move around and over it: it is drawn once
+    // on the device's pixels (again for each step of the grow-in) and copied on every repaint after that.
+    if (painter->worldTransform().type() > QTransform::TxScale) {
+        paintWindow(painter);
+        return;
+    }
+    const DevicePicture grid = DevicePicture::of(painter, boundingRect());
+    if (m_picture.isNull() || grid.local != m_pictureTransform) {
+        m_pictureTransform = grid.local;
+        grid.redraw(m_picture, painter->renderHints(), [this](QPainter *p) { paintWindow(p); });
+    }
+    grid.draw(painter, m_picture);
+}
+
+QVariant WinPopupItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemVisibleHasChanged && !value.toBool())
+        m_picture = QPixmap();
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void WinPopupItem::paintWindow(QPainter *p) const
 {
     p->setRenderHint(QPainter::Antialiasing);
     const qreal radius = 22;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <QPixmap>
+#include <QTransform>
 
 class BonusBadgeItem;
 class TextItem;
@@ -31,8 +33,12 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     void growStep();
+    void paintWindow(QPainter *p) const;
 
     QRectF m_box;
     QString m_headline;
@@ -40,4 +46,6 @@ private:
     BonusBadgeItem *m_bonus = nullptr;
     Timer *m_grow;
     int m_growFrame = 0;
+    QPixmap m_picture; // the window without its texts' items, on the device's pixels for m_pictureTransform
+    QTransform m_pictureTransform;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QTransform>
+
+#include <type_traits>
 
 // Where a picture an item keeps of itself lies on the device's own pixel grid: the same scale, the same fraction
 // of a pixel and the same device pixel ratio as painting the item directly, so the picture is copied 1:1 and
@@ -26,13 +29,17 @@ struct DevicePicture
         return d;
     }
 
-    // Draws `picture` again with `paint`, which is given item coordinates; the pixmap is reused when its size
-    // still fits.
-    template <typename Paint> void redraw(QPixmap &picture, QPainter::RenderHints hints, Paint paint) const
+    // Draws `picture` (a QPixmap, or a QImage, which may be drawn on another thread) again with `paint`, which is
+    // given item coordinates; the picture is reused when its size still fits.
+    template <typename Picture, typename Paint> void redraw(Picture &picture, QPainter::RenderHints hints, Paint paint) const
     {
         const QSize size = target.size().expandedTo(QSize(1, 1));
-        if (picture.size() != size)
-            picture = QPixmap(size);
+        if constexpr (std::is_same_v<Picture, QImage>) {
+            if (picture.size() != size || picture.format() != QImage::Format_ARGB32_Premultiplied)
+                picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        } else if (picture.size() != size) {
+            picture = Picture(size);
+        }
         // Painted in device pixels; the ratio is set after, so that QPainter does not scale the picture again.
         picture.setDevicePixelRatio(1);
         picture.fill(Qt::transparent);
@@ -47,11 +54,14 @@ struct DevicePicture
 
     // Copies the picture to its place; the painter's transform goes back as it was (the view does not save the
     // painter's state around an item's paint).
-    void draw(QPainter *painter, const QPixmap &picture) const
+    template <typename Picture> void draw(QPainter *painter, const Picture &picture) const
     {
         const QTransform world = painter->worldTransform();
         painter->setWorldTransform(QTransform());
-        painter->drawPixmap(QPointF(target.topLeft()) / pixelRatio, picture);
+        if constexpr (std::is_same_v<Picture, QImage>)
+            painter->drawImage(QPointF(target.topLeft()) / pixelRatio, picture);
+        else
+            painter->drawPixmap(QPointF(target.topLeft()) / pixelRatio, picture);
         painter->setWorldTransform(world);
     }
 };

@@ -8,6 +8,7 @@
 #include "games/ui/HistoryStripItem.h"
 #include "games/ui/WheelItem.h"
 #include "games/ui/WheelRingItem.h"
+#include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/ItemLookup.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -395,6 +397,92 @@ private Q_SLOTS:
         QCOMPARE(popup.scale(), 1.0);
         QCOMPARE(popup.winText()->text(), QString());
         QCOMPARE(popup.bonusBadge()->frame(), 1);
+    }
+
+    // The glow copies a picture of each frame, drawn on a thread of the painting pool: on a screen of either
+    // density it shows what painting the frame straight from its gradients shows, and it follows the frame.
+    void winGlowPictureShowsItsFrame_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPointF>("centre");
+        QTest::newRow("ratio 1") << 1.0 << QPointF(130, 120);
+        QTest::newRow("ratio 1, between pixels") << 1.0 << QPointF(130.4, 119.7);
+        QTest::newRow("ratio 2") << 2.0 << QPointF(130, 120);
+    }
+
+    void winGlowPictureShowsItsFrame()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QPointF, centre);
+        const qreal radius = 110;
+        QGraphicsScene scene(0, 0, 260, 240);
+        auto *glow = new WinGlowItem(radius);
+        glow->setPos(centre);
+        scene.addItem(glow);
+        const auto image = [ratio] {
+            QImage image(QSize(260, 240) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(0xff0b1120));
+            return image;
+        };
+        const auto maxDifference = [](const QImage &a, const QImage &b) {
+            int most = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                     std::abs(qBlue(p) - qBlue(q))});
+                }
+            }
+            return most;
+        };
+        QImage previous;
+        for (int frame : {1, 2, 31, WinGlowItem::FrameCount}) {
+            glow->gotoFrame(frame);
+            QImage shown = image();
+            {
+                QPainter p(&shown);
+                p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                scene.render(&p, scene.sceneRect(), scene.sceneRect());
+            }
+            QImage direct = image();
+            {
+                QPainter p(&direct);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.translate(centre);
+                WinGlowItem::paintFrame(&p, radius, frame);
+            }
+            // Blending the picture in one step rounds differently from blending halo and rays in turn.
+            QVERIFY2(maxDifference(shown, direct) <= 2, qPrintable(QString::number(frame)));
+            QVERIFY(shown != previous);
+            previous = shown;
+        }
+    }
+
+    // The pop-up copies a picture of its window: drawn again for each step of its grow-in and for a new headline.
+    void winPopupPictureFollowsScaleAndHeadline()
+    {
+        const auto shown = [](qreal scale, const QString &headline) {
+            QGraphicsScene scene(-250, -150, 500, 300);
+            auto *popup = new WinPopupItem(QSizeF(400, 220));
+            scene.addItem(popup);
+            popup->show();
+            popup->setScale(scale);
+            popup->setHeadline(headline);
+            return render(scene, scene.sceneRect());
+        };
+        QGraphicsScene scene(-250, -150, 500, 300);
+        auto *popup = new WinPopupItem(QSizeF(400, 220));
+        scene.addItem(popup);
+        popup->popUp();
+        const QImage small = render(scene, scene.sceneRect());
+        QCOMPARE(small, shown(popup->scale(), QStringLiteral("YOU WIN")));
+        TimeSource::instance().advance(1000);
+        QCOMPARE(render(scene, scene.sceneRect()), shown(1, QStringLiteral("YOU WIN")));
+        popup->setHeadline(QStringLiteral("BONUS"));
+        const QImage bonus = render(scene, scene.sceneRect());
+        QCOMPARE(bonus, shown(1, QStringLiteral("BONUS")));
+        QVERIFY(bonus != shown(1, QStringLiteral("YOU WIN")));
     }
 
     void coinShowerIsEmptyAtRestAndAfterItsRun()
