@@ -2,8 +2,10 @@
 
 #include "games/ui/WheelRingItem.h"
 #include "ui/kit/DevicePicture.h"
+#include "ui/kit/Stage.h"
 #include "ui/kit/Theme.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -145,6 +147,17 @@ void WheelItem::setInnerRotation(qreal degrees)
 qreal WheelItem::restAngle(int segment) const
 {
     return -segment * m_outer->segmentAngle();
+}
+
+void WheelItem::holdBackdrop(bool held)
+{
+    auto *stage = scene() && !scene()->views().isEmpty() ? qobject_cast<Stage *>(scene()->views().constFirst()) : nullptr;
+    if (!stage)
+        return;
+    if (held)
+        stage->holdBackdrop(this, m_outer->mapRectToScene(m_outer->boundingRect()).adjusted(-1, -1, 1, 1));
+    else
+        stage->releaseBackdrop(this);
 }
 
 QRectF WheelItem::boundingRect() const

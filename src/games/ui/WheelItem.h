@@ -50,6 +50,10 @@ public:
     const Options &options() const { return m_options; }
     // The rotation that brings outer segment i under the pointer.
     qreal restAngle(int segment) const;
+    // While the wheel turns every display frame repaints the rings' square, the stage's backdrop under it with
+    // it: held, that part of the backdrop is copied from a picture (Stage::holdBackdrop). From the close of
+    // betting, so that the spin's first frame finds the picture drawn, to the wheel's stop; let go with the item.
+    void holdBackdrop(bool held);
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;

@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 QImage render(QGraphicsScene &scene, const QRectF &rect)
 {
@@ -247,6 +250,51 @@ private Q_SLOTS:
             clip->prepareFrames();
             QCOMPARE(drawn, 0);
         }
+    }
+
+    void aHeldBackdropLooksAsTheDrawnOne()
+    {
+        // The held part is copied from its picture and the rest drawn around it: the stage shows the same pixels
+        // as without the hold, whole or in part, at the design size and scaled, and lets go with its holder.
+        auto channelsApart = [](const QImage &a, const QImage &b) {
+            int worst = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                      std::abs(qBlue(p) - qBlue(q))});
+                }
+            return worst;
+        };
+        for (const QSize window : {QSize(int(Theme::StageWidth), int(Theme::StageHeight)), QSize(1000, 700)}) {
+            Stage stage;
+            stage.resize(window);
+            stage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&stage));
+            const QRectF held(100.5, 80.25, 300, 200);
+            const QRect inside = stage.mapFromScene(held.adjusted(20, 20, -20, -20)).boundingRect();
+            const QImage whole = stage.viewport()->grab().toImage();
+            const QImage part = stage.viewport()->grab(inside).toImage();
+            auto holder = std::make_unique<QObject>();
+            stage.holdBackdrop(holder.get(), held);
+            QVERIFY(stage.holdsBackdrop());
+            QCOMPARE(stage.viewport()->grab().toImage().size(), whole.size());
+            QVERIFY(channelsApart(stage.viewport()->grab().toImage(), whole) <= 1);
+            QVERIFY(channelsApart(stage.viewport()->grab(inside).toImage(), part) <= 1);
+            holder.reset();
+            QVERIFY(!stage.holdsBackdrop());
+        }
+    }
+
+    void aBackdropHolderMayGoWithTheStage()
+    {
+        // An item of the stage's scene holding the backdrop is deleted with the stage, after the stage's own end.
+        auto stage = std::make_unique<Stage>();
+        auto *holder = new ClipItem(QRectF(0, 0, 40, 40), 1, {});
+        stage->stageScene()->addItem(holder);
+        stage->holdBackdrop(holder, QRectF(0, 0, 40, 40));
+        QVERIFY(stage->holdsBackdrop());
+        stage.reset();
     }
 
     void messageStripRollsAndStops()

@@ -261,8 +261,10 @@ void Card12Screen::noMoreBets()
         m_view->highlight_mc->gotoFrame(1);
         m_view->highlight_mc->stop();
         m_view->highlight_mc->hide();
-        // The wheel turns within seconds: its hub's lights are drawn now, not on the spin's first frames.
+        // The wheel turns within seconds: its hub's lights and the backdrop under it are drawn now, not on the
+        // spin's first frames.
         m_view->Bonus_Anim->prepareFrames();
+        m_view->vessaOuterWheel->holdBackdrop(true);
     }
     showInfo(QStringLiteral("No More Bets."));
     card12_Play_Sound(QStringLiteral("noBets"));
@@ -392,6 +394,8 @@ void Card12Screen::card12_freeSpin()
 void Card12Screen::card12_show_Result(const DrawResult &result)
 {
     Card12ScreenItem *v = m_view;
+    if (v)
+        v->vessaOuterWheel->holdBackdrop(false); // the wheel has stopped
     card12_winNo = result.winNumber;
     card12_bonus = result.bonus;
     card12_winAmount = result.winAmount;

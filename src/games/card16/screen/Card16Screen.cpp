@@ -377,8 +377,10 @@ void Card16Screen::noMoreBets()
         m_view->highlight_mc->stop();
         m_view->highlight_mc->gotoFrame(1);
         m_view->highlight_mc->hide();
-        // The rings turn within seconds: the hub's lights are drawn now, not on the spin's first frames.
+        // The rings turn within seconds: the hub's lights and the backdrop under them are drawn now, not on the
+        // spin's first frames.
         m_view->Bonus_Anim->prepareFrames();
+        m_view->card16_wheel->holdBackdrop(true);
     }
 }
 
@@ -473,6 +475,8 @@ void Card16Screen::card16_Show_Final_Bonus()
 
 void Card16Screen::card16_show_Result(const DrawResult &result)
 {
+    if (m_view)
+        m_view->card16_wheel->holdBackdrop(false); // the rings have stopped
     card16_winNo = result.winNumber;
     card16_bonus = result.bonus;
     card16_winAmount = result.winAmount;

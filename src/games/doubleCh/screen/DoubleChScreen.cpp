@@ -625,9 +625,12 @@ void DoubleChScreen::noMoreBets()
     playCue(QStringLiteral("noBets"));
     if (!cycle().autoBet())
         board().clearAllWithoutRefund();
-    // The wheels turn within seconds: the hub's arc of light is drawn now, not on the spin's first frames.
-    if (m_view)
+    // The wheels turn within seconds: the hub's arc of light and the backdrop under them are drawn now, not on
+    // the spin's first frames.
+    if (m_view) {
         m_view->Bonus_Anim->prepareFrames();
+        m_view->double_wheel->holdBackdrop(true);
+    }
 }
 
 // --- The wheels and the result ---------------------------------------------------------------------------------
@@ -683,6 +686,8 @@ void DoubleChScreen::doubleCh_rotateWheel_fn()
 void DoubleChScreen::showResult(const DrawResult &result)
 {
     DoubleChScreenItem *v = m_view;
+    if (v)
+        v->double_wheel->holdBackdrop(false); // the wheels have stopped
     const int tens = result.winTens();
     const int units = result.winUnits();
     doubleCh_pos_1 = tens;

@@ -431,9 +431,12 @@ void SingleChScreen::noMoreBets()
     showInfo(QStringLiteral("No More Bets."));
     singleCh_showBanner(SingleChDisplay::Banner::no_more);
     playCue(QStringLiteral("noBets"));
-    // The wheel turns within seconds: the hub's animation is drawn now, not on the spin's first frames.
-    if (m_view)
+    // The wheel turns within seconds: the hub's animation and the backdrop under the wheel are drawn now, not on
+    // the spin's first frames.
+    if (m_view) {
         m_view->s2w_center_bonus_anim->prepareFrames();
+        m_view->s2w_wheel->holdBackdrop(true);
+    }
 }
 
 void SingleChScreen::bettingReopened()
@@ -484,6 +487,7 @@ void SingleChScreen::singleCh_showResult_fn(const DrawResult &result)
     SingleChScreenItem *v = m_view;
     if (!v)
         return;
+    v->s2w_wheel->holdBackdrop(false); // the wheel has stopped
     s2w_history = result.history;
     m_winShown = result.hasWin();
     v->s2w_wheel_glow->show();
