@@ -4,6 +4,8 @@
 #include "ui/kit/DevicePicture.h"
 #include "utils/time/TimeSource.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 
 ClipItem::ClipItem(const QRectF &box, int frameCount, Painter painter, QGraphicsItem *parent)
@@ -46,6 +48,32 @@ void ClipItem::setFramesCached(bool cached)
     m_framesCached = cached;
     m_frameCache.clear();
     update();
+}
+
+void ClipItem::prepareFrames()
+{
+    const QGraphicsView *view = scene() && !scene()->views().isEmpty() ? scene()->views().constFirst() : nullptr;
+    if (!m_painter || !m_framesCached || !view || m_box.isEmpty())
+        return;
+    // What the view's painter will be given for this item: its transform to the view's widget.
+    const QTransform world = deviceTransform(view->viewportTransform());
+    if (world.type() > QTransform::TxScale)
+        return;
+    const DevicePicture grid = DevicePicture::of(world, view->viewport()->devicePixelRatio(), m_box);
+    for (int frame = 1; frame <= m_frameCount; ++frame)
+        cachedFrame(grid, view->renderHints(), frame);
+}
+
+QPixmap &ClipItem::cachedFrame(const DevicePicture &grid, QPainter::RenderHints hints, int frame)
+{
+    if (grid.local != m_cacheTransform) {
+        m_frameCache.clear();
+        m_cacheTransform = grid.local;
+    }
+    QPixmap &pixmap = m_frameCache[frame];
+    if (pixmap.isNull())
+        grid.redraw(pixmap, hints | QPainter::Antialiasing, [this, frame](QPainter *p) { m_painter(p, m_box, frame); });
+    return pixmap;
 }
 
 void ClipItem::play(int framesPerSecond, bool loop)
@@ -109,16 +137,7 @@ void ClipItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
         // Each frame is drawn on the device's own pixel grid and then copied 1:1. A pixmap scaled into the box
         // would be resampled on every paint.
         const DevicePicture grid = DevicePicture::of(painter, m_box);
-        if (grid.local != m_cacheTransform) {
-            m_frameCache.clear();
-            m_cacheTransform = grid.local;
-        }
-        QPixmap &pixmap = m_frameCache[m_frame];
-        if (pixmap.isNull()) {
-            grid.redraw(pixmap, painter->renderHints() | QPainter::Antialiasing,
-                        [this](QPainter *p) { m_painter(p, m_box, m_frame); });
-        }
-        grid.draw(painter, pixmap);
+        grid.draw(painter, cachedFrame(grid, painter->renderHints(), m_frame));
         return;
     }
     painter->setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,7 @@
 
 #include <QGraphicsObject>
 #include <QHash>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QTransform>
@@ -10,6 +11,7 @@
 
 class AnimationClock;
 class Timer;
+struct DevicePicture;
 
 // A prepared animated clip: numbered frames (1-based) with optional labels, drawn by code. It can be sent to a
 // frame by number or label, or played at a frame rate on the terminal's clock (once or looping). A rate that
@@ -37,6 +39,10 @@ public:
     // would otherwise rasterise the same gradients twenty-four times a second. A rotated clip is painted as it
     // is; a moved or rescaled one draws its frames again.
     void setFramesCached(bool cached);
+    // Draws every frame of a cached clip now, for the place it has in the scene's view, so that a clip about to
+    // be shown and played copies its frames from the first one on instead of drawing each on its first showing
+    // (and loading its fonts then). Nothing for a clip that is not cached, not on a view or shown rotated there.
+    void prepareFrames();
 
     void play(int framesPerSecond, bool loop);
     void stop();
@@ -53,6 +59,8 @@ Q_SIGNALS:
 private:
     void step();
     void tick();
+    // The frames kept, for the place `grid` gives; those drawn for another place are dropped.
+    QPixmap &cachedFrame(const DevicePicture &grid, QPainter::RenderHints hints, int frame);
 
     QRectF m_box;
     int m_frameCount;

@@ -21,9 +21,16 @@ struct DevicePicture
     // Only for an unrotated item (worldTransform() no more than a scale and a shift).
     static DevicePicture of(const QPainter *painter, const QRectF &box)
     {
+        return of(painter->worldTransform(), painter->device() ? painter->device()->devicePixelRatio() : 1.0, box);
+    }
+
+    // The same for an item not being painted: `world` is what the painter's world transform will be when it is
+    // (the item's transform to the view's widget), `pixelRatio` that of the widget it will be painted on.
+    static DevicePicture of(const QTransform &world, qreal pixelRatio, const QRectF &box)
+    {
         DevicePicture d;
-        d.pixelRatio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        d.toDevice = painter->worldTransform() * QTransform::fromScale(d.pixelRatio, d.pixelRatio);
+        d.pixelRatio = pixelRatio;
+        d.toDevice = world * QTransform::fromScale(d.pixelRatio, d.pixelRatio);
         d.target = d.toDevice.mapRect(box).toAlignedRect();
         d.local = d.toDevice * QTransform::fromTranslate(-d.target.left(), -d.target.top());
         return d;

@@ -14,6 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 QImage render(QGraphicsScene &scene, const QRectF &rect)
 {
@@ -248,6 +251,42 @@ private Q_SLOTS:
         QCOMPARE(qGray(plain.pixel(20, 20)), 0);
         QCOMPARE(qGray(plain.pixel(21, 20)), 255);
         QCOMPARE(fromCache, plain);
+    }
+
+    void preparedClipFramesAreTheOnesTheStageCopies()
+    {
+        // A clip prepared while hidden is shown and played without drawing any frame again: the place its frames
+        // were drawn for ahead is the one the stage paints it at, also at a fraction of a pixel and scaled.
+        for (const QSize window : {QSize(int(Theme::StageWidth), int(Theme::StageHeight)), QSize(1000, 700)}) {
+            Stage stage;
+            stage.resize(window);
+            stage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&stage));
+            int drawn = 0;
+            auto *clip = new ClipItem(QRectF(-20.25, -10.5, 40, 20), 5, [&drawn](QPainter *p, const QRectF &box, int frame) {
+                ++drawn;
+                p->fillRect(QRectF(box.left() + (frame - 1) * box.width() / 5, box.top(), box.width() / 5, box.height()),
+                            Qt::black);
+            });
+            clip->setPos(300.4, 200.7);
+            clip->setFramesCached(true);
+            clip->hide();
+            stage.stageScene()->addItem(clip);
+            stage.viewport()->repaint();
+            clip->prepareFrames();
+            QCOMPARE(drawn, 5);
+            clip->show();
+            for (const int frame : {1, 2, 3, 4, 5, 1}) {
+                clip->gotoFrame(frame);
+                stage.viewport()->repaint();
+            }
+            QCOMPARE(drawn, 5);
+            // Not cached: nothing is drawn ahead.
+            clip->setFramesCached(false);
+            drawn = 0;
+            clip->prepareFrames();
+            QCOMPARE(drawn, 0);
+        }
     }
 
     void messageStripRollsAndStops()

@@ -23,6 +23,7 @@
 #include "terminal/server/PlayBetReply.h"
 #include "terminal/server/StartGameReply.h"
 #include "ui/kit/ButtonItem.h"
+#include "ui/kit/ClipItem.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
@@ -260,6 +261,8 @@ void Card12Screen::noMoreBets()
         m_view->highlight_mc->gotoFrame(1);
         m_view->highlight_mc->stop();
         m_view->highlight_mc->hide();
+        // The wheel turns within seconds: its hub's lights are drawn now, not on the spin's first frames.
+        m_view->Bonus_Anim->prepareFrames();
     }
     showInfo(QStringLiteral("No More Bets."));
     card12_Play_Sound(QStringLiteral("noBets"));

@@ -377,6 +377,8 @@ void Card16Screen::noMoreBets()
         m_view->highlight_mc->stop();
         m_view->highlight_mc->gotoFrame(1);
         m_view->highlight_mc->hide();
+        // The rings turn within seconds: the hub's lights are drawn now, not on the spin's first frames.
+        m_view->Bonus_Anim->prepareFrames();
     }
 }
 

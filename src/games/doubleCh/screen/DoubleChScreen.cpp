@@ -337,6 +337,9 @@ void DoubleChScreen::bettingChanged(bool open)
         return;
     DoubleChScreenItem *v = m_view;
     for (DoubleChCellItem *cell : v->boardCells() + v->rowHeaders() + v->columnHeaders()) {
+        // Every phase of the draw tells betting's state again: a board that already shows it is not drawn anew.
+        if (cell->isEnabled() == open)
+            continue;
         cell->setEnabled(open);
         cell->update(); // its cached look dims while betting is closed
     }
@@ -622,6 +625,9 @@ void DoubleChScreen::noMoreBets()
     playCue(QStringLiteral("noBets"));
     if (!cycle().autoBet())
         board().clearAllWithoutRefund();
+    // The wheels turn within seconds: the hub's arc of light is drawn now, not on the spin's first frames.
+    if (m_view)
+        m_view->Bonus_Anim->prepareFrames();
 }
 
 // --- The wheels and the result ---------------------------------------------------------------------------------

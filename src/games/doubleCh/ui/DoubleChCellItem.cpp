@@ -91,8 +91,14 @@ void DoubleChCellItem::setHighlighted(bool on)
 
 void DoubleChCellItem::layOut()
 {
-    const QRectF r = box().adjusted(2, 2, -2, -2);
     const bool withAmount = frame() == 2 && !m_value->text().isEmpty();
+    // The board is told every cell's look again at each phase of a draw: a cell whose look stays is not drawn
+    // anew (its picture is kept).
+    const Layout layout{frame(), withAmount, box()};
+    if (m_layout == layout)
+        return;
+    m_layout = layout;
+    const QRectF r = box().adjusted(2, 2, -2, -2);
     // With an amount the number moves up and the badge takes the lower half.
     const qreal numberHeight = withAmount ? r.height() * 0.5 : r.height();
     m_number->setBox(QRectF(r.left(), r.top() + (withAmount ? 1 : 0), r.width(), numberHeight));

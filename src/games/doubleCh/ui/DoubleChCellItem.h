@@ -2,6 +2,8 @@
 
 #include "ui/kit/ButtonItem.h"
 
+#include <optional>
+
 class TextItem;
 
 // One cell of the double chance board: a digit (andar, bahar), a two-digit number, or a row or column header.
@@ -42,7 +44,17 @@ private:
     void layOut();
     void paintCell(QPainter *p, const QRectF &box, int frame, bool hovered, bool down) const;
 
+    // What the texts' places and the cell's picture were laid out for.
+    struct Layout
+    {
+        int frame = 0;
+        bool withAmount = false;
+        QRectF box;
+        bool operator==(const Layout &) const = default;
+    };
+
     Kind m_kind;
     TextItem *m_number;
     TextItem *m_value;
+    std::optional<Layout> m_layout;
 };

@@ -20,12 +20,18 @@ DoubleChCenterItem::DoubleChCenterItem(qreal radius, QGraphicsItem *parent)
     m_result->setColor(QColor(0xffffe08a));
     m_bonus->setObjectName(QStringLiteral("bonus_window"));
     m_bonus->setZValue(2);
+    // Every frame of a spin repaints the wheels' square, this disc with it: its look is kept as a picture.
+    setCacheMode(DeviceCoordinateCache);
     gotoFrame(1);
 }
 
 void DoubleChCenterItem::gotoFrame(int frame)
 {
-    m_frame = qBound(1, frame, 3);
+    frame = qBound(1, frame, 3);
+    // Each spin sends the centre to its first frame: its picture stays unless the frame changes.
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
     m_result->setVisible(m_frame >= 2);
     m_bonus->setVisible(m_frame == 3);
     update();

@@ -30,7 +30,7 @@ public:
 
 private:
     qreal m_radius;
-    int m_frame = 1;
+    int m_frame = 0; // none yet: the constructor shows the first
     TextItem *m_result;
     BonusBadgeItem *m_bonus;
 };

@@ -431,6 +431,9 @@ void SingleChScreen::noMoreBets()
     showInfo(QStringLiteral("No More Bets."));
     singleCh_showBanner(SingleChDisplay::Banner::no_more);
     playCue(QStringLiteral("noBets"));
+    // The wheel turns within seconds: the hub's animation is drawn now, not on the spin's first frames.
+    if (m_view)
+        m_view->s2w_center_bonus_anim->prepareFrames();
 }
 
 void SingleChScreen::bettingReopened()
