@@ -120,7 +120,8 @@ const QByteArray SingleChResult =
     R"("singlezelhistory_time":["03:46 AM","03:44 AM","03:42 AM","03:40 AM","03:38 AM","03:36 AM","03:34 AM",)"
     R"("03:32 AM","03:30 AM","03:28 AM"],"singlezelhistory_bonus":[2,1,1,1,1,1,2,1,1,1]})";
 
-// The replies every game reads alike: the results list cut to five, the history, the report and claim all.
+// The replies every game reads alike (the results list cut to five, the history, the report, claim all) and the
+// twelve-card advance-draw list.
 const QByteArray GoodDraws = R"({"data":[{"double_bonus":1,"drawtime":"2027-01-01 09:28:00 AM","result":3},)"
                              R"({"double_bonus":1,"drawtime":"2027-01-01 09:26:00 AM","result":9},)"
                              R"({"double_bonus":3,"drawtime":"2027-01-01 09:24:00 AM","result":10},)"
@@ -240,8 +241,9 @@ struct Terminal
         return app->currentScreen() == Screen::LOBBY_SCREEN;
     }
 
-    // The settings a session carries from input to input (the toggles change them, and the stored ones are read
-    // only at sign-in): each input starts from the ones it chooses.
+    // What a session carries from input to input and an input could see (the toggles change the settings, the
+    // stored ones are read only at sign-in, as is the day; the replies set the time fix and the paging): each
+    // input starts from the settings it chooses and from the same day, whenever and after whatever it runs.
     void chooseSettings(FuzzedDataProvider &in)
     {
         app->autoBet_enabled = in.ConsumeBool();
@@ -250,6 +252,11 @@ struct Terminal
         app->print_claimed = app->print_canceled = true;
         app->muteSound = false;
         app->time_fix = 0;
+        app->today = QDate(2027, 1, 1);
+        app->findCurrentDate_fn();
+        app->report_fromDate.clear();
+        app->report_toDate.clear();
+        app->cur_page_num = app->total_page_num = app->total_summary_act = 1;
     }
 
     // The entry of `played`'s game from the lobby, answered with `reply`.
@@ -288,8 +295,8 @@ struct Terminal
         if (endpoint == QLatin1String("printbet"))
             return g.details;
         static const QHash<QString, QByteArray> shared = {
-            {QStringLiteral("gamedraws"), GoodDraws},        {QStringLiteral("gamesummary"), GoodSummary},
-            {QStringLiteral("account"), GoodAccount},        {QStringLiteral("advancedraw"), GoodAdvance},
+            {QStringLiteral("gamedraws"), GoodDraws},      {QStringLiteral("gamesummary"), GoodSummary},
+            {QStringLiteral("account"), GoodAccount},      {QStringLiteral("advancedraw"), GoodAdvance},
             {QStringLiteral("claimallbet"), GoodClaimAll},
         };
         return shared.value(endpoint, QByteArrayLiteral(R"({"status":true})"));
