@@ -17,7 +17,7 @@ DrawResult drawResultOf(const DrawBetReply &reply)
 {
     DrawResult result;
     result.winNumber = reply.winNumber;
-    result.bonus = qMax(1, qRound(reply.bonus));
+    result.bonus = qMax(1, DrawHistory::multiplierOf(reply.bonus));
     result.winAmount = reply.winAmount;
     result.credit = reply.userCredit;
     result.drawNumber = reply.drawNumber;

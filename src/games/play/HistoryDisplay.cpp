@@ -17,10 +17,7 @@ QStringList resultTexts(const DrawHistory &history)
 
 QList<int> bonusFrames(const DrawHistory &history)
 {
-    QList<int> frames;
-    for (double bonus : history.bonuses)
-        frames << qRound(bonus);
-    return frames;
+    return history.bonusMultipliers();
 }
 
 void show(HistoryStripItem *item, const HistoryStrip &strip, const DrawHistory &history)

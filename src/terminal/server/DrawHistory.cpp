@@ -2,6 +2,10 @@
 
 #include "terminal/server/ReplyReader.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 QList<std::optional<int>> readResults(ReplyReader &reader, const QString &key, int count)
@@ -42,6 +46,15 @@ QList<int> DrawHistory::bonusMultipliers() const
 {
     QList<int> multipliers;
     for (double bonus : bonuses)
-        multipliers << qRound(bonus);
+        multipliers << multiplierOf(bonus);
     return multipliers;
+}
+
+int DrawHistory::multiplierOf(double bonus)
+{
+    if (std::isnan(bonus))
+        return 1;
+    constexpr double Lowest = std::numeric_limits<int>::min();
+    constexpr double Highest = std::numeric_limits<int>::max();
+    return int(std::round(std::clamp(bonus, Lowest, Highest)));
 }

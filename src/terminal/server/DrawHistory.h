@@ -37,6 +37,9 @@ struct DrawHistory
     QStringList resultTexts() const;
     // The bonuses as whole multipliers.
     QList<int> bonusMultipliers() const;
+    // One bonus as a whole multiplier: rounded, and held within the whole numbers an int holds, since the server
+    // may send a number of any size; what is not a number counts as none (1).
+    static int multiplierOf(double bonus);
 
     static DrawHistory read(ReplyReader &reader, GameId game, const Keys &keys);
 };

@@ -20,6 +20,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(GameId)
 
 namespace QTest {
@@ -156,6 +158,7 @@ private Q_SLOTS:
     void entryResultRange_data();
     void entryResultRange();
     void entryHistoryListsAreOnlyShown();
+    void bonusesOfAnySize();
     void timeFix_data();
     void timeFix();
     void drawResultOfEachGame_data();
@@ -419,6 +422,26 @@ void ReplyParsingTest::entryHistoryListsAreOnlyShown()
     QVERIFY(refused && refused->gameBlocked() && !refused->userBlocked());
     const auto user = StartGameReply::fromJson(json(R"({"status":false,"message":"User blocked"})"), GameId::CARD16);
     QVERIFY(user && user->userBlocked());
+}
+
+void ReplyParsingTest::bonusesOfAnySize()
+{
+    // A bonus is a number of any size on the wire; as a whole multiplier it stays within an int, whatever the
+    // server sends, in the entry's history as in the draw result.
+    QJsonObject object = json(entryReply(GameId::CARD16));
+    object.insert(QStringLiteral("card16bonus_history"), QJsonArray{8.9e103, -1e300, 2.5, "3", 2147483647.4});
+    const auto entry = StartGameReply::fromJson(object, GameId::CARD16);
+    QVERIFY(entry);
+    constexpr int Highest = std::numeric_limits<int>::max();
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    QCOMPARE(entry->history.bonusMultipliers(), (QList<int>{Highest, Lowest, 3, 3, Highest}));
+
+    QJsonObject draw = json(resultReply(GameId::SINGLE_CHANCE));
+    draw.insert(QStringLiteral("gamebonus"), 1e300);
+    const auto result = DrawBetReply::fromJson(draw, GameId::SINGLE_CHANCE);
+    QVERIFY(result);
+    QCOMPARE(DrawHistory::multiplierOf(result->bonus), Highest);
+    QCOMPARE(DrawHistory::multiplierOf(1.0), 1);
 }
 
 void ReplyParsingTest::timeFix_data()
