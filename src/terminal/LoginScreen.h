@@ -26,4 +26,7 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The screen's own picture under its controls: the brand's emblem and name. It paints with a QPainter alone,
+    // so the first frame's can be painted off the GUI thread (Stage::prepareFirstFrame).
+    static void paintArtwork(QPainter *painter);
 };

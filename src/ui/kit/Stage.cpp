@@ -5,6 +5,31 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <cmath>
+
+namespace {
+
+const QColor Letterbox(0xff05080f);
+constexpr QPainter::RenderHints ItemRenderHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
+// The stage's backdrop: a soft glow from the design area's centre.
+void paintBackdrop(QPainter *painter, const QRectF &rect, const QRectF &stage)
+{
+    QRadialGradient glow(stage.center(), stage.width() * 0.7);
+    glow.setColorAt(0, QColor(0xff16213d));
+    glow.setColorAt(1, QColor(Theme::Background));
+    painter->fillRect(rect, glow);
+}
+
+bool isWholePixelShift(const QTransform &transform)
+{
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx())
+           && transform.dy() == std::round(transform.dy());
+}
+
+} // namespace
+
 Stage::Stage(QWidget *parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(0, 0, Theme::StageWidth, Theme::StageHeight, this))
@@ -15,7 +40,7 @@ Stage::Stage(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setRenderHints(ItemRenderHints);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -27,6 +52,42 @@ Stage::Stage(QWidget *parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     resize(int(Theme::StageWidth), int(Theme::StageHeight));
+}
+
+void Stage::prepareFirstFrame(std::function<void(QPainter *)> artwork)
+{
+    if (m_painted || m_preparedFrame.valid())
+        return;
+    // At the design's own size, the window's size at start.
+    const QRectF stage = m_scene->sceneRect();
+    m_preparedFrame = std::async(std::launch::async, [stage, artwork = std::move(artwork)] {
+        QImage frame(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&frame);
+        painter.translate(-stage.topLeft());
+        paintBackdrop(&painter, stage, stage);
+        // Painted as a screen's cache is, into a picture of its own laid over the backdrop: the first frame shows
+        // the very pixels of every later one.
+        QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter screen(&picture);
+        screen.setRenderHints(ItemRenderHints);
+        screen.translate(-stage.topLeft());
+        artwork(&screen);
+        screen.end();
+        painter.resetTransform();
+        painter.drawImage(0, 0, picture);
+        return frame;
+    });
+}
+
+void Stage::setFirstScreen(QGraphicsObject *screen)
+{
+    m_firstScreen = screen;
+}
+
+bool Stage::holdsArtwork(const QGraphicsObject *screen, const QPaintDevice *device) const
+{
+    return m_artworkHeldOn && m_artworkHeldOn == device && screen == m_firstScreen.data();
 }
 
 void Stage::resizeEvent(QResizeEvent *event)
@@ -46,19 +107,40 @@ void Stage::resizeEvent(QResizeEvent *event)
 void Stage::paintEvent(QPaintEvent *event)
 {
     QGraphicsView::paintEvent(event);
+    m_artworkHeldOn = nullptr;
     if (!m_painted) {
         m_painted = true;
+        m_preparedFrame = {};
         Q_EMIT firstFramePainted();
     }
 }
 
 void Stage::drawBackground(QPainter *painter, const QRectF &rect)
 {
+    if (drawPreparedFrame(painter, rect))
+        return;
     // Letterbox outside the design area, the stage's own backdrop inside.
-    painter->fillRect(rect, QColor(0xff05080f));
+    painter->fillRect(rect, Letterbox);
     const QRectF stage = m_scene->sceneRect();
-    QRadialGradient glow(stage.center(), stage.width() * 0.7);
-    glow.setColorAt(0, QColor(0xff16213d));
-    glow.setColorAt(1, QColor(Theme::Background));
-    painter->fillRect(rect & stage, glow);
+    paintBackdrop(painter, rect & stage, stage);
+}
+
+bool Stage::drawPreparedFrame(QPainter *painter, const QRectF &rect)
+{
+    // Only pixel for pixel: a window scaled from the design gets everything worked out at its own scale. And
+    // only under a screen drawn straight onto the window: one drawn into a cache would draw its artwork again.
+    if (!m_preparedFrame.valid() || !isWholePixelShift(painter->deviceTransform()) || !m_firstScreen
+        || !m_firstScreen->isVisible() || m_firstScreen->effectiveOpacity() < 1
+        || m_firstScreen->cacheMode() != QGraphicsItem::NoCache || !m_firstScreen->sceneTransform().isIdentity())
+        return false;
+    const QImage frame = m_preparedFrame.get();
+    const QRect stage = m_scene->sceneRect().toRect();
+    if (frame.size() != stage.size())
+        return false;
+    for (const QRect &outside : QRegion(rect.toAlignedRect()).subtracted(stage))
+        painter->fillRect(outside, Letterbox);
+    const QRect inside = rect.toAlignedRect() & stage;
+    painter->drawImage(inside.topLeft(), frame, inside.translated(-stage.topLeft()));
+    m_artworkHeldOn = painter->device();
+    return true;
 }

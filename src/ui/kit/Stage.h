@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QGraphicsObject>
 #include <QGraphicsView>
+#include <QImage>
+#include <QPointer>
+
+#include <functional>
+#include <future>
 
 // The terminal's one window: frameless (every screen draws its own close and minimise controls), showing a
 // scene laid out on the fixed design size and scaled to the window with its aspect kept. It keeps the context
@@ -14,6 +20,17 @@ public:
     QGraphicsScene *stageScene() const { return m_scene; }
     bool hasPainted() const { return m_painted; }
 
+    // Works the first frame's fixed part out ahead, while the first screen's controls are still being built: a
+    // worker thread paints the backdrop and, over it, `artwork`, the picture the first screen paints first thing
+    // in its paint(), in scene coordinates (with nothing but a QPainter on an image: it runs off the GUI thread).
+    void prepareFirstFrame(std::function<void(QPainter *)> artwork);
+    // The screen, once built, whose artwork that is. The first paint then copies the prepared frame where the
+    // window shows the design pixel for pixel and the screen is drawn straight onto it (not through a cache), and
+    // the screen skips its picture (holdsArtwork); otherwise the first frame is painted as any other.
+    void setFirstScreen(QGraphicsObject *screen);
+    // Whether the frame now being painted on `device` already holds `screen`'s artwork.
+    bool holdsArtwork(const QGraphicsObject *screen, const QPaintDevice *device) const;
+
 Q_SIGNALS:
     void firstFramePainted();
 
@@ -23,6 +40,12 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    bool drawPreparedFrame(QPainter *painter, const QRectF &rect);
+
     QGraphicsScene *m_scene;
     bool m_painted = false;
+    // The first frame's backdrop and first screen's artwork, painted by a worker; dropped after the first paint.
+    std::future<QImage> m_preparedFrame;
+    QPointer<QGraphicsObject> m_firstScreen;
+    const QPaintDevice *m_artworkHeldOn = nullptr;
 };
