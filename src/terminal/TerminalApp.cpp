@@ -97,7 +97,7 @@ void TerminalApp::start()
 {
     // The sign-in screen's own picture, and the backdrop under it, are painted on a worker while its controls are
     // built (prepareFirstFrame).
-    m_stage->prepareFirstFrame(&LoginScreen::paintArtwork);
+    m_stage->prepareFirstFrame(LoginScreen::ArtworkArea, &LoginScreen::paintArtwork);
     showScreen(Screen::LOGIN_SCREEN);
 }
 

@@ -54,28 +54,37 @@ Stage::Stage(QWidget *parent)
     resize(int(Theme::StageWidth), int(Theme::StageHeight));
 }
 
-void Stage::prepareFirstFrame(std::function<void(QPainter *)> artwork)
+void Stage::prepareFirstFrame(const QRectF &area, std::function<void(QPainter *)> artwork)
 {
     if (m_painted || m_preparedFrame.valid())
         return;
-    // At the design's own size, the window's size at start.
+    // At the design's own size, the window's size at start; the backdrop and the artwork each on a worker.
     const QRectF stage = m_scene->sceneRect();
-    m_preparedFrame = std::async(std::launch::async, [stage, artwork = std::move(artwork)] {
+    std::future<QImage> backdrop = std::async(std::launch::async, [stage] {
         QImage frame(stage.size().toSize(), QImage::Format_RGB32);
         QPainter painter(&frame);
         painter.translate(-stage.topLeft());
         paintBackdrop(&painter, stage, stage);
+        return frame;
+    });
+    m_preparedFrame = std::async(std::launch::async, [stage, area, artwork = std::move(artwork),
+                                                      backdrop = std::move(backdrop)]() mutable {
         // Painted as a screen's cache is, into a picture of its own laid over the backdrop: the first frame shows
-        // the very pixels of every later one.
-        QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        // the very pixels of every later one. The picture starts where the cache does, as text turned at an angle
+        // comes out a shade apart when shifted even by whole pixels.
+        const QRect design = stage.toAlignedRect();
+        const QRect box = QRect(design.topLeft(), area.toAlignedRect().bottomRight()) & design;
+        QImage picture(box.size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter screen(&picture);
         screen.setRenderHints(ItemRenderHints);
-        screen.translate(-stage.topLeft());
+        screen.translate(-box.topLeft());
         artwork(&screen);
         screen.end();
-        painter.resetTransform();
+        QImage frame = backdrop.get();
+        QPainter painter(&frame);
         painter.drawImage(0, 0, picture);
+        painter.end();
         return frame;
     });
 }

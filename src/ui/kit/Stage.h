@@ -20,10 +20,11 @@ public:
     QGraphicsScene *stageScene() const { return m_scene; }
     bool hasPainted() const { return m_painted; }
 
-    // Works the first frame's fixed part out ahead, while the first screen's controls are still being built: a
-    // worker thread paints the backdrop and, over it, `artwork`, the picture the first screen paints first thing
-    // in its paint(), in scene coordinates (with nothing but a QPainter on an image: it runs off the GUI thread).
-    void prepareFirstFrame(std::function<void(QPainter *)> artwork);
+    // Works the first frame's fixed part out ahead, while the first screen's controls are still being built:
+    // worker threads paint the backdrop and, over it, `artwork`, the picture the first screen paints first thing
+    // in its paint(), in scene coordinates within `area` (with nothing but a QPainter on an image: it runs off the
+    // GUI thread).
+    void prepareFirstFrame(const QRectF &area, std::function<void(QPainter *)> artwork);
     // The screen, once built, whose artwork that is. The first paint then copies the prepared frame where the
     // window shows the design pixel for pixel and the screen is drawn straight onto it (not through a cache), and
     // the screen skips its picture (holdsArtwork); otherwise the first frame is painted as any other.
