@@ -8,8 +8,11 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -32,11 +35,31 @@ void reportFirstFrame(TerminalApp &terminal)
     });
 }
 
+// Qt draws text through fontconfig, whose configuration (some sixty files parsed, then a cache per font folder)
+// takes a few milliseconds to load the first time a text is laid out. Nothing needs it before the sign-in screen
+// is built, so it is loaded on a second thread while the application connects to the display; fontconfig takes
+// its configuration once whichever thread asks first, and the sign-in screen then finds it loaded.
+class FontConfigLoad
+{
+public:
+    FontConfigLoad() : m_thread([] { FcInit(); }) {}
+    ~FontConfigLoad() { wait(); }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     ProcessMemory::configure();
+    FontConfigLoad fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trelwick-terminal"));
     QApplication::setOrganizationName(QStringLiteral("trelwick"));
@@ -46,6 +69,7 @@ int main(int argc, char *argv[])
     // core for each of them cost more than the fill: one worker cut the idle screen's CPU by a third and the
     // spin's by nearly half.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    fonts.wait();
 
     TerminalApp terminal(TerminalConfig::resolve(QApplication::arguments()));
     TerminalGames games(terminal);

@@ -3,6 +3,7 @@
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/PanelItem.h"
+#include "ui/kit/Stage.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
@@ -120,7 +121,15 @@ QRectF LoginScreen::boundingRect() const
     return QRectF(0, 0, Theme::StageWidth, Theme::StageHeight);
 }
 
-void LoginScreen::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+void LoginScreen::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *widget)
+{
+    const auto *stage = widget ? qobject_cast<const Stage *>(widget->parentWidget()) : nullptr;
+    if (stage && stage->holdsArtwork(this, p->device()))
+        return;
+    paintArtwork(p);
+}
+
+void LoginScreen::paintArtwork(QPainter *p)
 {
     p->setRenderHint(QPainter::Antialiasing);
     paintEmblem(p, QPointF(330, 330));

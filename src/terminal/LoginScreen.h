@@ -26,4 +26,8 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The screen's own picture under its controls: the brand's emblem and name, all within ArtworkArea. It paints
+    // with a QPainter alone, so the first frame's can be painted off the GUI thread (Stage::prepareFirstFrame).
+    static void paintArtwork(QPainter *painter);
+    static constexpr QRectF ArtworkArea{40, 140, 580, 490};
 };

@@ -1,10 +1,11 @@
 #include "terminal/SoundCues.h"
 
+#include "terminal/CueSound.h"
+#include "terminal/TerminalModule.h"
+
 #include <QDataStream>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <cmath>
 
@@ -114,19 +115,20 @@ SoundCues::SoundCues(QObject *parent)
 
 SoundCues::~SoundCues() = default;
 
-QSoundEffect *SoundCues::effect(const QString &cue)
+CueSound *SoundCues::effect(const QString &cue)
 {
     if (!m_audio)
         return nullptr;
-    if (QSoundEffect *existing = m_effects.value(cue))
+    if (CueSound *existing = m_effects.value(cue).get())
         return existing;
     const Tone *tone = findTone(cue);
     if (!tone)
         return nullptr;
     // The sounds are made on first use, not at start-up: the sign-in screen must paint without waiting on them.
     if (!m_dir) {
+        m_maker = qobject_cast<CueSoundMaker *>(TerminalModule::load(QStringLiteral("trelwick-sound")));
         m_dir = std::make_unique<QTemporaryDir>();
-        if (!m_dir->isValid()) {
+        if (!m_maker || !m_dir->isValid()) {
             m_audio = false;
             return nullptr;
         }
@@ -138,11 +140,9 @@ QSoundEffect *SoundCues::effect(const QString &cue)
             return nullptr;
         file.close();
     }
-    auto *sound = new QSoundEffect(this);
-    sound->setSource(QUrl::fromLocalFile(path));
-    sound->setVolume(0.6f);
+    std::shared_ptr<CueSound> sound = m_maker->make(path, 0.6f);
     m_effects.insert(cue, sound);
-    return sound;
+    return sound.get();
 }
 
 void SoundCues::prepareAll()
@@ -167,28 +167,25 @@ void SoundCues::start(const QString &cue, int loops)
 {
     if (!findTone(cue))
         return;
-    if (QSoundEffect *sound = effect(cue)) {
-        sound->stop();
-        sound->setLoopCount(qMax(1, loops));
-        sound->play();
-    }
+    if (CueSound *sound = effect(cue))
+        sound->play(loops);
     Q_EMIT cuePlayed(cue);
 }
 
 void SoundCues::stop(const QString &cue)
 {
-    if (QSoundEffect *sound = m_effects.value(cue))
+    if (CueSound *sound = m_effects.value(cue).get())
         sound->stop();
 }
 
 void SoundCues::stopAll()
 {
-    for (QSoundEffect *sound : std::as_const(m_effects))
+    for (const std::shared_ptr<CueSound> &sound : std::as_const(m_effects))
         sound->stop();
 }
 
 bool SoundCues::isPlaying(const QString &cue) const
 {
-    const QSoundEffect *sound = m_effects.value(cue);
+    const CueSound *sound = m_effects.value(cue).get();
     return sound && sound->isPlaying();
 }

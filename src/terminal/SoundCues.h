@@ -6,12 +6,14 @@
 
 #include <memory>
 
-class QSoundEffect;
+class CueSound;
+class CueSoundMaker;
 class QTemporaryDir;
 
 // The terminal's sound cues, one per prepared sound, shared by every screen. The sounds are made by code (short
 // synthesised tones, each cue its own), written once to a private temporary folder and played through Qt
-// Multimedia. A machine without an audio device plays nothing and does not stall.
+// Multimedia, in the sound module, which is loaded when the first cue is made. A machine without an audio device,
+// or without the module, plays nothing and does not stall.
 //
 // Every play is skipped while muted, except a forced one (the sign-in cue). cuePlayed() reports each play that
 // was not skipped, so tests observe the cues without an audio device.
@@ -44,10 +46,11 @@ Q_SIGNALS:
 
 private:
     void start(const QString &cue, int loops);
-    QSoundEffect *effect(const QString &cue);
+    CueSound *effect(const QString &cue);
 
     bool m_muted = false;
     bool m_audio = true;
+    CueSoundMaker *m_maker = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
-    QHash<QString, QSoundEffect *> m_effects;
+    QHash<QString, std::shared_ptr<CueSound>> m_effects;
 };

@@ -96,6 +96,9 @@ GameModule *TerminalApp::game(Screen screen) const
 
 void TerminalApp::start()
 {
+    // The sign-in screen's own picture, and the backdrop under it, are painted on a worker while its controls are
+    // built (prepareFirstFrame).
+    m_stage->prepareFirstFrame(LoginScreen::ArtworkArea, &LoginScreen::paintArtwork);
     showScreen(Screen::LOGIN_SCREEN);
 }
 
@@ -182,11 +185,13 @@ void TerminalApp::loginScreen_init()
 {
     // Asking for the display to stay awake connects to the session bus, a few milliseconds the sign-in screen's
     // first frame need not wait for: at start-up the request goes out once that frame is on screen.
-    if (m_stage->hasPainted())
+    if (m_stage->hasPainted()) {
         m_displayAwake->hold();
-    else
+    } else {
         connect(m_stage.get(), &Stage::firstFramePainted, m_displayAwake.get(), &DisplayAwake::hold,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        prepareFirstFrame();
+    }
     balancePoints = Money();
     api.clear();
     m_server->setToken(QString());
@@ -229,6 +234,24 @@ void TerminalApp::loginScreen_init()
     restoreSettings();
     m_loginPending = false;
     m_entriesOut.clear();
+}
+
+void TerminalApp::prepareFirstFrame()
+{
+    // A screen keeps its artwork in a cached picture of the whole window. For the very first frame that picture
+    // would only be one more full-window image to allocate, clear, paint and copy, showing the same pixels as
+    // painting the screen straight onto the window: the first frame paints it directly, and the cache is made on
+    // the next paint. The stage has the sign-in screen's own picture painted ahead (start()).
+    ScreenItem *screen = m_screenItem;
+    if (!screen)
+        return;
+    const QGraphicsItem::CacheMode cached = screen->cacheMode();
+    screen->setCacheMode(QGraphicsItem::NoCache);
+    connect(
+        m_stage.get(), &Stage::firstFramePainted, screen, [screen, cached] { screen->setCacheMode(cached); },
+        Qt::QueuedConnection);
+    if (loginScreen())
+        m_stage->setFirstScreen(screen);
 }
 
 void TerminalApp::findCurrentDate_fn()

@@ -172,6 +172,7 @@ private:
     bool returnSignsIn(QObject *watched) const;
     void buildScreen(Screen screen);
     void wireLoginScreen();
+    void prepareFirstFrame();
     void wireLobbyScreen();
     void stopAllGames();
     GameModule *game(Screen screen) const;

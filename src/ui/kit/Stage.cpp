@@ -6,6 +6,22 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <cmath>
+
+namespace {
+
+const QColor Letterbox(0xff05080f);
+constexpr QPainter::RenderHints ItemRenderHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
+bool isWholePixelShift(const QTransform &transform)
+{
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx())
+           && transform.dy() == std::round(transform.dy());
+}
+
+} // namespace
+
 Stage::Stage(QWidget *parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(0, 0, Theme::StageWidth, Theme::StageHeight, this))
@@ -16,7 +32,7 @@ Stage::Stage(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setRenderHints(ItemRenderHints);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -28,6 +44,51 @@ Stage::Stage(QWidget *parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     resize(int(Theme::StageWidth), int(Theme::StageHeight));
+}
+
+void Stage::prepareFirstFrame(const QRectF &area, std::function<void(QPainter *)> artwork)
+{
+    if (m_painted || m_preparedFrame.valid())
+        return;
+    // At the design's own size, the window's size at start; the backdrop and the artwork each on a worker.
+    const QRectF stage = m_scene->sceneRect();
+    std::future<QImage> backdrop = std::async(std::launch::async, [stage] {
+        QImage frame(stage.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&frame);
+        painter.translate(-stage.topLeft());
+        Stage::paintBackdrop(&painter, stage);
+        return frame;
+    });
+    m_preparedFrame = std::async(std::launch::async, [stage, area, artwork = std::move(artwork),
+                                                      backdrop = std::move(backdrop)]() mutable {
+        // Painted as a screen's cache is, into a picture of its own laid over the backdrop: the first frame shows
+        // the very pixels of every later one. The picture starts where the cache does, as text turned at an angle
+        // comes out a shade apart when shifted even by whole pixels.
+        const QRect design = stage.toAlignedRect();
+        const QRect box = QRect(design.topLeft(), area.toAlignedRect().bottomRight()) & design;
+        QImage picture(box.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter screen(&picture);
+        screen.setRenderHints(ItemRenderHints);
+        screen.translate(-box.topLeft());
+        artwork(&screen);
+        screen.end();
+        QImage frame = backdrop.get();
+        QPainter painter(&frame);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        return frame;
+    });
+}
+
+void Stage::setFirstScreen(QGraphicsObject *screen)
+{
+    m_firstScreen = screen;
+}
+
+bool Stage::holdsArtwork(const QGraphicsObject *screen, const QPaintDevice *device) const
+{
+    return m_artworkHeldOn && m_artworkHeldOn == device && screen == m_firstScreen.data();
 }
 
 void Stage::resizeEvent(QResizeEvent *event)
@@ -47,8 +108,10 @@ void Stage::resizeEvent(QResizeEvent *event)
 void Stage::paintEvent(QPaintEvent *event)
 {
     QGraphicsView::paintEvent(event);
+    m_artworkHeldOn = nullptr;
     if (!m_painted) {
         m_painted = true;
+        m_preparedFrame = {};
         Q_EMIT firstFramePainted();
     }
 }
@@ -60,11 +123,13 @@ void Stage::setScreen(ScreenItem *screen)
 
 void Stage::drawBackground(QPainter *painter, const QRectF &rect)
 {
+    if (drawPreparedFrame(painter, rect))
+        return;
     // Letterbox outside the design area, the stage's own backdrop inside (opaque, so the letterbox's fill is
     // needed only where the region reaches past the design).
     const QRectF inside = rect & m_scene->sceneRect();
     if (inside != rect)
-        painter->fillRect(rect, QColor(0xff05080f));
+        painter->fillRect(rect, Letterbox);
     if (m_screen && m_screen->coversBackdrop() && m_screen->isVisible() && m_screen->opacity() >= 1.0) {
         // At a scale that puts the screen's edge inside a pixel, that pixel is partly the screen's, partly not.
         const qreal edge = 2 / qMax(transform().m11(), 0.01);
@@ -82,4 +147,24 @@ void Stage::paintBackdrop(QPainter *painter, const QRectF &rect)
     glow.setColorAt(0, QColor(0xff16213d));
     glow.setColorAt(1, QColor(Theme::Background));
     painter->fillRect(rect, glow);
+}
+
+bool Stage::drawPreparedFrame(QPainter *painter, const QRectF &rect)
+{
+    // Only pixel for pixel: a window scaled from the design gets everything worked out at its own scale. And
+    // only under a screen drawn straight onto the window: one drawn into a cache would draw its artwork again.
+    if (!m_preparedFrame.valid() || !isWholePixelShift(painter->deviceTransform()) || !m_firstScreen
+        || !m_firstScreen->isVisible() || m_firstScreen->effectiveOpacity() < 1
+        || m_firstScreen->cacheMode() != QGraphicsItem::NoCache || !m_firstScreen->sceneTransform().isIdentity())
+        return false;
+    const QImage frame = m_preparedFrame.get();
+    const QRect stage = m_scene->sceneRect().toRect();
+    if (frame.size() != stage.size())
+        return false;
+    for (const QRect &outside : QRegion(rect.toAlignedRect()).subtracted(stage))
+        painter->fillRect(outside, Letterbox);
+    const QRect inside = rect.toAlignedRect() & stage;
+    painter->drawImage(inside.topLeft(), frame, inside.translated(-stage.topLeft()));
+    m_artworkHeldOn = painter->device();
+    return true;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QGraphicsObject>
 #include <QGraphicsView>
+#include <QImage>
 #include <QPointer>
+
+#include <functional>
+#include <future>
 
 class ScreenItem;
 
@@ -21,6 +26,17 @@ public:
     void setScreen(ScreenItem *screen);
     // The stage's backdrop over `rect` (scene coordinates): a soft radial glow from the middle of the stage.
     static void paintBackdrop(QPainter *painter, const QRectF &rect);
+    // Works the first frame's fixed part out ahead, while the first screen's controls are still being built:
+    // worker threads paint the backdrop and, over it, `artwork`, the picture the first screen paints first thing
+    // in its paint(), in scene coordinates within `area` (with nothing but a QPainter on an image: it runs off the
+    // GUI thread).
+    void prepareFirstFrame(const QRectF &area, std::function<void(QPainter *)> artwork);
+    // The screen, once built, whose artwork that is. The first paint then copies the prepared frame where the
+    // window shows the design pixel for pixel and the screen is drawn straight onto it (not through a cache), and
+    // the screen skips its picture (holdsArtwork); otherwise the first frame is painted as any other.
+    void setFirstScreen(QGraphicsObject *screen);
+    // Whether the frame now being painted on `device` already holds `screen`'s artwork.
+    bool holdsArtwork(const QGraphicsObject *screen, const QPaintDevice *device) const;
 
 Q_SIGNALS:
     void firstFramePainted();
@@ -31,7 +47,13 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    bool drawPreparedFrame(QPainter *painter, const QRectF &rect);
+
     QGraphicsScene *m_scene;
     bool m_painted = false;
     QPointer<ScreenItem> m_screen;
+    // The first frame's backdrop and first screen's artwork, painted by a worker; dropped after the first paint.
+    std::future<QImage> m_preparedFrame;
+    QPointer<QGraphicsObject> m_firstScreen;
+    const QPaintDevice *m_artworkHeldOn = nullptr;
 };

@@ -1,0 +1,60 @@
+#include "terminal/CueSound.h"
+#include "terminal/SoundCues.h"
+#include "terminal/TerminalModule.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The sound cues play through a module of their own, loaded for the first cue: the program starts without Qt
+// Multimedia and the audio libraries behind it.
+class SoundModuleTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void theProgramStartsWithoutQtMultimedia()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(TERMINAL_PROGRAM)});
+        QVERIFY(ldd.waitForFinished());
+        const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(libraries.contains(QLatin1String("libQt6Widgets")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QLatin1String("libQt6Multimedia")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QLatin1String("libpulse")), qPrintable(libraries));
+    }
+
+    void theModuleMakesPlayers()
+    {
+        auto *maker = qobject_cast<CueSoundMaker *>(TerminalModule::loadFile(QStringLiteral(SOUND_MODULE)));
+        QVERIFY(maker);
+        QTemporaryDir dir;
+        // A file that is no sound, as a cue whose file went missing: the player plays nothing and nothing stalls,
+        // as on a machine without an audio device.
+        const std::unique_ptr<CueSound> sound = maker->make(dir.filePath(QStringLiteral("missing.wav")), 0.6f);
+        QVERIFY(sound);
+        sound->play(2);
+        sound->stop();
+        QVERIFY(!sound->isPlaying());
+        sound->play(1);
+    }
+
+    void withoutTheModuleCuesAreStillReported()
+    {
+        // This test program has no module next to it, as a program deployed without one.
+        qunsetenv("TRELWICK_AUDIO");
+        SoundCues cues;
+        QSignalSpy played(&cues, &SoundCues::cuePlayed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("module .*trelwick-sound.* not loaded")));
+        cues.play(QStringLiteral("click_sound"));
+        cues.play(QStringLiteral("click_sound"), 3);
+        cues.playForced(QStringLiteral("lobbySnd"));
+        QCOMPARE(played.size(), 3);
+        QVERIFY(!cues.isPlaying(QStringLiteral("click_sound")));
+        cues.stopAll();
+    }
+};
+
+QTEST_MAIN(SoundModuleTest)
+#include "SoundModuleTest.moc"
