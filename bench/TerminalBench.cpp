@@ -617,10 +617,9 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
 // request come back and its frame be painted, then closes the page.
 bool viewEveryInfoTab(GameScreen &game)
 {
-    InfoPage *page = game.infoPage();
-    if (!page || !game.board().isBettingOpen())
+    if (!game.openInfoPage())
         return false;
-    page->open();
+    InfoPage *page = game.infoPage();
     if (!page->isVisible())
         return false;
     for (InfoTab tab : {InfoTab::Result, InfoTab::GameHistory, InfoTab::Unclaimed, InfoTab::Report, InfoTab::Rules}) {
@@ -681,7 +680,7 @@ double plainRowsFloorMs()
 
 void measureHistoryReply(GameScreen &game, Probe &probe)
 {
-    InfoPage *page = game.infoPage();
+    InfoPage *page = game.ensureInfoPage();
     if (!page) {
         std::printf("reply to screen, %d history rows: the information page did not open\n", HistoryPageRows);
         return;

@@ -502,7 +502,7 @@ void FaultMatrixTest::reachStage(const GameCase &game, GameFixture &rig, Step st
         QVERIFY(rig.waitIdle());
     }
     if (stage != Step::History) {
-        QVERIFY(rig.game().infoPage()->open());
+        QVERIFY(rig.game().openInfoPage());
         QVERIFY(rig.waitIdle());
     }
     if (stage == Step::Details) {
@@ -567,7 +567,7 @@ void FaultMatrixTest::sendRequest(GameFixture &rig, Step stage, const QString &e
         game.tickets().cancel(QStringLiteral("T404"));
         break;
     case Step::History:
-        QVERIFY(game.infoPage()->open());
+        QVERIFY(game.openInfoPage());
         break;
     case Step::Results:
         game.infoPage()->showTab(InfoTab::Result);

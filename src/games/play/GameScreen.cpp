@@ -111,10 +111,34 @@ void GameScreen::wireRules()
 
 ScreenItem *GameScreen::createScreen()
 {
+    // The page of the last visit goes with that visit's items; this visit builds its own when it needs one.
+    m_infoPage = nullptr;
     ScreenItem *view = buildView();
-    m_infoPage = new InfoPage(m_description.infoPage, m_app.server(), infoPageLayer());
     wireView();
     return view;
+}
+
+InfoPage *GameScreen::ensureInfoPage()
+{
+    if (m_infoPage)
+        return m_infoPage;
+    if (!m_pageContext || !isCurrent())
+        return nullptr;
+    // Laid into the screen's layer, the page is deleted with the screen's items at the visit's end.
+    m_infoPage = new InfoPage(m_description.infoPage, m_app.server(), infoPageLayer());
+    m_infoPage->setUp(*m_pageContext);
+    if (m_tickets.isClaimOut())
+        m_infoPage->setClaimButtonsResponding(false);
+    wireInfoPage(*m_infoPage);
+    return m_infoPage;
+}
+
+bool GameScreen::openInfoPage()
+{
+    if (!m_board->isBettingOpen())
+        return false;
+    InfoPage *page = ensureInfoPage();
+    return page && page->open();
 }
 
 int GameScreen::entryRunLength(const StartGameReply &reply) const
@@ -134,6 +158,7 @@ void GameScreen::clearVisitState()
 {
     m_requests.beginVisit();
     m_tickets.reset();
+    m_pageContext.reset();
     m_balanceHeld = false;
     m_announceReopen = false;
 }
@@ -155,15 +180,16 @@ void GameScreen::setUp()
     initialScene();
     if (!m_cycle.isRunning())
         return; // the initial scene's result request may already have closed the game
-    if (m_infoPage) {
-        InfoPageContext context;
-        context.uid = m_app.uid;
-        context.today = m_app.today;
-        context.autoBet = m_app.autoBet_enabled;
-        context.period = [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; };
-        context.bettingOpen = [this] { return m_board->isBettingOpen(); };
-        m_infoPage->setUp(context);
-    }
+    // What the page is set up with when it is built, on its first need in this visit.
+    InfoPageContext context;
+    context.uid = m_app.uid;
+    context.today = m_app.today;
+    context.autoBet = m_app.autoBet_enabled;
+    context.period = [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; };
+    context.bettingOpen = [this] { return m_board->isBettingOpen(); };
+    m_pageContext = std::move(context);
+    if (m_infoPage)
+        m_infoPage->setUp(*m_pageContext);
     screenReady();
 }
 

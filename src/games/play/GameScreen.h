@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGraphicsItem;
 class TerminalApp;
@@ -36,6 +37,7 @@ template <class R> struct ServerResult;
 //       ScreenItem *buildView() override;        // the laid-out items, built fresh for every entry
 //       QGraphicsItem *infoPageLayer() const override;
 //       void wireView() override;                // clicks to the game's named routines
+//       void wireInfoPage(InfoPage &) override;  // the page's presses, once it is built
 //       void setUpScreen() override;             // texts and looks before the countdown starts
 //       void initialScene() override;            // calls startDraw(), then says what the phase is
 //       void showCell(int cell) override;        // one cell's stake
@@ -67,7 +69,15 @@ public:
     const DrawCycle &cycle() const { return m_cycle; }
     GameRequests &requests() { return m_requests; }
     TicketDesk &tickets() { return m_tickets; }
+    // The information page if this visit has built it, or null: what only reloads, hides or empties a page
+    // there is asks here, and builds nothing.
     InfoPage *infoPage() const { return m_infoPage; }
+    // The information page, built on its first need in a visit (most visits never open it) and wired by the
+    // game's wireInfoPage(); null while the game's screen is not current and set up.
+    InfoPage *ensureInfoPage();
+    // The info button: the page opens on the game's first tab while betting is open (and is built for it);
+    // returns whether it opened.
+    bool openInfoPage();
     // The game's screen is the current one and its items are built.
     bool isCurrent() const;
 
@@ -129,8 +139,10 @@ protected:
     virtual ScreenItem *buildView() = 0;
     // The item the information page is laid into.
     virtual QGraphicsItem *infoPageLayer() const = 0;
-    // Wires the items just built (the information page exists).
+    // Wires the items just built.
     virtual void wireView() = 0;
+    // Wires the information page just built (its CLAIM, CANCEL and ALL CLAIM presses).
+    virtual void wireInfoPage(InfoPage &page) = 0;
     virtual void showCell(int cell) = 0;
     virtual void showAmounts() = 0;
     virtual void showInfo(const QString &text) = 0;
@@ -202,6 +214,8 @@ private:
     GameRequests m_requests;
     TicketDesk m_tickets;
     QPointer<InfoPage> m_infoPage;
+    // What the page of this visit is set up with, from the entry's set-up on; none before it and after the close.
+    std::optional<InfoPageContext> m_pageContext;
     int m_entryRun = DRAW_PERIOD;
     bool m_balanceHeld = false;
     bool m_announceReopen = false;

@@ -381,6 +381,8 @@ private Q_SLOTS:
         f.click(f.view()->chip_3);
         f.click(f.view()->heart_11);
         QCOMPARE(f.balanceText(), QStringLiteral("9990.00"));
+        // The information page, built and hidden, takes the desk's text as well.
+        QVERIFY(f.card16().ensureInfoPage());
         f.server().setNextReplies(QStringLiteral("claimbet"), {reply});
         f.view()->card16_claim_txt->setText(QStringLiteral("000000000042"));
         f.card16().main_card16_winclaim_fn();
@@ -516,6 +518,8 @@ private Q_SLOTS:
         f.click(f.view()->chip_3);
         f.click(f.view()->heart_11);
         f.view()->card16_info_txt->setText(QStringLiteral("before"));
+        // A cancel comes from the information page's CANCEL: the page is there.
+        QVERIFY(f.card16().ensureInfoPage());
         f.server().setNextReplies(QStringLiteral("deletebet"), {reply});
         f.card16().card16_cancel_ticket_fn(QStringLiteral("000000000042"));
         STEP(f.settle());

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "games/info/InfoPage.h"
 #include "games/play/GameScreen.h"
 #include "games/singleCh/SingleChInfoPreset.h"
 #include "terminal/TerminalApp.h"
@@ -48,6 +49,7 @@ public:
     QString info;
     int spins = 0;
     int results = 0;
+    int pageWirings = 0;
 
 protected:
     ScreenItem *buildView() override
@@ -57,6 +59,7 @@ protected:
     }
     QGraphicsItem *infoPageLayer() const override { return m_view; }
     void wireView() override {}
+    void wireInfoPage(InfoPage &) override { ++pageWirings; }
     void showCell(int) override {}
     void showAmounts() override {}
     void showInfo(const QString &text) override { info = text; }
@@ -153,6 +156,45 @@ private Q_SLOTS:
         QCOMPARE(game.info, QStringLiteral("Bet must be 1 or more !"));
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), 0);
+    }
+
+    void theInfoPageIsBuiltOnItsFirstNeedInAVisit()
+    {
+        GameFixture f(makeBareGame);
+        STEP(f.signInAndEnterAt(40));
+        auto &game = static_cast<BareGame &>(f.game());
+        QVERIFY(!game.infoPage());
+        QCOMPARE(f.requestCount(QStringLiteral("gamesummary")), 0);
+
+        // The info button builds it once, wires it once and opens it on the game's first tab.
+        QVERIFY(game.openInfoPage());
+        QPointer<InfoPage> page = game.infoPage();
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(page->currentTab(), InfoTab::Unclaimed);
+        QCOMPARE(game.ensureInfoPage(), page.data());
+        QVERIFY(game.openInfoPage());
+        QCOMPARE(game.infoPage(), page.data());
+        QCOMPARE(game.pageWirings, 1);
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("gamesummary")), 2);
+
+        // The closing of betting hides it; the page goes with the visit's items.
+        STEP(f.runTo(10));
+        STEP(f.seconds(2));
+        QVERIFY(!f.board().isBettingOpen());
+        QVERIFY(!page->isVisible());
+        game.closeGame();
+        QTRY_VERIFY(!page);
+        QVERIFY(!game.ensureInfoPage()); // out of the visit, nothing is built
+
+        // The next visit builds nothing until it is asked, and closed betting builds nothing.
+        STEP(f.enterAt(11));
+        QVERIFY(!game.infoPage());
+        STEP(f.seconds(2));
+        QVERIFY(!f.board().isBettingOpen());
+        QVERIFY(!game.openInfoPage());
+        QVERIFY(!game.infoPage());
+        QCOMPARE(game.pageWirings, 1);
     }
 
     void closingGivesTheUnboughtBoardBack()

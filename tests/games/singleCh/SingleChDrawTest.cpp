@@ -522,7 +522,7 @@ private Q_SLOTS:
         QVERIFY(!f.app().muteSound);
         QCOMPARE(f.app().autoClaim_enabled, !autoClaim);
         QVERIFY(f.app().print_enabled);
-        QVERIFY(!f.game().infoPage()->isVisible());
+        QVERIFY(!f.game().infoPage()); // nothing opened, nothing built
     }
 
     void escapeAsksFirst()

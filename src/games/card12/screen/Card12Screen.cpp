@@ -108,15 +108,19 @@ void Card12Screen::wireView()
     connect(v->vessaBet_btn, &ButtonItem::pressed, this, &Card12Screen::card12_buyTicket_fn);
     connect(v->vessaClaim_btn, &ButtonItem::pressed, this, &Card12Screen::main_card12_winclaim_fn);
     connect(v->vessaInfoBtn, &ButtonItem::pressed, this, &Card12Screen::vessaInfoBtn_fn);
-    connect(infoPage(), &InfoPage::claimPressed, this, &Card12Screen::card12_history_grid_claim_fn);
-    connect(infoPage(), &InfoPage::cancelPressed, this, &Card12Screen::card12_history_grid_cancel_fn);
-    connect(infoPage(), &InfoPage::claimAllPressed, this, &Card12Screen::card12_claimAll_fn);
     connect(v->vessaClaim_txt, &TextEntryItem::returnPressed, this, &Card12Screen::main_card12_winclaim_fn);
     connect(v->vessaAutoClaim_toggleBtn, &ButtonItem::pressed, this, &Card12Screen::vessaAutoClaim_toggle);
     connect(v->vessaMusicBtn, &ButtonItem::clicked, this, &Card12Screen::vessaMusic_toggle);
     connect(v->vessaCloseBtn, &ButtonItem::pressed, this, &Card12Screen::vessaCard_show_exit);
     connect(v->vessaMinimizeBtn, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
     m_pages->wire();
+}
+
+void Card12Screen::wireInfoPage(InfoPage &page)
+{
+    connect(&page, &InfoPage::claimPressed, this, &Card12Screen::card12_history_grid_claim_fn);
+    connect(&page, &InfoPage::cancelPressed, this, &Card12Screen::card12_history_grid_cancel_fn);
+    connect(&page, &InfoPage::claimAllPressed, this, &Card12Screen::card12_claimAll_fn);
 }
 
 void Card12Screen::wireBoard()
@@ -468,8 +472,7 @@ void Card12Screen::main_card12_winclaim_fn()
 
 void Card12Screen::vessaInfoBtn_fn()
 {
-    if (infoPage() && board().isBettingOpen())
-        infoPage()->open();
+    openInfoPage();
 }
 
 // --- The screen's toggles ------------------------------------------------------------------------------------

@@ -109,6 +109,7 @@ protected:
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
+    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { card12_Inital_Scene(); }
     void screenReady() override;

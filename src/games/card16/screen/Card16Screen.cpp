@@ -88,14 +88,18 @@ void Card16Screen::wireView()
     connect(v->card16_claim_btn, &ButtonItem::pressed, this, &Card16Screen::main_card16_winclaim_fn);
     connect(v->card16_claim_txt, &TextEntryItem::returnPressed, this, &Card16Screen::main_card16_winclaim_fn);
     connect(v->card16_info_btn, &ButtonItem::pressed, this, &Card16Screen::display_unclaimed_card16_fn);
-    connect(infoPage(), &InfoPage::claimPressed, this, &Card16Screen::card16_history_grid_claim_fn);
-    connect(infoPage(), &InfoPage::cancelPressed, this, &Card16Screen::card16_history_grid_cancel_fn);
-    connect(infoPage(), &InfoPage::claimAllPressed, this, &Card16Screen::card16_claimAll_fn);
     connect(v->card16_autoclaim_enable_btn, &ButtonItem::pressed, this, &Card16Screen::card16_claim_enable_fn);
     connect(v->card16_music_btn, &ButtonItem::clicked, this, &Card16Screen::card16_Toggle_Sound);
     connect(v->card16_btn_Close, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
     connect(v->card16_btn_Close_small, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
     connect(v->card16_MinimizeBtn, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
+}
+
+void Card16Screen::wireInfoPage(InfoPage &page)
+{
+    connect(&page, &InfoPage::claimPressed, this, &Card16Screen::card16_history_grid_claim_fn);
+    connect(&page, &InfoPage::cancelPressed, this, &Card16Screen::card16_history_grid_cancel_fn);
+    connect(&page, &InfoPage::claimAllPressed, this, &Card16Screen::card16_claimAll_fn);
 }
 
 void Card16Screen::wireBoard()
@@ -583,8 +587,7 @@ void Card16Screen::main_card16_winclaim_fn()
 
 void Card16Screen::display_unclaimed_card16_fn()
 {
-    if (infoPage() && board().isBettingOpen())
-        infoPage()->open();
+    openInfoPage();
 }
 
 void Card16Screen::ticketClaimed(const ClaimBetReply &reply)

@@ -113,6 +113,7 @@ protected:
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
+    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { card16_Inital_Scene(); }
     void screenReady() override;

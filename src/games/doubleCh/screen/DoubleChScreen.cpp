@@ -112,15 +112,19 @@ void DoubleChScreen::wireView()
     connect(v->double_claim_btn, &ButtonItem::pressed, this, &DoubleChScreen::main_doubleCh_winclaim_fn);
     connect(v->double_claim_txt, &TextEntryItem::returnPressed, this, &DoubleChScreen::main_doubleCh_winclaim_fn);
     connect(v->double_info_btn, &ButtonItem::pressed, this, &DoubleChScreen::display_info_doubleCh_gamehistory_fn);
-    connect(infoPage(), &InfoPage::claimPressed, this, &DoubleChScreen::history_grid_doubleCh_claim_fn);
-    connect(infoPage(), &InfoPage::cancelPressed, this, &DoubleChScreen::doubleCh_historyGrid_cancel_fn);
-    connect(infoPage(), &InfoPage::claimAllPressed, this, &DoubleChScreen::doubleCh_claimAll_fn);
     connect(v->doubleZel_music_btn, &ButtonItem::pressed, this, &DoubleChScreen::dblCh_Toggle_Sound);
     connect(v->double_print_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_print_enable_fn);
     connect(v->double_autoclaim_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_claim_enable_fn);
     connect(v->double_closeGame, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
     connect(v->double_closeGame_small, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
     connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
+}
+
+void DoubleChScreen::wireInfoPage(InfoPage &page)
+{
+    connect(&page, &InfoPage::claimPressed, this, &DoubleChScreen::history_grid_doubleCh_claim_fn);
+    connect(&page, &InfoPage::cancelPressed, this, &DoubleChScreen::doubleCh_historyGrid_cancel_fn);
+    connect(&page, &InfoPage::claimAllPressed, this, &DoubleChScreen::doubleCh_claimAll_fn);
 }
 
 void DoubleChScreen::wireBoard()
@@ -802,8 +806,7 @@ void DoubleChScreen::main_doubleCh_winclaim_fn()
 
 void DoubleChScreen::display_info_doubleCh_gamehistory_fn()
 {
-    if (infoPage() && board().isBettingOpen())
-        infoPage()->open();
+    openInfoPage();
 }
 
 // --- Toggles ---------------------------------------------------------------------------------------------------

@@ -114,6 +114,7 @@ protected:
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
+    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { doubleCh_loadingInitialfN(); }
     void screenReady() override;

@@ -117,9 +117,6 @@ void SingleChScreen::wireView()
     connect(v->s2w_info_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_info_btn_fn);
     connect(v->s2w_claim_btn, &ButtonItem::pressed, this, &SingleChScreen::main_singleCh_winclaim_fn);
     connect(v->s2w_claim_txt, &TextEntryItem::returnPressed, this, &SingleChScreen::main_singleCh_winclaim_fn);
-    connect(infoPage(), &InfoPage::claimPressed, this, &SingleChScreen::singleCh_history_grid_claim_fn);
-    connect(infoPage(), &InfoPage::cancelPressed, this, &SingleChScreen::singleCh_history_grid_cancel_fn);
-    connect(infoPage(), &InfoPage::claimAllPressed, this, &SingleChScreen::singleCh_claimAll_fn);
     connect(v->s2w_autoclaim_enable_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_claim_enable_fn);
     connect(v->s2w_print_enable_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_print_enable_fn);
     connect(v->s2w_music_btn, &ButtonItem::clicked, this, &SingleChScreen::singleCh_Toggle_Sound);
@@ -128,6 +125,13 @@ void SingleChScreen::wireView()
     connect(v->s2w_close_btn_small, &ButtonItem::pressed, this, &SingleChScreen::singleCh_close_fn);
     connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
     connect(v->s2w_hist_pannel, &SingleChHistoryItem::panFinished, this, &SingleChScreen::singleCh_pan_his_completed);
+}
+
+void SingleChScreen::wireInfoPage(InfoPage &page)
+{
+    connect(&page, &InfoPage::claimPressed, this, &SingleChScreen::singleCh_history_grid_claim_fn);
+    connect(&page, &InfoPage::cancelPressed, this, &SingleChScreen::singleCh_history_grid_cancel_fn);
+    connect(&page, &InfoPage::claimAllPressed, this, &SingleChScreen::singleCh_claimAll_fn);
 }
 
 void SingleChScreen::wireBoard()
@@ -694,8 +698,7 @@ void SingleChScreen::main_singleCh_winclaim_fn()
 
 void SingleChScreen::singleCh_info_btn_fn()
 {
-    if (infoPage() && board().isBettingOpen())
-        infoPage()->open();
+    openInfoPage();
 }
 
 // --- Toggles ---------------------------------------------------------------------------------------------------

@@ -111,6 +111,7 @@ protected:
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
+    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { singleCh_initialLoading_fn(); }
     void screenReady() override;
