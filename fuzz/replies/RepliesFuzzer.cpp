@@ -440,12 +440,14 @@ QByteArray bodyOf(FuzzedDataProvider &in)
         return;
     // The twelve-card game's advance-draw page is a page of the visit too.
     const auto advanceShown = [&t] { return t.isCard12() && t.card12->view()->card12AdvanceDrawPage->isVisible(); };
-    if (!game.infoPage() || (t.isCard12() && !t.card12->view()))
+    // The information page is built when it is first opened in a visit: it may not be there at all.
+    const auto infoShownNow = [&game] { return game.infoPage() && game.infoPage()->isVisible(); };
+    if (t.isCard12() && !t.card12->view())
         fail("the game screen lost its pages");
     const qint64 staked = game.board().totalBet();
     const bool open = game.board().isBettingOpen();
     const bool advanceWasShown = advanceShown();
-    const bool infoShown = game.infoPage()->isVisible();
+    const bool infoShown = infoShownNow();
     for (const QString &endpoint : calls) {
         if (good && in.ConsumeIntegralInRange<int>(0, 2) == 0)
             t.server().deliverPending(endpoint, ReplyOutcome::Reply, t.goodReply(endpoint));
@@ -459,8 +461,7 @@ QByteArray bodyOf(FuzzedDataProvider &in)
         fail("a reply of the last visit changed the board");
     if (game.board().isBettingOpen() != open)
         fail("a reply of the last visit opened or closed betting");
-    if (!game.infoPage() || (t.isCard12() && !t.card12->view()) || advanceShown() != advanceWasShown ||
-        game.infoPage()->isVisible() != infoShown)
+    if ((t.isCard12() && !t.card12->view()) || advanceShown() != advanceWasShown || infoShownNow() != infoShown)
         fail("a reply of the last visit opened or closed a page");
 }
 
@@ -616,7 +617,8 @@ void run(Terminal &t, FuzzedDataProvider &in)
     GameScreen &game = *played.screen;
     bool reentered = false;
     for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
-        InfoPage *page = game.infoPage();
+        // The page as entry left it, hidden, until a step opens it (built here when this visit has none yet).
+        InfoPage *page = game.ensureInfoPage();
         if (!page)
             fail("the game screen lost its pages");
         const bool pageShown = page->isVisible();
