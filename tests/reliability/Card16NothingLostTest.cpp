@@ -39,15 +39,11 @@ private:
 
 void Card16NothingLostTest::checkBalance(Card16Fixture &rig, const char *after)
 {
+    const auto [server, onBoard] = Reliability::booksOf(rig);
+    Reliability::checkBooks(rig, {server, onBoard}, after);
+    if (QTest::currentTestFailed())
+        return;
     Card16Screen &game = rig.card16();
-    const Money server = Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser)));
-    const Money onBoard = Money::fromPoints(game.board().totalBet());
-    if (game.board().balance() != server - onBoard) {
-        const QByteArray why = QByteArray("after ") + after + ": terminal " +
-                               game.board().balance().toText().toLatin1() + ", server " + server.toText().toLatin1() +
-                               ", on the board " + onBoard.toText().toLatin1();
-        QFAIL(why.constData());
-    }
     if (Card16ScreenItem *view = game.view()) {
         QCOMPARE(view->tovak_balance_txt->text(), (server - onBoard).toFixed2());
         QCOMPARE(view->totalBet_txt->text(), onBoard.toFixed2());

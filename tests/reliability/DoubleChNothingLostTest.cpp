@@ -38,15 +38,11 @@ private:
 
 void DoubleChNothingLostTest::checkBalance(DoubleChFixture &rig, const char *after)
 {
+    const auto [server, onBoard] = Reliability::booksOf(rig);
+    Reliability::checkBooks(rig, {server, onBoard}, after);
+    if (QTest::currentTestFailed())
+        return;
     DoubleChScreen &game = rig.doubleCh();
-    const Money server = rig.serverCredit();
-    const Money onBoard = Money::fromPoints(game.board().totalBet());
-    if (game.board().balance() != server - onBoard) {
-        const QByteArray why = QByteArray("after ") + after + ": terminal " + game.board().balance().toText().toLatin1()
-                               + ", server " + server.toText().toLatin1() + ", on the board "
-                               + onBoard.toText().toLatin1();
-        QFAIL(why.constData());
-    }
     if (DoubleChScreenItem *view = game.view()) {
         QCOMPARE(view->double_balance_txt->text(), (server - onBoard).toFixed2());
         QCOMPARE(view->double_total_bet_txt->text(), QString::number(game.board().totalBet()));

@@ -37,15 +37,11 @@ private:
 
 void NothingLostTest::checkBalance(Card12Fixture &rig, const char *after)
 {
+    const auto [server, onBoard] = Reliability::booksOf(rig);
+    Reliability::checkBooks(rig, {server, onBoard}, after);
+    if (QTest::currentTestFailed())
+        return;
     Card12Screen &game = rig.card12();
-    const Money server = Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card12Fixture::DemoUser)));
-    const Money onBoard = Money::fromPoints(game.board().totalBet());
-    if (game.board().balance() != server - onBoard) {
-        const QByteArray why = QByteArray("after ") + after + ": terminal " + game.board().balance().toText().toLatin1()
-                               + ", server " + server.toText().toLatin1() + ", on the board "
-                               + onBoard.toText().toLatin1();
-        QFAIL(why.constData());
-    }
     // And the screen shows those books.
     if (Card12ScreenItem *view = game.view()) {
         QCOMPARE(view->vessaBalanceAmt_txt->text(), (server - onBoard).toText());

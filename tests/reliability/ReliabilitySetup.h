@@ -2,9 +2,11 @@
 
 #include "support/Card12Fixture.h"
 
+#include "games/core/BetBoard.h"
 #include "games/core/DrawCycle.h"
 #include "games/play/GameScreen.h"
 #include "terminal/TerminalApp.h"
+#include "utils/money/Money.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -45,6 +47,31 @@ inline void startAndEnter(GameFixture &rig, quint32 seed, bool autoBet)
     QCOMPARE(rig.app().autoBet_enabled, autoBet);
     rig.alignDraw(110);
     QVERIFY(rig.enterGame(rig.game().screen()));
+}
+
+// The books of the entered game, as they stand: what the server credits and what lies on the board unsent.
+struct Books
+{
+    Money server;
+    Money onBoard;
+};
+
+inline Books booksOf(GameFixture &rig)
+{
+    return {rig.serverCredit(), Money::fromPoints(rig.game().board().totalBet())};
+}
+
+// The balance the terminal holds is the server's credit less the stakes lying on the board (`after` names the
+// step, for the failure's message).
+inline void checkBooks(GameFixture &rig, const Books &books, const char *after)
+{
+    const BetBoard &board = rig.game().board();
+    if (board.balance() != books.server - books.onBoard) {
+        const QByteArray why = QByteArray("after ") + after + ": terminal " + board.balance().toText().toLatin1()
+                               + ", server " + books.server.toText().toLatin1() + ", on the board "
+                               + books.onBoard.toText().toLatin1();
+        QFAIL(why.constData());
+    }
 }
 
 // Every ticket the terminal announced as accepted exists on the server.

@@ -39,15 +39,10 @@ private:
 
 void SingleChNothingLostTest::checkBalance(SingleChFixture &rig, const char *after)
 {
-    SingleChScreen &game = rig.singleCh();
-    const Money server = rig.serverCredit();
-    const Money onBoard = Money::fromPoints(game.board().totalBet());
-    if (game.board().balance() != server - onBoard) {
-        const QByteArray why = QByteArray("after ") + after + ": terminal " +
-                               game.board().balance().toText().toLatin1() + ", server " + server.toText().toLatin1() +
-                               ", on the board " + onBoard.toText().toLatin1();
-        QFAIL(why.constData());
-    }
+    const auto [server, onBoard] = Reliability::booksOf(rig);
+    Reliability::checkBooks(rig, {server, onBoard}, after);
+    if (QTest::currentTestFailed())
+        return;
     // And the screen shows those books.
     QCOMPARE(rig.balanceText(), (server - onBoard).toFixed2());
     QCOMPARE(rig.totalBetText(), onBoard.toFixed2());
