@@ -8,6 +8,7 @@
 #include "games/card16/ui/ChipStackItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/BonusBadgeItem.h"
+#include "games/ui/ChipItem.h"
 #include "games/ui/CountdownItem.h"
 #include "games/ui/FrameTicker.h"
 #include "games/ui/HistoryStripItem.h"
@@ -173,6 +174,45 @@ private Q_SLOTS:
         QCOMPARE(f.board().balance(), f.serverCredit());
         QCOMPARE(f.app().balancePoints, f.serverCredit());
         QCOMPARE(f.app().currentScreen(), Screen::CARD16_SCREEN);
+    }
+
+    // The win of a draw stays in view after the board reopens, until the first chip tried on a card or a Repeat
+    // redraws it: its display ended, so it reads 0.
+    void theWinTextAfterBettingReopens_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a chip placed") << QStringLiteral("place");
+        QTest::newRow("a chip refused under the minimum") << QStringLiteral("refused");
+        QTest::newRow("Repeat") << QStringLiteral("repeat");
+    }
+    void theWinTextAfterBettingReopens()
+    {
+        QFETCH(QString, action);
+        Card16Fixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        Card16ScreenItem *v = f.view();
+        f.click(v->heart_12);
+        QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, QH, 1));
+        f.click(v->card16_bet_btn);
+        STEP(f.settle());
+        STEP(f.runToEnd());
+        STEP(f.seconds(13));
+        QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
+        QCOMPARE(v->win_txt->text(), QStringLiteral("30.00"));
+
+        if (action == QLatin1String("place")) {
+            f.click(v->club_11);
+            QCOMPARE(f.board().value(3), 2);
+        } else if (action == QLatin1String("refused")) {
+            f.click(v->chip_0);
+            f.click(v->club_11);
+            QCOMPARE(f.info(), QStringLiteral("MINIMUM BET IS:2"));
+            QCOMPARE(f.board().totalBet(), 0);
+        } else {
+            f.click(v->card16_previous_btn);
+            QCOMPARE(f.board().totalBet(), 2);
+        }
+        QCOMPARE(v->win_txt->text(), QStringLiteral("0.00"));
     }
 
     void eachScheduledSecondSendsItsRequests()
