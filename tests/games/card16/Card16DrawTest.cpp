@@ -215,6 +215,30 @@ private Q_SLOTS:
         QCOMPARE(v->win_txt->text(), QStringLiteral("0.00"));
     }
 
+    // The win window stays over the board while betting is open; a click on it puts no chip on the card it hides
+    // (the king of diamonds), and a card beside it takes chips as ever.
+    void aCardUnderTheWinWindowTakesNoChip()
+    {
+        Card16Fixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        Card16ScreenItem *v = f.view();
+        f.click(v->heart_12);
+        QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, QH, 1));
+        f.click(v->card16_bet_btn);
+        STEP(f.settle());
+        STEP(f.runToEnd());
+        STEP(f.seconds(13));
+        QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
+        QVERIFY(v->card16_win_popup->isVisible());
+        const QPointF kd = v->diamond_13->mapToScene(v->diamond_13->boundingRect().center());
+        QVERIFY(v->card16_win_popup->sceneBoundingRect().contains(kd));
+        f.click(v->diamond_13);
+        QCOMPARE(f.board().value(10), 0);
+        QCOMPARE(f.board().totalBet(), 0);
+        f.click(v->club_11);
+        QCOMPARE(f.board().value(3), 2);
+    }
+
     void eachScheduledSecondSendsItsRequests()
     {
         Card16Fixture f(Draws);

@@ -375,6 +375,47 @@ private Q_SLOTS:
         QCOMPARE(frames.count(), 10);
     }
 
+    // A shown win window is the top of whatever it covers: a cell under it takes no click or right-button press
+    // and does not light up, and takes them again once the window is down. Next to it the board works as ever.
+    void theWinWindowKeepsClicksFromTheCellsItHides()
+    {
+        Stage stage;
+        stage.resize(960, 540);
+        auto *hidden = new BetCellItem(QRectF(300, 200, 90, 120), BetCellItem::Face::card(13, CardSuit::Diamond));
+        auto *beside = new BetCellItem(QRectF(800, 200, 90, 120), BetCellItem::Face::card(13, CardSuit::Spade));
+        auto *popup = new WinPopupItem(QSizeF(420, 230));
+        for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{hidden, beside, popup})
+            stage.stageScene()->addItem(item);
+        popup->setPos(345, 260);
+        popup->setZValue(60);
+        popup->setWin(QStringLiteral("30"));
+        popup->popUp();
+        TimeSource::instance().advance(1000);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+
+        QSignalSpy hiddenClicks(hidden, &ButtonItem::clicked);
+        QSignalSpy hiddenPresses(hidden, &ButtonItem::pressed);
+        QSignalSpy hiddenRights(hidden, &ButtonItem::rightPressed);
+        QSignalSpy besideClicks(beside, &ButtonItem::clicked);
+        const QPoint over = stage.mapFromScene(hidden->mapToScene(hidden->box().center()));
+        QTest::mouseMove(stage.viewport(), over);
+        QVERIFY(!hidden->isHovered());
+        QCOMPARE(stage.viewport()->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, over);
+        QTest::mouseClick(stage.viewport(), Qt::RightButton, {}, over);
+        QCOMPARE(hiddenClicks.count(), 0);
+        QCOMPARE(hiddenPresses.count(), 0);
+        QCOMPARE(hiddenRights.count(), 0);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, stage.mapFromScene(beside->mapToScene(beside->box().center())));
+        QCOMPARE(besideClicks.count(), 1);
+
+        popup->dismiss();
+        QTest::mouseMove(stage.viewport(), over);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, over);
+        QCOMPARE(hiddenClicks.count(), 1);
+    }
+
     void winPopupGrowsInAndDismissesClean()
     {
         WinPopupItem popup(QSizeF(400, 220));
