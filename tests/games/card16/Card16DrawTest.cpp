@@ -215,9 +215,9 @@ private Q_SLOTS:
         QCOMPARE(v->win_txt->text(), QStringLiteral("0.00"));
     }
 
-    // The win window stays over the board while betting is open; a click on it puts no chip on the card it hides
-    // (the king of diamonds), and a card beside it takes chips as ever.
-    void aCardUnderTheWinWindowTakesNoChip()
+    // The win window stays up while betting is open again, until the closing second: it stands clear of every
+    // cell of the board, and a click on any card puts a chip on it.
+    void theWinWindowHidesNoCell()
     {
         Card16Fixture f(Draws);
         STEP(f.signInAndEnterAt(60));
@@ -230,13 +230,15 @@ private Q_SLOTS:
         STEP(f.seconds(13));
         QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
         QVERIFY(v->card16_win_popup->isVisible());
-        const QPointF kd = v->diamond_13->mapToScene(v->diamond_13->boundingRect().center());
-        QVERIFY(v->card16_win_popup->sceneBoundingRect().contains(kd));
-        f.click(v->diamond_13);
-        QCOMPARE(f.board().value(10), 0);
-        QCOMPARE(f.board().totalBet(), 0);
-        f.click(v->club_11);
-        QCOMPARE(f.board().value(3), 2);
+        const QRectF window = v->card16_win_popup->sceneBoundingRect();
+        const QList<BetCellItem *> cells = v->boardCells();
+        for (BetCellItem *cell : cells)
+            QVERIFY2(!window.intersects(cell->sceneBoundingRect()), qPrintable(cell->objectName()));
+        const QList<BetCellItem *> cards = v->cardCells();
+        for (BetCellItem *card : cards)
+            f.click(card);
+        for (int card = 0; card < cards.size(); ++card)
+            QCOMPARE(f.board().value(card), 2);
     }
 
     void eachScheduledSecondSendsItsRequests()

@@ -372,10 +372,12 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
     card16_bet_btn->setLabelFont(Theme::font(20, QFont::Black));
     card16_bet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
 
-    // Overlays: the win window over the board, the coin shower over everything.
-    card16_win_popup = new WinPopupItem(QSizeF(420, 230), this);
+    // Overlays: the win window over the wheel, the coin shower over everything. The window stays up while betting
+    // is open again, until the closing second: standing over the wheel's hub, it hides no card of the board, and
+    // the drawn card still shows under the pointer.
+    card16_win_popup = new WinPopupItem(QSizeF(380, 200), this);
     card16_win_popup->setObjectName(QStringLiteral("card16_win_popup"));
-    card16_win_popup->setPos(BoardPanel.center());
+    card16_win_popup->setPos(WheelCentre + QPointF(0, 20));
     card16_win_popup->setZValue(60);
     wincoin = new CoinShowerItem(QRectF(0, 0, Theme::StageWidth, Theme::StageHeight), this);
     wincoin->setObjectName(QStringLiteral("wincoin"));
