@@ -53,6 +53,19 @@ QJsonObject drawResult(const QJsonValue &winNumber, const QJsonValue &credit = 9
             {"card16history_bonus", QJsonArray{1, 1}}};
 }
 
+// A ticket of 2 on the queen of hearts wins the draw (30); the board reopens with the win window still up.
+void winADrawAndReopen(Card16Fixture &f)
+{
+    STEP(f.signInAndEnterAt(60));
+    f.click(f.view()->heart_12);
+    QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, QH, 1));
+    f.click(f.view()->card16_bet_btn);
+    STEP(f.settle());
+    STEP(f.runToEnd());
+    STEP(f.seconds(13));
+    QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
+}
+
 bool isGameRequest(const QString &endpoint)
 {
     return endpoint != QLatin1String("gamelogin") && endpoint != QLatin1String("loginmessage") &&
@@ -189,15 +202,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, action);
         Card16Fixture f(Draws);
-        STEP(f.signInAndEnterAt(60));
+        STEP(winADrawAndReopen(f));
         Card16ScreenItem *v = f.view();
-        f.click(v->heart_12);
-        QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, QH, 1));
-        f.click(v->card16_bet_btn);
-        STEP(f.settle());
-        STEP(f.runToEnd());
-        STEP(f.seconds(13));
-        QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
         QCOMPARE(v->win_txt->text(), QStringLiteral("30.00"));
 
         if (action == QLatin1String("place")) {
@@ -220,15 +226,8 @@ private Q_SLOTS:
     void theWinWindowHidesNoCell()
     {
         Card16Fixture f(Draws);
-        STEP(f.signInAndEnterAt(60));
+        STEP(winADrawAndReopen(f));
         Card16ScreenItem *v = f.view();
-        f.click(v->heart_12);
-        QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, QH, 1));
-        f.click(v->card16_bet_btn);
-        STEP(f.settle());
-        STEP(f.runToEnd());
-        STEP(f.seconds(13));
-        QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
         QVERIFY(v->card16_win_popup->isVisible());
         const QRectF window = v->card16_win_popup->sceneBoundingRect();
         const QList<BetCellItem *> cells = v->boardCells();
