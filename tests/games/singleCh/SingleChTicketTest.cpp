@@ -46,6 +46,16 @@ QString winUnclaimed(SingleChFixture &f, int digit, int chips)
     return tickets.isEmpty() ? QString() : tickets.last().id;
 }
 
+// The page's row of a ticket, if it lists it.
+HistoryRow *rowOf(InfoPage *page, const QString &ticket)
+{
+    for (HistoryRow *row : page->historyPanel()->rows()) {
+        if (row->Id() == ticket)
+            return row;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // Single chance tickets against the stand-in server: the purchase and every kind of reply, the printed purchase,
@@ -360,24 +370,17 @@ private Q_SLOTS:
         QVERIFY(!f.game().infoPage());
         QCOMPARE(f.requestCount(QStringLiteral("gamesummary")), 0);
 
-        const auto rowOf = [&](InfoPage *page) -> HistoryRow * {
-            for (HistoryRow *r : page->historyPanel()->rows()) {
-                if (r->Id() == ticket)
-                    return r;
-            }
-            return nullptr;
-        };
         f.click(f.view()->s2w_info_btn);
         STEP(f.settle());
         InfoPage *page = f.game().infoPage();
         QVERIFY(page && page->isVisible());
         QCOMPARE(page->currentTab(), InfoTab::Unclaimed);
         QCOMPARE(f.requestCount(QStringLiteral("gamesummary")), 1);
-        QVERIFY(!rowOf(page)); // no longer waiting for its claim
+        QVERIFY(!rowOf(page, ticket)); // no longer waiting for its claim
         f.click(f.find<ButtonItem>(QStringLiteral("history_btn")));
         STEP(f.settle());
         QCOMPARE(page->currentTab(), InfoTab::GameHistory);
-        HistoryRow *row = rowOf(page);
+        HistoryRow *row = rowOf(page, ticket);
         QVERIFY(row);
         QCOMPARE(row->text(QStringLiteral("txt_status")), QStringLiteral("DONE"));
         QCOMPARE(row->text(QStringLiteral("txt_won")), QStringLiteral("18"));
@@ -407,13 +410,7 @@ private Q_SLOTS:
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 0);
 
-        const QList<HistoryRow *> rows = page->historyPanel()->rows();
-        QVERIFY(!rows.isEmpty());
-        HistoryRow *row = nullptr;
-        for (HistoryRow *r : rows) {
-            if (r->Id() == ticket)
-                row = r;
-        }
+        HistoryRow *row = rowOf(page, ticket);
         QVERIFY(row);
         f.click(row);
         f.click(f.find<ButtonItem>(QStringLiteral("btn_claim")));
