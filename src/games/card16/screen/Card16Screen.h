@@ -125,7 +125,8 @@ protected:
     void secondPassed(int secondsLeft) override;
     void showLooks() override { card16_blackAndWhite_buttons(); }
     void showChip(int chip) override;
-    void chipTried(int) override { showWin(); }
+    // Placed or refused, a chip on a card redraws the win.
+    void chipTried(int, bool) override { showWin(); }
     void lastChance() override { card16_Play_Sound(QStringLiteral("lastCh_Sound")); }
     void noMoreBets() override;
     void startSpin(const DrawResult &result) override { card16_StartSpin(result); }
