@@ -5,6 +5,7 @@
 #include "ui/kit/Stage.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -78,9 +79,12 @@ int main(int argc, char *argv[])
 
     terminal.start();
     reportFirstFrame(terminal);
-    if (config.fullScreen)
+    if (config.fullScreen) {
+        // The screen's size as well: a kiosk session may run no window manager to honour the full-screen state.
+        terminal.stage()->setGeometry(terminal.stage()->screen()->geometry());
         terminal.stage()->showFullScreen();
-    else
+    } else {
         terminal.stage()->show();
+    }
     return QApplication::exec();
 }
