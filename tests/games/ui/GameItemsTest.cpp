@@ -429,7 +429,8 @@ private Q_SLOTS:
         QCOMPARE(hiddenClicks.count(), 0);
         QCOMPARE(hiddenPresses.count(), 0);
         QCOMPARE(hiddenRights.count(), 0);
-        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, stage.mapFromScene(beside->mapToScene(beside->box().center())));
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {},
+                          stage.mapFromScene(beside->mapToScene(beside->box().center())));
         QCOMPARE(besideClicks.count(), 1);
 
         popup->dismiss();

@@ -60,8 +60,9 @@ SingleChHistoryItem::SingleChHistoryItem(QGraphicsItem *parent) : QGraphicsObjec
         b.number_txt = makeText(QStringLiteral("number_txt"), ball, 16, QColor(0xffffffff));
         b.bonusnumber_txt = makeText(QStringLiteral("bonusnumber_txt"), ball, 16, QColor(0xffffe27a));
         const qreal timeTop = ball.bottom() + 0.5;
-        b.time_txt = makeText(QStringLiteral("time_txt"), QRectF(r.left(), timeTop, r.width(), r.bottom() - 0.5 - timeTop),
-                              10, QColor(Theme::TextMuted));
+        b.time_txt =
+            makeText(QStringLiteral("time_txt"), QRectF(r.left(), timeTop, r.width(), r.bottom() - 0.5 - timeTop), 10,
+                     QColor(Theme::TextMuted));
         QFont narrow = Theme::font(10, QFont::Bold);
         narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
         b.time_txt->setFont(narrow);
