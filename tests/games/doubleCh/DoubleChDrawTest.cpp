@@ -551,46 +551,72 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), afterEntry);
     }
 
+    // A press held on a cell or a header repeats its step every 300 ms while the pointer stays on it; dragging
+    // off it, the press still down, ends the hold there, so nothing more is staked than the user saw go on.
     void holdingACellOrAHeaderKeepsPlacing()
     {
         DoubleChFixture f(Draws);
         STEP(f.signInAndEnterAt(60));
         DoubleChScreen &game = f.doubleCh();
-        // A press held for one second places four chips: at the press and after 300, 600 and 900 ms.
+        DoubleChScreenItem *v = f.view();
+        const auto value = [&](int number) { return game.board().value(DoubleChTable::doubleCell(number)); };
+        const QList<DoubleChCellItem *> numbers = v->doubleCells();
+
+        // Held for one second: four chips, at the press and after 300, 600 and 900 ms.
         f.cues().clear();
-        game.addDoubleCh_coin_fn(DoubleChTable::doubleCell(33));
+        f.moveOnto(numbers[33]);
+        f.pressOn(numbers[33]);
         f.advance(1000);
-        game.stopDouble_single_timer_betting();
+        f.releaseOn(numbers[33]);
         f.advance(1000);
-        QCOMPARE(game.board().value(DoubleChTable::doubleCell(33)), qint64(8));
+        QCOMPARE(value(33), qint64(8));
         QCOMPARE(f.cues().count(QStringLiteral("coin_sound")), 4);
         QVERIFY(!f.cues().contains(QStringLiteral("click_sound")));
-        // The tool tip tells what the cell would win.
         QVERIFY(f.view()->double_tooltip->isVisible());
         QCOMPARE(f.view()->double_tooltip->numberText()->text(), QStringLiteral("33"));
         QCOMPARE(f.view()->double_tooltip->playText()->text(), QStringLiteral("8"));
         QCOMPARE(f.view()->double_tooltip->winText()->text(), QStringLiteral("720"));
 
-        // A held column: one coin cue per step, ten chips a step.
-        f.cues().clear();
-        game.doubleCh_columnBet_fn(5);
-        f.advance(350);
-        game.stop_doubleCh_columnBetting();
+        // Pressed, then dragged onto the next cell and held there: one chip, on the pressed cell only.
+        f.pressOn(numbers[44]);
+        f.moveOnto(numbers[45]);
         f.advance(1000);
-        QCOMPARE(game.board().value(DoubleChTable::doubleCell(5)), qint64(4));
-        QCOMPARE(game.board().value(DoubleChTable::doubleCell(95)), qint64(4));
+        f.releaseOn(numbers[45]);
+        QCOMPARE(value(44), qint64(2));
+        QCOMPARE(value(45), qint64(0));
+        QCOMPARE(game.board().totalBet(), qint64(10));
+
+        // A held row: ten chips a step, one coin cue a step; dragged off, the first step alone.
+        f.cues().clear();
+        f.pressOn(v->rowHeaders()[6]);
+        f.advance(350);
+        f.releaseOn(v->rowHeaders()[6]);
+        f.advance(1000);
+        QCOMPARE(value(60), qint64(4));
+        QCOMPARE(value(69), qint64(4));
         QCOMPARE(f.cues().count(QStringLiteral("coin_sound")), 2);
-        QCOMPARE(f.view()->columnHeaders()[5]->frame(), 2);
-        // A right-button press on the header takes one step back from each cell.
-        game.doubleCh_ColumnbetRemovingfN(5);
-        QCOMPARE(game.board().value(DoubleChTable::doubleCell(95)), qint64(2));
-        QCOMPARE(f.view()->columnHeaders()[5]->frame(), 1);
-        // Closing betting ends a hold that is still running.
-        game.doubleCh_row_bets_fn(1);
-        STEP(f.runTo(11));
-        const qint64 total = game.board().totalBet();
-        f.advance(900);
-        QCOMPARE(game.board().totalBet(), total);
+        f.pressOn(v->rowHeaders()[7]);
+        f.moveOnto(v->rowHeaders()[8]);
+        f.advance(1000);
+        f.releaseOn(v->rowHeaders()[8]);
+        QCOMPARE(value(70), qint64(2));
+        QCOMPARE(value(79), qint64(2));
+        QCOMPARE(value(80), qint64(0));
+
+        // A column dragged off while held, then taken back by a right-button press on its header.
+        f.pressOn(v->columnHeaders()[1]);
+        f.moveOnto(v->columnHeaders()[2]);
+        f.advance(1000);
+        f.releaseOn(v->columnHeaders()[2]);
+        QCOMPARE(value(1), qint64(2));
+        QCOMPARE(value(91), qint64(2));
+        QCOMPARE(value(2), qint64(0));
+        QCOMPARE(f.view()->columnHeaders()[1]->frame(), 2);
+        f.click(v->columnHeaders()[1], Qt::RightButton);
+        QCOMPARE(value(1), qint64(0));
+        QCOMPARE(value(71), qint64(2)); // the row's own chip stays
+        QCOMPARE(f.view()->columnHeaders()[1]->frame(), 1);
+        QCOMPARE(game.board().totalBet(), qint64(8 + 2 + 40 + 20));
     }
 
     void leavingGivesBackTheUnsentStakes()

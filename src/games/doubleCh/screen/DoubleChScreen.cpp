@@ -541,6 +541,15 @@ void DoubleChScreen::doubleCh_ColumnbetRemovingfN(int column)
     board().takeBackColumn(column);
 }
 
+void DoubleChScreen::leaveLine(bool row, int line)
+{
+    // Leaving the pressed header ends its hold, as for a cell: the press may still be down.
+    DoubleChHold &hold = row ? m_rowHold : m_columnHold;
+    if (hold.target() == line)
+        hold.stop();
+    highlightLine(row, line, false);
+}
+
 void DoubleChScreen::highlightLine(bool row, int line, bool on)
 {
     if (!m_view || !board().isBettingOpen())

@@ -66,13 +66,13 @@ public Q_SLOTS:
     void stopDoubleCh_row_bettingfN() { m_rowHold.stop(); }
     void doubleCh_RowbetRemovingfN(int row);
     void doubleCh_rowMouseOver_fN(int row) { highlightLine(true, row, true); }
-    void doubleCh_hideRow_mouseOver1(int row) { highlightLine(true, row, false); }
+    void doubleCh_hideRow_mouseOver1(int row) { leaveLine(true, row); }
     void doubleCh_columnBet_fn(int column);
     void doubleCh_columnTimer_fn(int column) { doDoubleCh_column_betfN(column); }
     void stop_doubleCh_columnBetting() { m_columnHold.stop(); }
     void doubleCh_ColumnbetRemovingfN(int column);
     void doubleCh_column_mouseOverfN(int column) { highlightLine(false, column, true); }
-    void doubleCh_hideColumn_mouseOver1(int column) { highlightLine(false, column, false); }
+    void doubleCh_hideColumn_mouseOver1(int column) { leaveLine(false, column); }
     void double_fun_coin_select_fn(int chip) { selectChip(chip); }
     void doubleCh_clear_all_fn();
     void doubleCh_double_bet_fN();
@@ -143,6 +143,7 @@ private:
     void doDoubleCh_row_betfN(int row);
     void doDoubleCh_column_betfN(int column);
     void highlightLine(bool row, int line, bool on);
+    void leaveLine(bool row, int line);
     void showToolTip(int cell);
     void hideToolTip();
     void showStatus(const QString &text);
