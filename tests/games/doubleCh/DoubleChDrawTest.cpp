@@ -17,6 +17,7 @@
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/ItemLookup.h"
+#include "ui/kit/Stage.h"
 #include "ui/kit/TextItem.h"
 
 #include <QJsonObject>
@@ -125,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(f.balanceText(), QStringLiteral("9976.00"));
         QCOMPARE(f.totalBetText(), QStringLiteral("24"));
         QCOMPARE(v->doubleCells()[45]->value(), QStringLiteral("4"));
-        QVERIFY(f.server().setResult(GameKind::DoubleChance, endingDraw(f), 45, bonus));
+        const qint64 drawn = endingDraw(f);
+        QVERIFY(f.server().setResult(GameKind::DoubleChance, drawn, 45, bonus));
 
         f.click(v->double_buy_btn);
         STEP(f.settle());
@@ -168,7 +170,8 @@ private Q_SLOTS:
         QCOMPARE(v->wheel_number_history->baharText(0)->text(), QStringLiteral("4"));
         QCOMPARE(v->wheel_number_history->bonusText(0)->text(),
                  bonus > 1 ? QString::number(bonus) + QLatin1Char('K') : QStringLiteral("K"));
-        QCOMPARE(v->unique_id_txt->text(), QString::number(f.app().game_count));
+        // The draw number now names the next draw.
+        QCOMPARE(v->unique_id_txt->text(), QString::number(drawn + 1));
 
         // Five seconds later the board is emptied and betting reopens.
         STEP(f.seconds(5));
@@ -176,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(f.info(), QStringLiteral("Place your bets."));
         for (DoubleChCellItem *cell : v->boardCells())
             QCOMPARE(cell->frame(), 1);
+        QCOMPARE(v->double_total_win_txt->text(), QStringLiteral("0"));
         QCOMPARE(game.board().balance(), f.serverCredit());
 
         // A second draw without a win: the board's chips are bought at 11 s and lost.
@@ -617,6 +621,56 @@ private Q_SLOTS:
         QCOMPARE(value(71), qint64(2)); // the row's own chip stays
         QCOMPARE(f.view()->columnHeaders()[1]->frame(), 1);
         QCOMPARE(game.board().totalBet(), qint64(8 + 2 + 40 + 20));
+    }
+
+    // The tool tip of a cell with chips stands beside the pointer and follows it, wholly on the board (never over
+    // the balance panel), and names the kind of bet.
+    void theToolTipStandsAtThePointerOnTheBoard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("andar 7") << "andar" << 7 << "ANDAR";
+        QTest::newRow("bahar 9, beside the balance panel") << "bahar" << 9 << "BAHAR";
+        QTest::newRow("bahar 0") << "bahar" << 0 << "BAHAR";
+        QTest::newRow("number 45") << "number" << 45 << "NUMBER";
+        QTest::newRow("number 99") << "number" << 99 << "NUMBER";
+    }
+    void theToolTipStandsAtThePointerOnTheBoard()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, index);
+        QFETCH(QString, label);
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        DoubleChScreenItem *v = f.view();
+        DoubleChCellItem *cell = kind == QLatin1String("andar")   ? v->andarCells()[index]
+                                 : kind == QLatin1String("bahar") ? v->baharCells()[index]
+                                                                  : v->doubleCells()[index];
+        QRectF board;
+        for (DoubleChCellItem *c : v->boardCells() + v->rowHeaders() + v->columnHeaders())
+            board |= c->sceneBoundingRect();
+        Stage *stage = f.app().stage();
+        const auto pointTo = [&](const QPointF &local) {
+            const QPointF scene = cell->mapToScene(local);
+            QTest::mouseMove(stage->viewport(), stage->mapFromScene(scene));
+            return scene;
+        };
+        const QRectF box = cell->box();
+        pointTo(box.topLeft() + QPointF(6, 6));
+        f.click(cell); // the click lands at the middle
+        DoubleChTooltipItem *tip = v->double_tooltip;
+        for (const QPointF &local : {box.topLeft() + QPointF(6, 6), box.bottomRight() - QPointF(6, 6)}) {
+            const QPointF pointer = pointTo(local);
+            QTRY_VERIFY(tip->isVisible());
+            QCOMPARE(tip->kind(), label);
+            QCOMPARE(tip->numberText()->text(), DoubleChTable::cellText(v->boardCells().indexOf(cell)));
+            const QRectF at = tip->sceneBox();
+            QVERIFY2(at.adjusted(-30, -30, 30, 30).contains(pointer), "the tip stands at the pointer");
+            QVERIFY2(board.adjusted(-12, -12, 12, 28).contains(at), "the tip stands on the board");
+            for (TextItem *amount : {v->double_balance_txt, v->double_total_bet_txt, v->double_total_win_txt})
+                QVERIFY(!at.intersects(amount->sceneBoundingRect()));
+        }
     }
 
     void leavingGivesBackTheUnsentStakes()

@@ -139,6 +139,11 @@ void DoubleChScreen::wireBoard()
         connect(item, &ButtonItem::hoverChanged, this, [this, cell](bool over) {
             over ? doubleCh_mouseOverfNn1(cell) : doubleCh_hideMouseOver1(cell);
         });
+        // The tip follows the pointer over its cell.
+        connect(item, &DoubleChCellItem::pointerMoved, this, [this, cell] {
+            if (cell == m_hoveredCell && m_view && m_view->double_tooltip->isVisible())
+                showToolTip(cell);
+        });
     }
     const QList<DoubleChCellItem *> rows = v->rowHeaders();
     for (int row = 0; row < rows.size(); ++row) {
@@ -466,8 +471,14 @@ void DoubleChScreen::showToolTip(int cell)
     const qint64 value = board().value(cell);
     if (!item || value <= 0)
         return;
-    const QPointF at = item->mapToScene(item->box().topRight());
-    m_view->double_tooltip->showAt(at, DoubleChTable::cellText(cell), QString::number(value),
+    // At the pointer; a cell the pointer never visited (a take-back of a header) shows it at its middle.
+    const QPointF at = item->pointer().value_or(item->mapToScene(item->box().center()));
+    QString kind = QStringLiteral("NUMBER");
+    if (item->kind() == DoubleChCellItem::Kind::Andar)
+        kind = QStringLiteral("ANDAR");
+    else if (item->kind() == DoubleChCellItem::Kind::Bahar)
+        kind = QStringLiteral("BAHAR");
+    m_view->double_tooltip->showAt(at, kind, DoubleChTable::cellText(cell), QString::number(value),
                                    QString::number(value * DoubleChTable::payFactorOf(cell)));
 }
 
@@ -577,8 +588,17 @@ void DoubleChScreen::highlightLine(bool row, int line, bool on)
 
 void DoubleChScreen::doubleCh_clear_all_fn()
 {
-    if (board().clearAll())
-        showWinText(QStringLiteral("0"));
+    if (!board().isBettingOpen())
+        return;
+    board().clearAll();
+    showWinText(QStringLiteral("0"));
+}
+
+void DoubleChScreen::doubleCh_clearAllBets_fN()
+{
+    board().clearAllWithoutRefund();
+    // An emptied board starts a new bet: the last draw's win is no longer shown.
+    showWinText(QStringLiteral("0"));
 }
 
 void DoubleChScreen::doubleCh_double_bet_fN()
@@ -637,7 +657,7 @@ void DoubleChScreen::noMoreBets()
     showInfo(GameScreen::description().noMoreBetsText);
     playCue(QStringLiteral("noBets"));
     if (!cycle().autoBet())
-        board().clearAllWithoutRefund();
+        doubleCh_clearAllBets_fN();
     // The wheels turn within seconds: the hub's arc of light is drawn now, not on the spin's first frames.
     if (m_view)
         m_view->Bonus_Anim->prepareFrames();
@@ -761,6 +781,7 @@ void DoubleChScreen::doubleCh_winPopTimercomplete_fn()
     m_view->win_glow_rotation_mc->gotoFrame(1);
     m_view->win_glow_rotation_mc->hide();
     double_totalwin = Money();
+    showWinText(QStringLiteral("0"));
     // The board is empty now: the lit cells go back to their plain look too.
     for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
         showCell(cell);

@@ -79,7 +79,7 @@ public Q_SLOTS:
     void doubleCh_triple_bet_fn();
     void doubleCh_previousBet_fn();
     void doublChRandPick_function(int count);
-    void doubleCh_clearAllBets_fN() { board().clearAllWithoutRefund(); }
+    void doubleCh_clearAllBets_fN();
 
     // Draw cycle.
     void doubleCh_timefix_fn() { sendTimeFix(); }

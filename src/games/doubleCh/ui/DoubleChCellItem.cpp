@@ -3,6 +3,8 @@
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -87,6 +89,34 @@ void DoubleChCellItem::setHighlighted(bool on)
 {
     setFrame(on ? 2 : 1);
     layOut();
+}
+
+// The pointer is noted before the button reacts, so a handler of the press or the hover finds it.
+void DoubleChCellItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    m_pointer = event->scenePos();
+    ButtonItem::hoverEnterEvent(event);
+}
+
+void DoubleChCellItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    m_pointer = event->scenePos();
+    ButtonItem::hoverMoveEvent(event);
+    Q_EMIT pointerMoved();
+}
+
+void DoubleChCellItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pointer = event->scenePos();
+    ButtonItem::mousePressEvent(event);
+}
+
+void DoubleChCellItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pointer = event->scenePos();
+    ButtonItem::mouseMoveEvent(event);
+    if (isHovered())
+        Q_EMIT pointerMoved();
 }
 
 void DoubleChCellItem::layOut()
