@@ -80,6 +80,11 @@ QJsonObject timeFixReply(int secondsRun, qint64 drawNumber)
     return {{"status", true}, {"seconds", secondsRun}, {"game_play", drawNumber}};
 }
 
+Stage *stage(DoubleChFixture &f)
+{
+    return f.app().stage();
+}
+
 } // namespace
 
 // Whole draws of the double chance game against the stand-in server, in both periods: the countdown and its
@@ -671,6 +676,36 @@ private Q_SLOTS:
             for (TextItem *amount : {v->double_balance_txt, v->double_total_bet_txt, v->double_total_win_txt})
                 QVERIFY(!at.intersects(amount->sceneBoundingRect()));
         }
+    }
+
+    // While betting is closed the empty cells dim; a cell holding chips (a board kept by auto bet) keeps its look.
+    void closedBettingKeepsTheLookOfCellsWithChips()
+    {
+        DoubleChFixture f(Draws);
+        QVERIFY(f.signIn());
+        f.app().autoBet_enabled = true;
+        STEP(f.enterAt(20));
+        DoubleChScreenItem *v = f.view();
+        // What the window shows of a cell.
+        const auto look = [&](QGraphicsItem *item) {
+            const QRect r = stage(f)->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            return stage(f)->viewport()->grab(r).toImage();
+        };
+        f.click(v->baharCells()[3]);
+        f.click(v->doubleCells()[27]);
+        f.click(v->andarCells()[8]);
+        QTest::mouseMove(stage(f)->viewport(), stage(f)->mapFromScene(QPointF(200, 650))); // off the board
+        const QList<DoubleChCellItem *> withChips{v->baharCells()[3], v->doubleCells()[27], v->andarCells()[8]};
+        QList<QImage> open;
+        for (DoubleChCellItem *cell : withChips)
+            open << look(cell);
+        const QImage emptyOpen = look(v->doubleCells()[28]);
+        STEP(f.runTo(10));
+        QVERIFY(!f.doubleCh().board().isBettingOpen());
+        for (int i = 0; i < withChips.size(); ++i)
+            QVERIFY2(look(withChips[i]) == open[i], qPrintable(withChips[i]->objectName()));
+        QVERIFY(!v->doubleCells()[28]->isEnabled());
+        QVERIFY(look(v->doubleCells()[28]) != emptyOpen);
     }
 
     void leavingGivesBackTheUnsentStakes()

@@ -185,8 +185,9 @@ void DoubleChCellItem::paintCell(QPainter *p, const QRectF &box, int frame, bool
         p->setBrush(QColor(255, 220, 120, 40));
         p->drawRoundedRect(r, radius, radius);
     }
-    if (!isEnabled() && frame != 3) {
-        // Closed betting: the board dims a little, so it reads as "not now".
+    if (!isEnabled() && frame == 1) {
+        // Closed betting: the empty cells dim a little, so the board reads as "not now"; a cell holding chips (or
+        // a line marked full) keeps its look, as the lit winners do.
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(8, 12, 24, 80));
         p->drawRoundedRect(r, radius, radius);
