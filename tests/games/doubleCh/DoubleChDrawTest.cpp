@@ -708,6 +708,40 @@ private Q_SLOTS:
         QVERIFY(look(v->doubleCells()[28]) != emptyOpen);
     }
 
+    // A result that comes so late that its display ends with 11 s or less left keeps betting closed, and the
+    // win's window with it: the window goes when betting next closes, not with the end of the display.
+    void aLateResultDisplayKeepsTheWinInView()
+    {
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(30));
+        DoubleChScreenItem *v = f.view();
+        QVERIFY(f.server().setResult(GameKind::DoubleChance, endingDraw(f), 45, 1));
+        f.click(v->andarCells()[5]);
+        f.click(v->double_buy_btn);
+        STEP(f.settle());
+        f.server().setNextReplies(QStringLiteral("drawbet"), Scripted::waits(4));
+        STEP(f.runToEnd());
+        QCOMPARE(f.cycle().phase(), DrawPhase::RESULT_WAIT);
+        // While the result is awaited, the server's clock says the next draw is nearly over.
+        f.server().setNextReplies(QStringLiteral("updatetime"),
+                                  {Scripted::reply(timeFixReply(108, f.server().currentDraw()))});
+        f.doubleCh().doubleCh_timefix_fn();
+        STEP(f.settle());
+        QCOMPARE(f.cycle().secondsLeft(), 12);
+        for (int i = 0; i < 10 && f.cycle().phase() == DrawPhase::RESULT_WAIT; ++i)
+            STEP(f.second());
+        QCOMPARE(f.cycle().phase(), DrawPhase::SPINNING);
+        f.frames(SpinFrames);
+        QCOMPARE(f.cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QVERIFY(v->doublewin_popup->isVisible());
+        QVERIFY(f.cycle().secondsLeft() <= 11);
+        for (int i = 0; i < 8 && f.cycle().phase() == DrawPhase::RESULT_SHOWN; ++i)
+            STEP(f.second());
+        QCOMPARE(f.cycle().phase(), DrawPhase::NO_MORE_BETS);
+        QCOMPARE(v->double_total_win_txt->text(), QStringLiteral("0"));
+        QVERIFY(v->doublewin_popup->isVisible());
+    }
+
     void leavingGivesBackTheUnsentStakes()
     {
         DoubleChFixture f(Draws);

@@ -203,8 +203,8 @@ void DoubleChScreen::setUpScreen()
     v->outerArrow->hide();
     v->innerArrow->hide();
     hideToolTip();
-    v->doublewin_popup->dismiss();
-    v->doublewin_popup->hide();
+    hideWinPopup();
+    m_bettingShownOpen = false;
     v->timer_slide->gotoFrame(DoubleChCountdownBar::FrameCount);
     v->timer_slide->showLayer(DoubleChTimerBarItem::Layer::Red);
     double_totalwin = Money();
@@ -364,12 +364,16 @@ void DoubleChScreen::bettingChanged(bool open)
         b->setEnabled(open);
         b->setFrame(open ? 2 : 1);
     }
+    const bool closing = m_bettingShownOpen && !open;
+    m_bettingShownOpen = open;
     if (open) {
         showChip(board().selectedChip());
         return;
     }
-    v->doublewin_popup->dismiss();
-    v->doublewin_popup->hide();
+    // The win stays in view until betting next closes: not when a late result display ends with betting kept
+    // closed.
+    if (closing)
+        hideWinPopup();
     double_totalwin = Money();
     // The cells without chips lose the last draw's light; the ones with chips keep their look.
     for (int cell = 0; cell < DoubleChTable::CellCount; ++cell) {
@@ -652,8 +656,17 @@ void DoubleChScreen::autoBuy()
         buyBoard(true);
 }
 
+void DoubleChScreen::hideWinPopup()
+{
+    m_view->doublewin_popup->dismiss();
+    m_view->doublewin_popup->hide();
+}
+
 void DoubleChScreen::noMoreBets()
 {
+    // The closing second closes betting whatever the phase, and with it the last win's window.
+    if (m_view)
+        hideWinPopup();
     showInfo(GameScreen::description().noMoreBetsText);
     playCue(QStringLiteral("noBets"));
     if (!cycle().autoBet())

@@ -146,6 +146,7 @@ private:
     void leaveLine(bool row, int line);
     void showToolTip(int cell);
     void hideToolTip();
+    void hideWinPopup();
     void showStatus(const QString &text);
     void showWinText(const QString &text);
     void stopHolds();
@@ -159,5 +160,6 @@ private:
     DoubleChHold m_columnHold;
     int m_currentCell = -1; // the cell last pressed or taken back
     int m_hoveredCell = -1;
+    bool m_bettingShownOpen = false; // what the board last showed: betting open or closed
     QPointer<DoubleChScreenItem> m_view;
 };
