@@ -498,6 +498,39 @@ private Q_SLOTS:
         QCOMPARE(won, (QStringList{"18", "18", "", "180", ""}));
     }
 
+    // A history row says the draw's result as the server wrote it: "07" stays "07", 7 stays 7.
+    void theHistorySaysTheResultAsTheServerSendsIt()
+    {
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        const auto column = [](std::initializer_list<QJsonValue> values) { return QJsonArray(values); };
+        const QJsonObject page{{"status", true},
+                               {"game_id", column({"T1", "T2", "T3", "T4"})},
+                               {"game_play", column({"11", "12", "13", "14"})},
+                               {"start_point", column({"100", "100", "100", "100"})},
+                               {"play", column({"2", "2", "2", "2"})},
+                               {"win", column({"0", "0", "0", "0"})},
+                               {"end", column({"98", "98", "98", "98"})},
+                               {"end_point", column({"98", "98", "98", "98"})},
+                               {"ticket_status", column({"No Win", "No Win", "Pending", "No Win"})},
+                               {"result", column({"07", 7, "", "45"})},
+                               {"double_bonus", column({1, 1, "", 2})},
+                               {"draw_time", column({"2027-01-04 10:00:00", "2027-01-04 10:02:00",
+                                                     "2027-01-04 10:04:00", "2027-01-04 10:06:00"})},
+                               {"ticket_time", column({"2027-01-04 09:59:00", "2027-01-04 10:01:00",
+                                                       "2027-01-04 10:03:00", "2027-01-04 10:05:00"})},
+                               {"current_page", 1},
+                               {"total_pages", 1},
+                               {"total_summary_act", 4}};
+        f.server().setNextReplies(QStringLiteral("gamesummary"), {Scripted::reply(page)});
+        f.click(f.view()->double_info_btn);
+        STEP(f.settle());
+        QStringList shown;
+        for (HistoryRow *row : f.doubleCh().infoPage()->historyPanel()->rows())
+            shown << row->text(QStringLiteral("txt_result"));
+        QCOMPARE(shown, (QStringList{"07 - N", "7 - N", "", "45 - 2X"}));
+    }
+
     void detailsFromShortAndTextLists()
     {
         DoubleChFixture f(Draws);
