@@ -146,6 +146,12 @@ private Q_SLOTS:
         DoubleChFixture f(Draws);
         STEP(enter(f, longPeriod, longPeriod ? 150 : 60));
         stakeTheExample(f);
+        QString lastWords;
+        TextItem *infoLine = f.view()->double_info_txt;
+        connect(infoLine, &QGraphicsObject::visibleChanged, infoLine, [&] {
+            if (!infoLine->isVisible())
+                lastWords = infoLine->text();
+        });
         f.server().setNextReplies(QStringLiteral("playbet"), {reply});
         f.click(f.view()->double_buy_btn);
         STEP(f.settle());
@@ -156,6 +162,8 @@ private Q_SLOTS:
         QVERIFY(!game.cycle().isPurchasePending());
         if (screenAfter != Screen::DOUBLE_CHANCE_SCREEN) {
             QVERIFY(!game.cycle().isRunning());
+            // A refusal that closes the game says so first: the info line's last words as the screen went.
+            QCOMPARE(lastWords, infoAfter);
             // The stakes went out with the ticket: leaving gives none back; the next entry brings the server's
             // credit.
             QCOMPARE(f.app().balancePoints, Money::fromPoints(9993));
