@@ -578,16 +578,31 @@ private Q_SLOTS:
         QCOMPARE(won, (QStringList{"45", "", ""}));
     }
 
+    // The RULES tab, reached through the window, tells this game's own numbers: its pay factors, limits, ticket
+    // minimum and closing second, as the board and the draw apply them.
     void theRulesAreTheGamesOwn()
     {
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        f.click(f.view()->double_info_btn);
+        STEP(f.settle());
+        InfoPage *page = f.doubleCh().infoPage();
+        f.click(page->tabButton(InfoTab::Rules));
+        QVERIFY(page->rulesPanel()->isVisible());
         const InfoPageConfig config = DoubleChScreen::description().infoPage;
         QCOMPARE(config.rulesTitle, QStringLiteral("HOW TO PLAY DOUBLE CHANCE"));
-        QVERIFY(config.rules.size() >= 4);
         QString all;
         for (const RulesSection &section : config.rules)
-            all += section.paragraphs.join(QLatin1Char(' '));
-        for (const char *fact : {"00 to 99", "9 times", "90 times", "10000", "1000", "at least 2", "11 seconds"})
-            QVERIFY2(all.contains(QLatin1String(fact)), fact);
+            all += section.paragraphs.join(QLatin1Char(' ')) + QLatin1Char(' ');
+        const auto says = [&](const QString &fact) { return all.contains(fact); };
+        const int andar = DoubleChTable::andarCell(3);
+        const int number = DoubleChTable::doubleCell(42);
+        QVERIFY(says(QStringLiteral("pays %1 times").arg(DoubleChTable::payFactorOf(andar))));
+        QVERIFY(says(QStringLiteral("pays %1 times").arg(DoubleChTable::payFactorOf(number))));
+        QVERIFY(says(QStringLiteral("holds at most %1 points").arg(DoubleChTable::maximumOf(andar))));
+        QVERIFY(says(QStringLiteral("at most %1.").arg(DoubleChTable::maximumOf(number))));
+        QVERIFY(says(QStringLiteral("at least %1 points").arg(f.doubleCh().description().purchase.minimumTotal)));
+        QVERIFY(says(QStringLiteral("%1 seconds before the draw").arg(f.cycle().schedule().reopenAbove)));
     }
 };
 
