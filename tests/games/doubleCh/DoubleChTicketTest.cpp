@@ -9,12 +9,14 @@
 #include "games/info/HistoryPanel.h"
 #include "games/info/HistoryRow.h"
 #include "games/info/InfoPage.h"
+#include "games/info/ReportPanel.h"
 #include "games/info/ResultPanel.h"
 #include "games/info/ResultRow.h"
 #include "games/info/RulesPanel.h"
 #include "games/ui/ChipItem.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
+#include "ui/kit/ItemLookup.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 
@@ -537,6 +539,90 @@ private Q_SLOTS:
         for (HistoryRow *row : f.doubleCh().infoPage()->historyPanel()->rows())
             shown << row->text(QStringLiteral("txt_result"));
         QCOMPARE(shown, (QStringList{"07 - N", "7 - N", "", "45 - 2X"}));
+    }
+
+    // In the long period the history and the results ask with timeperiod "long"; the details and the report never
+    // send the period. A click on the ALL box only switches it: its state goes with the next history request.
+    void theInformationPageRequests()
+    {
+        DoubleChFixture f(Draws);
+        QVERIFY(f.signIn());
+        f.app().autoClaim_enabled = false;
+        STEP(f.enterLongAt(150));
+        DoubleChScreenItem *v = f.view();
+        f.click(v->andarCells()[4]);
+        f.click(v->double_buy_btn);
+        STEP(f.settle());
+        f.click(v->double_info_btn);
+        STEP(f.settle());
+        InfoPage *page = f.doubleCh().infoPage();
+        HistoryPanel *history = page->historyPanel();
+        const auto last = [&](const QString &endpoint) {
+            const QList<LoggedRequest> sent = f.server().requestsTo(endpoint);
+            return sent.isEmpty() ? QMap<QString, QString>() : sent.last().fields;
+        };
+        const QString summary = QStringLiteral("gamesummary");
+        QCOMPARE(last(summary).value("timeperiod"), QStringLiteral("long"));
+        QCOMPARE(last(summary).value("all"), QStringLiteral("1"));
+        auto *allBox = findItem<ButtonItem>(history, QStringLiteral("history_all_enable_btn"));
+        auto *view = findItem<ButtonItem>(history, QStringLiteral("btn_view"));
+        const int asked = f.requestCount(summary);
+        f.click(allBox);
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(summary), asked);
+        f.click(view);
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(summary), asked + 1);
+        QCOMPARE(last(summary).value("all"), QStringLiteral("2"));
+        f.click(allBox);
+        f.click(view);
+        STEP(f.settle());
+        QCOMPARE(last(summary).value("all"), QStringLiteral("1"));
+        QCOMPARE(last(summary).value("timeperiod"), QStringLiteral("long"));
+
+        QVERIFY(!history->rows().isEmpty());
+        f.click(history->rows().first());
+        f.click(findItem<ButtonItem>(history, QStringLiteral("btn_details")));
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("printbet")), 1);
+        QVERIFY(!last(QStringLiteral("printbet")).contains("timeperiod"));
+
+        f.click(page->tabButton(InfoTab::Result));
+        STEP(f.settle());
+        QVERIFY(f.requestCount(QStringLiteral("gamedraws")) >= 1);
+        QCOMPARE(last(QStringLiteral("gamedraws")).value("timeperiod"), QStringLiteral("long"));
+
+        f.click(page->tabButton(InfoTab::Report));
+        f.click(findItem<ButtonItem>(page->reportPanel(), QStringLiteral("btn_view")));
+        STEP(f.settle());
+        QVERIFY(f.requestCount(QStringLiteral("account")) >= 1);
+        QVERIFY(!last(QStringLiteral("account")).contains("timeperiod"));
+    }
+
+    // With auto bet on, the history page keeps GAME HISTORY, VIEW, DETAILS, the ALL box and paging, and hides the
+    // UNCLAIMED TICKETS tab, CANCEL, CLAIM, ALL CLAIM and REFRESH; with auto bet off at the next entry they show.
+    void autoBetHidesTheHistoryPagesTicketButtons()
+    {
+        DoubleChFixture f(Draws);
+        QVERIFY(f.signIn());
+        const QStringList ticketButtons{"btn_cancel", "btn_claim", "btn_allClaim", "btn_refresh"};
+        const QStringList kept{"btn_view", "btn_details", "history_all_enable_btn", "btn_prev", "btn_next"};
+        for (bool autoBet : {true, false}) {
+            f.app().autoBet_enabled = autoBet;
+            STEP(f.enterAt(60));
+            f.click(f.view()->double_info_btn);
+            STEP(f.settle());
+            InfoPage *page = f.doubleCh().infoPage();
+            QVERIFY(page->isVisible());
+            QCOMPARE(page->currentTab(), InfoTab::GameHistory);
+            QCOMPARE(page->tabButton(InfoTab::Unclaimed)->isVisible(), !autoBet);
+            for (const QString &name : ticketButtons)
+                QVERIFY2(findItem<ButtonItem>(page->historyPanel(), name)->isVisible() == !autoBet, qPrintable(name));
+            for (const QString &name : kept)
+                QVERIFY2(findItem<ButtonItem>(page->historyPanel(), name)->isVisible(), qPrintable(name));
+            f.doubleCh().close_doubleChGamefN();
+            QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        }
     }
 
     void detailsFromShortAndTextLists()
