@@ -214,17 +214,28 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
     }
 
+    void aTicketBoughtAtElevenIsThePreviousBet_data()
+    {
+        QTest::addColumn<QList<Scripted>>("reply");
+        QTest::newRow("accepted") << QList<Scripted>{};
+        QTest::newRow("refused for the balance") << QList<Scripted>{
+            Scripted::reply({{"status", false}, {"msg", "balance error"}, {"balance", 40}})};
+    }
     void aTicketBoughtAtElevenIsThePreviousBet()
     {
-        // The board is emptied in the same step that buys it; the previous bet is still the ticket that went out.
+        // The board is emptied in the same step that buys it; the previous bet is still the ticket that went out,
+        // whatever the reply says of it.
+        QFETCH(QList<Scripted>, reply);
         DoubleChFixture f(Draws);
         STEP(f.signInAndEnterAt(20));
         stakeTheExample(f);
         const qint64 staked = f.doubleCh().board().totalBet();
+        f.server().setNextReplies(QStringLiteral("playbet"), reply);
         STEP(f.runTo(11));
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
         QCOMPARE(f.doubleCh().board().previousTotal(), staked);
+        QCOMPARE(f.doubleCh().board().cell(3).rebet, qint64(5));
     }
 
     void claimAWinByTheClaimBox()
