@@ -3,8 +3,52 @@
 #include "print/PrintJob.h"
 #include "print/PrintedPage.h"
 
+#include <QLibrary>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+namespace {
+
+// The few CUPS calls that say whether a queue takes jobs, from the CUPS library Qt's own printing loads. Qt says
+// nothing of it: on a queue that refuses jobs (cupsreject) QPainter::begin() and end() both succeed, and the
+// spooler's refusal is lost inside Qt. The library is opened, not linked, so a system without it prints as before.
+struct CupsOption
+{
+    char *name;
+    char *value;
+};
+struct CupsDest
+{
+    char *name;
+    char *instance;
+    int isDefault;
+    int optionCount;
+    CupsOption *options;
+};
+using GetNamedDest = CupsDest *(*)(void *http, const char *name, const char *instance);
+using GetOption = const char *(*)(const char *name, int optionCount, CupsOption *options);
+using FreeDests = void (*)(int count, CupsDest *dests);
+
+// False only when the scheduler says the queue refuses jobs; a queue it cannot tell about is tried.
+bool queueAcceptsJobs(const QString &queue)
+{
+    static QLibrary cups(QStringLiteral("cups"), 2);
+    const auto getNamedDest = reinterpret_cast<GetNamedDest>(cups.resolve("cupsGetNamedDest"));
+    const auto getOption = reinterpret_cast<GetOption>(cups.resolve("cupsGetOption"));
+    const auto freeDests = reinterpret_cast<FreeDests>(cups.resolve("cupsFreeDests"));
+    if (!getNamedDest || !getOption || !freeDests)
+        return true;
+    CupsDest *dest = getNamedDest(nullptr, queue.toLocal8Bit().constData(), nullptr);
+    if (!dest)
+        return true;
+    const char *accepting = getOption("printer-is-accepting-jobs", dest->optionCount, dest->options);
+    const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
+    freeDests(1, dest);
+    return !refuses;
+}
+
+} // namespace
 
 QString SystemPrinter::jobTitle(const QString &ticketId)
 {
@@ -29,8 +73,17 @@ void SystemPrinter::printPage(const PrintedPage &page, const std::function<void(
     // A QPrinter with no printer behind it would fall back to writing a PDF nowhere; ask for none.
     if (printerInfo.isNull())
         return;
+    // A queue that refuses jobs would take the job's start and drop the job at its end: it has not started, and
+    // asks for no time fix.
+    if (!queueAcceptsJobs(printerInfo.printerName()))
+        return;
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     // The job's title names it in the queue (and a PDF queue's file); it sets no page option.
     printer.setDocName(jobTitle(page.ticketId()));
+    // Qt starts every job on the locale's paper (A4), whatever the queue's default; the ticket goes on the
+    // printer's own paper, and continues on the next page where that paper is shorter than the ticket.
+    const QPageSize paper = printerInfo.defaultPageSize();
+    if (paper.isValid())
+        printer.setPageSize(paper);
     PrintJob::run(page, printer, jobStarted);
 }
