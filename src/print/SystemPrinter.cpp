@@ -3,48 +3,25 @@
 #include "print/PrintJob.h"
 #include "print/PrintedPage.h"
 
-#include <QLibrary>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 namespace {
 
-// The few CUPS calls that say whether a queue takes jobs, from the CUPS library Qt's own printing loads. Qt says
-// nothing of it: on a queue that refuses jobs (cupsreject) QPainter::begin() and end() both succeed, and the
-// spooler's refusal is lost inside Qt. The library is opened, not linked, so a system without it prints as before.
-struct CupsOption
-{
-    char *name;
-    char *value;
-};
-struct CupsDest
-{
-    char *name;
-    char *instance;
-    int isDefault;
-    int optionCount;
-    CupsOption *options;
-};
-using GetNamedDest = CupsDest *(*)(void *http, const char *name, const char *instance);
-using GetOption = const char *(*)(const char *name, int optionCount, CupsOption *options);
-using FreeDests = void (*)(int count, CupsDest *dests);
-
+// Whether a queue takes jobs, asked of the CUPS scheduler: Qt says nothing of it. On a queue that refuses jobs
+// (cupsreject) QPainter::begin() and end() both succeed, and the spooler's refusal is lost inside Qt.
 // False only when the scheduler says the queue refuses jobs; a queue it cannot tell about is tried.
 bool queueAcceptsJobs(const QString &queue)
 {
-    static QLibrary cups(QStringLiteral("cups"), 2);
-    const auto getNamedDest = reinterpret_cast<GetNamedDest>(cups.resolve("cupsGetNamedDest"));
-    const auto getOption = reinterpret_cast<GetOption>(cups.resolve("cupsGetOption"));
-    const auto freeDests = reinterpret_cast<FreeDests>(cups.resolve("cupsFreeDests"));
-    if (!getNamedDest || !getOption || !freeDests)
-        return true;
-    CupsDest *dest = getNamedDest(nullptr, queue.toLocal8Bit().constData(), nullptr);
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
     if (!dest)
         return true;
-    const char *accepting = getOption("printer-is-accepting-jobs", dest->optionCount, dest->options);
+    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
-    freeDests(1, dest);
+    cupsFreeDests(1, dest);
     return !refuses;
 }
 
