@@ -1,5 +1,6 @@
 // Peak memory of the terminal's server client for the largest replies it accepts, and for replies past its
-// limit, against the floor of an ordinary reply measured the same way in the same run.
+// limit, against the floor of an ordinary reply measured the same way in the same run; and the time to cut an
+// endless chunked reply written at full speed, beside the same reply paced at 2 MiB/s.
 //
 // Each case runs against a responder in a child process (this program with --serve <case>), so the bodies it
 // makes and sends do not count in this process's memory. Before each request the peak resident set is reset

@@ -45,26 +45,33 @@ void resetPeak()
         clear.write("5");
 }
 
+// One flooded call, from its send: its outcome, when it came, and this process's peak memory meanwhile.
 struct Flooded
 {
     std::optional<ReplyOutcome> outcome;
     qint64 endedMs = -1;
-};
+    qint64 startKiB = 0;
+    QElapsedTimer clock;
 
-void callFlooded(ServerClient &client, const QString &endpoint, Flooded &flooded, const QElapsedTimer &clock)
-{
-    const auto done = [&flooded, &clock](ReplyOutcome outcome) {
-        flooded.outcome = outcome;
-        flooded.endedMs = clock.elapsed();
-    };
-    if (endpoint == QLatin1String("gamelogin")) {
-        client.gameLogin({QStringLiteral("demo"), QStringLiteral("demo1234"), QStringLiteral("s")}, 0, nullptr,
-                         [done](const ServerResult<GameLoginReply> &r) { done(r.outcome); });
-    } else {
-        client.drawBet(1, GameId::CARD16, TimePeriod::Short, 0, nullptr,
-                       [done](const ServerResult<DrawBetReply> &r) { done(r.outcome); });
+    void send(ServerClient &client, const QString &endpoint)
+    {
+        resetPeak();
+        startKiB = statusKiB("VmRSS:");
+        clock.start();
+        const auto done = [this](ReplyOutcome o) {
+            outcome = o;
+            endedMs = clock.elapsed();
+        };
+        if (endpoint == QLatin1String("gamelogin")) {
+            client.gameLogin({QStringLiteral("demo"), QStringLiteral("demo1234"), QStringLiteral("s")}, 0, nullptr,
+                             [done](const ServerResult<GameLoginReply> &r) { done(r.outcome); });
+        } else {
+            client.drawBet(1, GameId::CARD16, TimePeriod::Short, 0, nullptr,
+                           [done](const ServerResult<DrawBetReply> &r) { done(r.outcome); });
+        }
     }
-}
+    double riseMiB() const { return double(statusKiB("VmHWM:") - startKiB) / 1024.0; }
+};
 
 void blockedCheck(ServerClient &client, std::optional<ReplyOutcome> &outcome)
 {
@@ -98,14 +105,10 @@ void ReplyFloodTest::aFloodedReplyIsCutAtTheSizeLimit()
     client.setServer(server.address());
     client.setTimeoutMs(15000);
 
-    resetPeak();
-    const qint64 startKiB = statusKiB("VmRSS:");
-    QElapsedTimer clock;
-    clock.start();
     Flooded flooded;
-    callFlooded(client, endpoint, flooded, clock);
+    flooded.send(client, endpoint);
     QTRY_VERIFY_WITH_TIMEOUT(flooded.outcome.has_value(), 14000);
-    const double riseMiB = double(statusKiB("VmHWM:") - startKiB) / 1024.0;
+    const double riseMiB = flooded.riseMiB();
 
     QCOMPARE(*flooded.outcome, ReplyOutcome::Unreadable);
     QTRY_COMPARE(server.floodsCutByClient(), 1);
@@ -139,12 +142,8 @@ void ReplyFloodTest::aFloodedReplyIsCutAtItsDeadlineWhileOtherCallsAreAnswered()
     client.setTimeoutMs(DeadlineMs);
     client.setMaxReplyBytes(Limit);
 
-    resetPeak();
-    const qint64 startKiB = statusKiB("VmRSS:");
-    QElapsedTimer clock;
-    clock.start();
     Flooded flooded;
-    callFlooded(client, endpoint, flooded, clock);
+    flooded.send(client, endpoint);
     QTRY_VERIFY(server.floodBytes() > 0);
 
     // The blocked check of the draw goes out while the flood runs, and is answered before the flood ends.
@@ -161,7 +160,7 @@ void ReplyFloodTest::aFloodedReplyIsCutAtItsDeadlineWhileOtherCallsAreAnswered()
     QVERIFY2(flooded.endedMs >= DeadlineMs - 50, qPrintable(QString::number(flooded.endedMs)));
     QVERIFY2(flooded.endedMs < DeadlineMs + 1000, qPrintable(QString::number(flooded.endedMs)));
     QTRY_COMPARE(server.floodsCutByClient(), 1);
-    const double riseMiB = double(statusKiB("VmHWM:") - startKiB) / 1024.0;
+    const double riseMiB = flooded.riseMiB();
     QVERIFY2(riseMiB < MaxRiseMiB, qPrintable(QStringLiteral("peak +%1 MiB").arg(riseMiB)));
 
     // And after the cut.
