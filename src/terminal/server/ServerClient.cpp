@@ -107,7 +107,7 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
                                       request.body(), m_maxReplyBytes, this);
 
     // The deadline counts from the send, in wall time whatever speed the game clock runs at: a sped-up demo or
-    // test not give a slow server less time. A coarse timer may fire 5 % early.
+    // test must not give a slow server less time. A coarse timer may fire 5 % early.
     auto *deadline = new QTimer(exchange);
     deadline->setSingleShot(true);
     deadline->setTimerType(Qt::PreciseTimer);
