@@ -13,6 +13,29 @@ constexpr qsizetype MaxHeadBytes = 64 * 1024;
 // A chunk-size line is a few hex digits and perhaps an extension.
 constexpr qsizetype MaxLineBytes = 1024;
 
+// The size a chunk-size line gives ("1a", "1A;name=value"), or -1 for a line that gives none.
+qint64 chunkSize(QByteArrayView line)
+{
+    const qsizetype extension = line.indexOf(';');
+    if (extension >= 0)
+        line = line.first(extension);
+    line = line.trimmed();
+    // Sixteen hex digits would pass any limit anyway; fewer keep the sum from overflowing.
+    if (line.isEmpty() || line.size() > 15)
+        return -1;
+    qint64 size = 0;
+    for (const char c : line) {
+        const int digit = c >= '0' && c <= '9' ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            return -1;
+        size = size * 16 + digit;
+    }
+    return size;
+}
+
 QByteArray headerValue(const QList<QByteArray> &lines, const QByteArray &name)
 {
     for (const QByteArray &line : lines) {
@@ -119,7 +142,11 @@ void HttpExchange::readSlice()
     const qint64 available = std::min(m_socket->bytesAvailable(), SliceBytes);
     if (!m_running || available <= 0)
         return;
-    m_in += m_socket->read(available);
+    // Into the buffer's own room, which parsing leaves in place: no allocation per slice.
+    const qsizetype kept = m_in.size();
+    m_in.resize(kept + available);
+    const qint64 got = m_socket->read(m_in.data() + kept, available);
+    m_in.resize(kept + std::max<qint64>(got, 0));
     parse();
 }
 
@@ -172,7 +199,8 @@ void HttpExchange::parseSlice()
                     finish(End::NetworkError);
                 return;
             }
-            const QByteArray line = m_in.mid(m_pos, lineEnd - m_pos);
+            // A view, not a copy: a flood of tiny chunks must not cost an allocation per chunk.
+            const QByteArrayView line = QByteArrayView(m_in).sliced(m_pos, lineEnd - m_pos);
             m_pos = lineEnd + 2;
             if (m_stage == Stage::ChunkEnd) {
                 if (!line.isEmpty()) {
@@ -185,10 +213,15 @@ void HttpExchange::parseSlice()
                     finish(End::Complete);
                     return;
                 }
+                // Trailer lines are read and dropped, but counted: an endless run of them is cut like a body.
+                m_trailerBytes += line.size() + 2;
+                if (m_body.size() + m_trailerBytes > m_limit) {
+                    finish(End::TooLarge);
+                    return;
+                }
             } else {
-                bool ok = false;
-                const qint64 size = line.split(';').value(0).trimmed().toLongLong(&ok, 16);
-                if (!ok || size < 0) {
+                const qint64 size = chunkSize(line);
+                if (size < 0) {
                     finish(End::NetworkError);
                     return;
                 }

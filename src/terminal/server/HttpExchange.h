@@ -72,6 +72,7 @@ private:
     QByteArray m_in; // read, not yet parsed: at most a slice and a partial line
     qsizetype m_pos = 0;
     qint64 m_left = 0;
+    qint64 m_trailerBytes = 0;
     int m_status = 0;
     QByteArray m_body;
 };

@@ -4,7 +4,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <cerrno>
 #include <future>
+
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -18,16 +23,22 @@ protected:
     void incomingConnection(qintptr descriptor) override { pending.push_back(descriptor); }
 };
 
-constexpr qint64 Backlog = 256 * 1024; // what one write keeps queued ahead of the kernel
-
 } // namespace
 
-FloodServer::FloodServer(const QSet<QString> &floodedEndpoints, int chunkBytes) : m_flooded(floodedEndpoints)
+QByteArray FloodServer::chunk(int bytes, int extensionBytes)
 {
-    m_chunk = QByteArray::number(chunkBytes, 16) + "\r\n" + QByteArray(chunkBytes, ' ') + "\r\n";
-    // A few chunks per write, so that tiny chunks are not one system call each.
-    while (m_chunk.size() < 16 * 1024)
-        m_chunk += m_chunk;
+    QByteArray sizeLine = QByteArray::number(bytes, 16);
+    if (extensionBytes > 0)
+        sizeLine += ";x=" + QByteArray(extensionBytes, 'x');
+    return sizeLine + "\r\n" + QByteArray(bytes, ' ') + "\r\n";
+}
+
+FloodServer::FloodServer(const QSet<QString> &floodedEndpoints, const QByteArray &unit, const QByteArray &preamble)
+    : m_flooded(floodedEndpoints), m_preamble(preamble), m_units(unit)
+{
+    // A few units per write, so that tiny ones are not one system call each.
+    while (m_units.size() < 16 * 1024)
+        m_units += unit;
     std::promise<quint16> port;
     std::future<quint16> listening = port.get_future();
     m_acceptor = std::thread([this, &port]() {
@@ -82,22 +93,36 @@ void FloodServer::serve(qintptr descriptor)
         return;
     }
     m_floods.fetch_add(1);
-    socket.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+    // Straight to the descriptor: a socket's write buffer would allocate for every write, and at this rate that
+    // churn would be the test process's memory figure under a sanitizer, not the client's.
+    const int fd = int(socket.socketDescriptor());
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+                            + m_preamble;
     QElapsedTimer clock;
     clock.start();
-    qint64 queued = 0;
-    qint64 reported = 0;
-    while (!m_stop.load() && queued < MaxFloodBytes && clock.elapsed() < MaxFloodMs) {
-        if (socket.state() != QAbstractSocket::ConnectedState) {
-            m_cutByClient.fetch_add(1);
+    qint64 sent = 0;
+    qsizetype offset = 0;
+    const auto sendSome = [fd](const char *data, qsizetype size) { return ::send(fd, data, size_t(size), MSG_NOSIGNAL); };
+    for (qsizetype at = 0; at < head.size();) {
+        const ssize_t n = sendSome(head.constData() + at, head.size() - at);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
             return;
+        at += std::max<qsizetype>(n, 0);
+    }
+    while (!m_stop.load() && sent < MaxFloodBytes && clock.elapsed() < MaxFloodMs) {
+        const ssize_t n = sendSome(m_units.constData() + offset, m_units.size() - offset);
+        if (n > 0) {
+            offset = (offset + n) % m_units.size();
+            sent += n;
+            m_floodBytes.fetch_add(n);
+            continue;
         }
-        socket.write(m_chunk);
-        queued += m_chunk.size();
-        while (socket.bytesToWrite() > Backlog && socket.state() == QAbstractSocket::ConnectedState)
-            socket.waitForBytesWritten(20);
-        const qint64 written = queued - socket.bytesToWrite();
-        m_floodBytes.fetch_add(written - reported);
-        reported = written;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd writable{fd, POLLOUT, 0};
+            ::poll(&writable, 1, 20);
+            continue;
+        }
+        m_cutByClient.fetch_add(1); // the client hung up
+        return;
     }
 }

@@ -12,17 +12,20 @@
 class QTcpServer;
 
 // A game server on loopback that answers the named endpoints with a chunked reply that never ends, written
-// without pause as fast as the client takes it, and every other request with {"status":true}. Each connection
+// without pause as fast as the client takes it (a chunked head, the preamble once, then the unit over and over),
+// and every other request with {"status":true}. Each connection
 // is served by a thread of its own with blocking writes, so the flood's speed is the client's reading speed and
 // does not wait on the test's event loop. A flood stops when its client hangs up, after MaxFloodBytes or after
 // MaxFloodMs, whichever comes first, so that a client that does not cut it cannot take the machine.
 class FloodServer
 {
 public:
-    static constexpr qint64 MaxFloodBytes = qint64(768) << 20;
-    static constexpr int MaxFloodMs = 20000;
+    static constexpr qint64 MaxFloodBytes = qint64(2) << 30;
+    static constexpr int MaxFloodMs = 10000;
 
-    FloodServer(const QSet<QString> &floodedEndpoints, int chunkBytes);
+    FloodServer(const QSet<QString> &floodedEndpoints, const QByteArray &unit, const QByteArray &preamble = {});
+    // A chunk of `bytes` spaces, its size line padded with an extension of `extensionBytes`.
+    static QByteArray chunk(int bytes, int extensionBytes = 0);
     ~FloodServer();
 
     QString address() const;
@@ -38,7 +41,8 @@ private:
     void serve(qintptr descriptor);
 
     QSet<QString> m_flooded;
-    QByteArray m_chunk;
+    QByteArray m_preamble;
+    QByteArray m_units;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<qint64> m_floodBytes{0};

@@ -24,7 +24,13 @@ private Q_SLOTS:
 namespace {
 
 // Far below what an unbounded flood reaches (gigabytes), far above what a cut one costs (a few MiB).
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer keeps freed blocks out of use for a while (its quarantine, 256 MiB), so at hundreds of MiB a
+// second of socket reads the resident set measures that quarantine, not what the client holds.
+constexpr double MaxRiseMiB = 1024;
+#else
 constexpr double MaxRiseMiB = 64;
+#endif
 
 qint64 statusKiB(const char *key)
 {
@@ -79,28 +85,29 @@ void blockedCheck(ServerClient &client, std::optional<ReplyOutcome> &outcome)
                       [&outcome](const ServerResult<BannedUserReply> &r) { outcome = r.outcome; });
 }
 
-void addFloodRows()
-{
-    QTest::addColumn<QString>("endpoint");
-    QTest::addColumn<int>("chunkBytes");
-    QTest::newRow("sign-in, 16-byte chunks") << QStringLiteral("gamelogin") << 16;
-    QTest::newRow("sign-in, 1 KiB chunks") << QStringLiteral("gamelogin") << 1024;
-    QTest::newRow("draw result, 1 KiB chunks") << QStringLiteral("drawbet") << 1024;
-    QTest::newRow("draw result, 64 KiB chunks") << QStringLiteral("drawbet") << 65536;
-}
-
 } // namespace
 
 void ReplyFloodTest::aFloodedReplyIsCutAtTheSizeLimit_data()
 {
-    addFloodRows();
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QByteArray>("preamble");
+    QTest::newRow("sign-in, 16-byte chunks") << QStringLiteral("gamelogin") << FloodServer::chunk(16) << QByteArray();
+    QTest::newRow("sign-in, 1 KiB chunks") << QStringLiteral("gamelogin") << FloodServer::chunk(1024) << QByteArray();
+    QTest::newRow("draw result, 1 KiB chunks") << QStringLiteral("drawbet") << FloodServer::chunk(1024) << QByteArray();
+    QTest::newRow("draw result, 64 KiB chunks")
+        << QStringLiteral("drawbet") << FloodServer::chunk(65536) << QByteArray();
+    // The last chunk, then trailer lines for ever: no body, but bytes all the same.
+    QTest::newRow("draw result, endless trailer lines")
+        << QStringLiteral("drawbet") << QByteArray("X-Padding: 0123456789abcdef\r\n") << QByteArray("0\r\n");
 }
 
 void ReplyFloodTest::aFloodedReplyIsCutAtTheSizeLimit()
 {
     QFETCH(QString, endpoint);
-    QFETCH(int, chunkBytes);
-    FloodServer server({endpoint}, chunkBytes);
+    QFETCH(QByteArray, unit);
+    QFETCH(QByteArray, preamble);
+    FloodServer server({endpoint}, unit, preamble);
     ServerClient client;
     client.setServer(server.address());
     client.setTimeoutMs(15000);
@@ -122,25 +129,21 @@ void ReplyFloodTest::aFloodedReplyIsCutAtTheSizeLimit()
 
 void ReplyFloodTest::aFloodedReplyIsCutAtItsDeadlineWhileOtherCallsAreAnswered_data()
 {
-    // One byte of body in six bytes on the wire, each byte a chunk of its own: at full speed the limit is still
-    // far off when the deadline comes.
+    // One byte of body in some 900 on the wire, each byte a chunk of its own with a long extension: at full speed
+    // the limit is still far off when the deadline comes.
     QTest::addColumn<QString>("endpoint");
-    QTest::addColumn<int>("chunkBytes");
-    QTest::newRow("sign-in, 1-byte chunks") << QStringLiteral("gamelogin") << 1;
-    QTest::newRow("draw result, 1-byte chunks") << QStringLiteral("drawbet") << 1;
+    QTest::newRow("sign-in") << QStringLiteral("gamelogin");
+    QTest::newRow("draw result") << QStringLiteral("drawbet");
 }
 
 void ReplyFloodTest::aFloodedReplyIsCutAtItsDeadlineWhileOtherCallsAreAnswered()
 {
     QFETCH(QString, endpoint);
-    QFETCH(int, chunkBytes);
-    constexpr int DeadlineMs = 1500;
-    constexpr qint64 Limit = 32 * 1024 * 1024;
-    FloodServer server({endpoint}, chunkBytes);
+    constexpr int DeadlineMs = 1000;
+    FloodServer server({endpoint}, FloodServer::chunk(1, 900));
     ServerClient client;
     client.setServer(server.address());
     client.setTimeoutMs(DeadlineMs);
-    client.setMaxReplyBytes(Limit);
 
     Flooded flooded;
     flooded.send(client, endpoint);
