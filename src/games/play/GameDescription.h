@@ -73,6 +73,8 @@ struct GameDescription
     bool hidesExitBoxOnEntry = false;
     // The sound toggles write the setting (only the twelve-card game's do; the others hold until the next start).
     bool storesSound = false;
+    // Muting with the sound toggle stops the sounds playing (the card games); otherwise they play out.
+    bool muteStopsSounds = false;
     // The draw's new credit shows in the balance text when the wheel stops; with this set (single chance) it shows
     // only when the result display ends and the board is emptied.
     bool balanceShownWhenBoardEmptied = false;

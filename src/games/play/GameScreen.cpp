@@ -2,9 +2,14 @@
 
 #include "games/info/InfoPage.h"
 #include "games/info/InfoPageContext.h"
+#include "games/ui/ChipItem.h"
+#include "games/ui/WinPopupItem.h"
+#include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/StartGameReply.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/TextEntryItem.h"
 
 namespace {
 
@@ -196,7 +201,13 @@ void GameScreen::setUp()
 bool GameScreen::startDraw()
 {
     m_cycle.start(m_entryRun);
-    return m_cycle.isRunning();
+    if (!m_cycle.isRunning())
+        return false;
+    if (m_cycle.phase() == DrawPhase::BETTING_OPEN)
+        enteredBettingOpen();
+    else
+        enteredBettingClosed();
+    return true;
 }
 
 // --- Close -------------------------------------------------------------------------------------------------------
@@ -278,6 +289,12 @@ void GameScreen::bettingReopened()
 {
     showInfo(m_description.placeChipsText);
     playCue(QStringLiteral("placeBets"));
+}
+
+void GameScreen::noMoreBets()
+{
+    showInfo(m_description.noMoreBetsText);
+    playCue(QStringLiteral("noBets"));
 }
 
 void GameScreen::onSecondPassed(int secondsLeft)
@@ -550,4 +567,102 @@ void GameScreen::setPrinting(bool on)
 {
     m_app.print_enabled = on;
     m_app.writeSetting(QStringLiteral("printEnabled"), on);
+}
+
+// --- The controls every game has ---------------------------------------------------------------------------------
+
+void GameScreen::setControls(GameControls controls)
+{
+    m_controls = std::move(controls);
+    const GameControls &c = m_controls;
+    if (c.claimButton)
+        connect(c.claimButton, &ButtonItem::pressed, this, [this] { claimFromBox(); });
+    if (c.claimBox)
+        connect(c.claimBox, &TextEntryItem::returnPressed, this, [this] { claimFromBox(); });
+    if (c.infoButton)
+        connect(c.infoButton, &ButtonItem::pressed, this, &GameScreen::openInfoPage);
+    for (ButtonItem *close : c.closeButtons) {
+        if (close)
+            connect(close, &ButtonItem::pressed, this, [this] { closePressed(); });
+    }
+    if (c.minimizeButton)
+        connect(c.minimizeButton, &ButtonItem::clicked, &m_app, &TerminalApp::minimize_game);
+    if (c.soundToggle)
+        connect(c.soundToggle, c.soundTogglesOnPress ? &ButtonItem::pressed : &ButtonItem::clicked, this,
+                &GameScreen::toggleSound);
+    if (c.autoClaimToggle)
+        connect(c.autoClaimToggle, &ButtonItem::pressed, this, &GameScreen::toggleAutoClaim);
+    if (c.printToggle)
+        connect(c.printToggle, &ButtonItem::pressed, this, &GameScreen::togglePrinting);
+}
+
+void GameScreen::wireInfoPage(InfoPage &page)
+{
+    connect(&page, &InfoPage::claimPressed, this, [this] { m_tickets.claimSelected(); });
+    connect(&page, &InfoPage::cancelPressed, this, [this] { m_tickets.cancelSelected(); });
+    connect(&page, &InfoPage::claimAllPressed, this, [this] { m_tickets.claimAll(); });
+}
+
+void GameScreen::claimFromBox()
+{
+    if (m_controls.claimBox)
+        m_tickets.claimFromBox(m_controls.claimBox);
+}
+
+void GameScreen::toggleSound()
+{
+    ButtonItem *toggle = m_controls.soundToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setMuted(!toggle->isActive(), m_description.muteStopsSounds);
+    toggle->setActive(m_app.muteSound);
+    soundToggled();
+}
+
+void GameScreen::toggleAutoClaim()
+{
+    ButtonItem *toggle = m_controls.autoClaimToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setAutoClaim(!toggle->isActive());
+    toggle->setActive(m_app.autoClaim_enabled);
+    autoClaimToggled();
+}
+
+void GameScreen::togglePrinting()
+{
+    ButtonItem *toggle = m_controls.printToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setPrinting(!toggle->isActive());
+    toggle->setActive(m_app.print_enabled);
+}
+
+void GameScreen::showChip(int chip)
+{
+    for (int i = 0; i < m_controls.chips.size(); ++i) {
+        if (ChipItem *item = m_controls.chips[i])
+            item->setSelectedLook(i == chip);
+    }
+}
+
+QString GameScreen::winPopupText(const DrawResult &result) const
+{
+    return result.winAmount.toText();
+}
+
+void GameScreen::showWinPopup(const DrawResult &result)
+{
+    WinPopupItem *popup = m_controls.winPopup;
+    if (!popup)
+        return;
+    popup->setWin(winPopupText(result));
+    popup->setBonus(result.bonus);
+    popup->show();
+    popup->popUp();
+}
+
+void GameScreen::printTicket(const PrintedPage &page)
+{
+    TicketPrinter::current().print(page, [this] { sendTimeFix(); });
 }

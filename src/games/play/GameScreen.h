@@ -3,6 +3,7 @@
 #include "games/core/BetBoard.h"
 #include "games/core/DrawCycle.h"
 #include "games/info/InfoPage.h"
+#include "games/play/GameControls.h"
 #include "games/play/GameDescription.h"
 #include "games/play/GameRequests.h"
 #include "games/play/TicketDesk.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class PrintedPage;
 class QGraphicsItem;
 class TerminalApp;
 struct PlayBetReply;
@@ -122,6 +124,24 @@ public:
     // The game's wheel animation has ended.
     void spinFinished() { m_cycle.spinFinished(); }
 
+    // The controls every game has, as its view built them (called from wireView): wired here to the calls below.
+    void setControls(GameControls controls);
+    const GameControls &controls() const { return m_controls; }
+
+    // The claim box's ticket id is claimed (its button or Return).
+    virtual void claimFromBox();
+    // A close button: by default the exit box asks first.
+    virtual void closePressed() { showExitBox(); }
+    // The toggles, answered while betting is open: each flips the setting its button shows, and the button
+    // follows the setting.
+    void toggleSound();
+    void toggleAutoClaim();
+    void togglePrinting();
+
+    // Prints a ticket; the job's start sends a time fix (printing holds the terminal a moment). A printer that fails
+    // or is missing changes nothing: the ticket stands as the server said.
+    void printTicket(const PrintedPage &page);
+
     // The toggles' settings; the game draws the toggles. Muting can stop what plays (the game says).
     void setMuted(bool muted, bool stopPlaying);
     void setAutoClaim(bool on);
@@ -142,8 +162,6 @@ protected:
     virtual QGraphicsItem *infoPageLayer() const = 0;
     // Wires the items just built.
     virtual void wireView() = 0;
-    // Wires the information page just built (its CLAIM, CANCEL and ALL CLAIM presses).
-    virtual void wireInfoPage(InfoPage &page) = 0;
     virtual void showCell(int cell) = 0;
     virtual void showAmounts() = 0;
     virtual void showInfo(const QString &text) = 0;
@@ -163,7 +181,8 @@ protected:
     // Every tick while the screen is current (the board's seconds are set already).
     virtual void secondPassed(int secondsLeft) { Q_UNUSED(secondsLeft); }
     virtual void showLooks() {}
-    virtual void showChip(int chip) { Q_UNUSED(chip); }
+    // The selected chip: by default the chips' selected look.
+    virtual void showChip(int chip);
     // A chip was tried on a card, and placed or refused.
     virtual void chipTried(int card, bool placed)
     {
@@ -174,13 +193,24 @@ protected:
     // own sounds plays them itself and leaves this empty.
     virtual void boardCue(BoardCue cue);
     virtual void lastChance() {}
-    // Betting has closed for the draw (the information page is hidden already).
-    virtual void noMoreBets() {}
+    // Betting has closed for the draw (the information page is hidden already): by default the game's text and
+    // the noBets cue.
+    virtual void noMoreBets();
     // The auto-buy step: by default the board is bought when it holds the game's minimum.
     virtual void autoBuy();
     // Betting reopens at the end of the result display: by default the game's text and the placeBets cue.
     virtual void bettingReopened();
-    virtual void showWinPopup(const DrawResult &result) { Q_UNUSED(result); }
+    // The win pop-up, by default the view's with the result's win (winPopupText) and bonus.
+    virtual void showWinPopup(const DrawResult &result);
+    virtual QString winPopupText(const DrawResult &result) const;
+    // Wires the information page just built: by default its CLAIM, CANCEL and ALL CLAIM presses to the desk.
+    virtual void wireInfoPage(InfoPage &page);
+    // The entry's countdown has started (startDraw) with betting open: by default as betting reopening does.
+    virtual void enteredBettingOpen() { bettingReopened(); }
+    virtual void enteredBettingClosed() {}
+    // After a toggle flipped its setting.
+    virtual void soundToggled() {}
+    virtual void autoClaimToggled() {}
     // The end of the result display; the board has just been emptied without refund.
     virtual void emptyBoard() {}
     // What a purchase carries beyond the board (the twelve-card advance fields).
@@ -195,7 +225,8 @@ protected:
     // Everything animated stops (close and sign-out).
     virtual void stopAnimations() {}
 
-    // Starts the countdown of this entry; false when it closed the game at once (its first result request can).
+    // Starts the countdown of this entry and says the phase it entered (enteredBettingOpen/Closed); false when it
+    // closed the game at once (its first result request can).
     bool startDraw();
 
 private:
@@ -219,6 +250,7 @@ private:
     DrawCycle m_cycle;
     GameRequests m_requests;
     TicketDesk m_tickets;
+    GameControls m_controls;
     QPointer<InfoPage> m_infoPage;
     // What the page of this visit is set up with, from the entry's set-up on; none before it and after the close.
     std::optional<InfoPageContext> m_pageContext;

@@ -20,7 +20,6 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "print/Card16Tickets.h"
-#include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/ClaimBetReply.h"
@@ -48,6 +47,7 @@ GameDescription Card16Screen::description()
     d.hidesExitBoxOnEntry = false;
     // Leaving gives back exactly the stakes not yet sent: the lobby shows the user's credit.
     d.storesSound = false;
+    d.muteStopsSounds = true;
     d.placeChipsText = PlaceChips;
     d.noMoreBetsText = NoMoreBets;
     d.purchase.acceptedText = QStringLiteral("Bet Accepted with id: ");
@@ -85,21 +85,18 @@ void Card16Screen::wireView()
     connect(v->card16_clear_btn, &ButtonItem::pressed, this, &Card16Screen::card16_clear_all_bet_clicked);
     connect(v->card16_previous_btn, &ButtonItem::clicked, this, &Card16Screen::card16_repeat_bet_clicked);
     connect(v->card16_bet_btn, &ButtonItem::clicked, this, &Card16Screen::card16_buyTicket_fn);
-    connect(v->card16_claim_btn, &ButtonItem::pressed, this, &Card16Screen::main_card16_winclaim_fn);
-    connect(v->card16_claim_txt, &TextEntryItem::returnPressed, this, &Card16Screen::main_card16_winclaim_fn);
-    connect(v->card16_info_btn, &ButtonItem::pressed, this, &Card16Screen::display_unclaimed_card16_fn);
-    connect(v->card16_autoclaim_enable_btn, &ButtonItem::pressed, this, &Card16Screen::card16_claim_enable_fn);
-    connect(v->card16_music_btn, &ButtonItem::clicked, this, &Card16Screen::card16_Toggle_Sound);
-    connect(v->card16_btn_Close, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
-    connect(v->card16_btn_Close_small, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
-    connect(v->card16_MinimizeBtn, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
-}
-
-void Card16Screen::wireInfoPage(InfoPage &page)
-{
-    connect(&page, &InfoPage::claimPressed, this, &Card16Screen::card16_history_grid_claim_fn);
-    connect(&page, &InfoPage::cancelPressed, this, &Card16Screen::card16_history_grid_cancel_fn);
-    connect(&page, &InfoPage::claimAllPressed, this, &Card16Screen::card16_claimAll_fn);
+    GameControls c;
+    c.claimBox = v->card16_claim_txt;
+    c.claimButton = v->card16_claim_btn;
+    c.infoButton = v->card16_info_btn;
+    c.closeButtons = {v->card16_btn_Close, v->card16_btn_Close_small};
+    c.minimizeButton = v->card16_MinimizeBtn;
+    c.soundToggle = v->card16_music_btn;
+    c.autoClaimToggle = v->card16_autoclaim_enable_btn;
+    for (ChipItem *chip : v->chips())
+        c.chips << chip;
+    c.winPopup = v->card16_win_popup;
+    setControls(std::move(c));
 }
 
 void Card16Screen::wireBoard()
@@ -165,7 +162,7 @@ void Card16Screen::showAutoBetLayout()
     // Auto bet claims every win by itself: the setting is switched on and stored with the others.
     if (!manual && !app().autoClaim_enabled)
         setAutoClaim(true);
-    v->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    v->card16_autoclaim_enable_btn->setActive(app().autoClaim_enabled);
 }
 
 void Card16Screen::card16_Inital_Scene()
@@ -175,9 +172,9 @@ void Card16Screen::card16_Inital_Scene()
         return;
     showInfo(QString());
     card16_bonus = 1;
-    v->card16_info_btn->setFrame(1);
+    v->card16_info_btn->setActive(false);
     for (ButtonItem *b : {v->card16_double_btn, v->card16_clear_btn, v->card16_previous_btn, v->card16_bet_btn})
-        b->setFrame(1);
+        b->setActive(false);
     card16_wheel_init();
     card16_reset_game_scene();
     card16_Hide_History_Items();
@@ -194,14 +191,8 @@ void Card16Screen::card16_Inital_Scene()
     card16_lasthistory();
     v->card16_DrawTime->setText(app().nextDrawTime);
     showAmounts();
-
-    if (!startDraw())
-        return;
     // Entered with 11 s or less: betting stays closed, and the line stays empty until the tick at 10 s.
-    if (cycle().phase() == DrawPhase::BETTING_OPEN) {
-        showInfo(PlaceChips);
-        card16_Play_Sound(QStringLiteral("placeBets"));
-    }
+    startDraw();
 }
 
 void Card16Screen::screenReady()
@@ -209,8 +200,8 @@ void Card16Screen::screenReady()
     Card16ScreenItem *v = m_view;
     // The page's own item stays hidden until the info button opens it.
     v->card16_info_page->show();
-    v->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    v->card16_music_btn->setFrame(app().muteSound ? 2 : 1);
+    v->card16_autoclaim_enable_btn->setActive(app().autoClaim_enabled);
+    v->card16_music_btn->setActive(app().muteSound);
 }
 
 void Card16Screen::card16_reset_game_scene()
@@ -259,7 +250,7 @@ void Card16Screen::card16_enableBetting_fn()
         b->setEnabled(true);
     v->card16_claim_txt->setEnabled(true);
     v->card16_info_btn->setEnabled(true);
-    v->card16_info_btn->setFrame(2);
+    v->card16_info_btn->setActive(true);
     card16_blackAndWhite_buttons();
 }
 
@@ -279,7 +270,7 @@ void Card16Screen::card16_disableBetting_fn()
     for (ButtonItem *b :
          {v->card16_double_btn, v->card16_clear_btn, v->card16_previous_btn, v->card16_bet_btn, v->card16_info_btn}) {
         b->setEnabled(false);
-        b->setFrame(1);
+        b->setActive(false);
     }
 }
 
@@ -307,10 +298,10 @@ void Card16Screen::card16_blackAndWhite_buttons()
     if (!m_view || !board().isBettingOpen())
         return;
     const BetBoard::Looks looks = board().looks();
-    m_view->card16_double_btn->setFrame(looks.doubleActive ? 2 : 1);
-    m_view->card16_clear_btn->setFrame(looks.clearActive ? 2 : 1);
-    m_view->card16_previous_btn->setFrame(looks.repeatActive ? 2 : 1);
-    m_view->card16_bet_btn->setFrame(looks.betActive ? 2 : 1);
+    m_view->card16_double_btn->setActive(looks.doubleActive);
+    m_view->card16_clear_btn->setActive(looks.clearActive);
+    m_view->card16_previous_btn->setActive(looks.repeatActive);
+    m_view->card16_bet_btn->setActive(looks.betActive);
 }
 
 void Card16Screen::card16_coin_select_fn(int chip)
@@ -319,15 +310,6 @@ void Card16Screen::card16_coin_select_fn(int chip)
         return;
     showInfo(PlaceChips);
     card16_Play_Sound(QStringLiteral("coin_clickSnd"));
-}
-
-void Card16Screen::showChip(int chip)
-{
-    if (!m_view)
-        return;
-    const QList<ChipItem *> chips = m_view->chips();
-    for (int i = 0; i < chips.size(); ++i)
-        chips[i]->setSelectedLook(i == chip);
 }
 
 void Card16Screen::card16_clear_all_bet()
@@ -384,8 +366,7 @@ void Card16Screen::secondPassed(int secondsLeft)
 
 void Card16Screen::noMoreBets()
 {
-    showInfo(NoMoreBets);
-    card16_Play_Sound(QStringLiteral("noBets"));
+    GameScreen::noMoreBets();
     // Stakes not bought by the closing second go back to the balance; with auto bet the bought board stays in view.
     if (!app().autoBet_enabled)
         card16_clear_all_bet();
@@ -525,14 +506,9 @@ void Card16Screen::card16_fnOnSetWheelWin(const DrawResult &result)
     }
 }
 
-void Card16Screen::showWinPopup(const DrawResult &result)
+QString Card16Screen::winPopupText(const DrawResult &result) const
 {
-    if (!m_view)
-        return;
-    m_view->card16_win_popup->setWin(Card16ResultDisplay::plainWin(result.winAmount));
-    m_view->card16_win_popup->setBonus(result.bonus);
-    m_view->card16_win_popup->show();
-    m_view->card16_win_popup->popUp();
+    return Card16ResultDisplay::plainWin(result.winAmount);
 }
 
 void Card16Screen::card16_WinAnimations(bool on)
@@ -587,19 +563,8 @@ void Card16Screen::stopAnimations()
 
 void Card16Screen::card16_buyTicket_fn()
 {
-    if (m_view && m_view->card16_bet_btn->frame() == 2)
+    if (m_view && m_view->card16_bet_btn->isActive())
         card16_PurchaseTicket_fn();
-}
-
-void Card16Screen::main_card16_winclaim_fn()
-{
-    if (m_view)
-        tickets().claimFromBox(m_view->card16_claim_txt);
-}
-
-void Card16Screen::display_unclaimed_card16_fn()
-{
-    openInfoPage();
 }
 
 void Card16Screen::ticketClaimed(const ClaimBetReply &reply)
@@ -618,33 +583,11 @@ void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 void Card16Screen::print_card16_claim_ticket_fn(const QString &ticketId, Money win, const QString &drawTime,
                                                 const QString &ticketTime)
 {
-    // A printer that fails or is missing changes nothing: the claim stands as the server said.
-    const ClaimTicket ticket{ticketId, win, drawTime, ticketTime, app().gameUser};
-    TicketPrinter::current().print(Card16Tickets::claim(ticket), [this] { card16_timeFix_fn(); });
+    printTicket(Card16Tickets::claim({ticketId, win, drawTime, ticketTime, app().gameUser}));
 }
 
 void Card16Screen::print_card16_cancel_ticket_fn(const QString &ticketId, const QString &drawTime,
                                                  const QString &cancelTime, const QString &ticketTime, Money total)
 {
-    const CancelTicket ticket{ticketId, drawTime, cancelTime, ticketTime, total, app().gameUser};
-    TicketPrinter::current().print(Card16Tickets::cancel(ticket), [this] { card16_timeFix_fn(); });
-}
-
-// --- Toggles ---------------------------------------------------------------------------------------------------
-
-void Card16Screen::card16_claim_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setAutoClaim(!app().autoClaim_enabled);
-    m_view->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-}
-
-void Card16Screen::card16_Toggle_Sound()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    const bool mute = !app().muteSound;
-    setMuted(mute, mute);
-    m_view->card16_music_btn->setFrame(mute ? 2 : 1);
+    printTicket(Card16Tickets::cancel({ticketId, drawTime, cancelTime, ticketTime, total, app().gameUser}));
 }

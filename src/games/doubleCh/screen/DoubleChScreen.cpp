@@ -109,22 +109,20 @@ void DoubleChScreen::wireView()
     connect(v->double_tripple_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_triple_bet_fn);
     connect(v->double_previous_btn, &ButtonItem::clicked, this, &DoubleChScreen::doubleCh_previousBet_fn);
     connect(v->double_buy_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_bet_ok_fn);
-    connect(v->double_claim_btn, &ButtonItem::pressed, this, &DoubleChScreen::main_doubleCh_winclaim_fn);
-    connect(v->double_claim_txt, &TextEntryItem::returnPressed, this, &DoubleChScreen::main_doubleCh_winclaim_fn);
-    connect(v->double_info_btn, &ButtonItem::pressed, this, &DoubleChScreen::display_info_doubleCh_gamehistory_fn);
-    connect(v->doubleZel_music_btn, &ButtonItem::pressed, this, &DoubleChScreen::dblCh_Toggle_Sound);
-    connect(v->double_print_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_print_enable_fn);
-    connect(v->double_autoclaim_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_claim_enable_fn);
-    connect(v->double_closeGame, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
-    connect(v->double_closeGame_small, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
-    connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
-}
-
-void DoubleChScreen::wireInfoPage(InfoPage &page)
-{
-    connect(&page, &InfoPage::claimPressed, this, &DoubleChScreen::history_grid_doubleCh_claim_fn);
-    connect(&page, &InfoPage::cancelPressed, this, &DoubleChScreen::doubleCh_historyGrid_cancel_fn);
-    connect(&page, &InfoPage::claimAllPressed, this, &DoubleChScreen::doubleCh_claimAll_fn);
+    GameControls c;
+    c.claimBox = v->double_claim_txt;
+    c.claimButton = v->double_claim_btn;
+    c.infoButton = v->double_info_btn;
+    c.closeButtons = {v->double_closeGame, v->double_closeGame_small};
+    c.minimizeButton = v->Btn_Minimize;
+    c.soundToggle = v->doubleZel_music_btn;
+    c.soundTogglesOnPress = true;
+    c.autoClaimToggle = v->double_autoclaim_enable_btn;
+    c.printToggle = v->double_print_enable_btn;
+    for (ChipItem *chip : v->chips())
+        c.chips << chip;
+    c.winPopup = v->doublewin_popup;
+    setControls(std::move(c));
 }
 
 void DoubleChScreen::wireBoard()
@@ -231,9 +229,9 @@ void DoubleChScreen::setUpScreen()
     }
     showChip(board().selectedChip());
     doubleCh_historyfN();
-    v->doubleZel_music_btn->setFrame(app().muteSound ? 2 : 1);
-    v->double_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
-    v->double_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    v->doubleZel_music_btn->setActive(app().muteSound);
+    v->double_print_enable_btn->setActive(app().print_enabled);
+    v->double_autoclaim_enable_btn->setActive(app().autoClaim_enabled);
 }
 
 void DoubleChScreen::doubleCh_loadingInitialfN()
@@ -250,10 +248,7 @@ void DoubleChScreen::doubleCh_loadingInitialfN()
     showInfo(GameScreen::description().placeChipsText);
     restWheels();
     v->double_drawTime->setText(app().nextDrawTime);
-    if (!startDraw())
-        return;
-    if (cycle().phase() == DrawPhase::BETTING_OPEN)
-        playCue(QStringLiteral("placeBets"));
+    startDraw();
 }
 
 void DoubleChScreen::screenReady()
@@ -362,7 +357,7 @@ void DoubleChScreen::bettingChanged(bool open)
                                                                 v->double_tripple_btn, v->double_previous_btn,
                                                                 v->double_buy_btn, v->double_claim_btn}) {
         b->setEnabled(open);
-        b->setFrame(open ? 2 : 1);
+        b->setActive(open);
     }
     const bool closing = m_bettingShownOpen && !open;
     m_bettingShownOpen = open;
@@ -391,9 +386,8 @@ void DoubleChScreen::showChip(int chip)
 {
     if (!m_view)
         return;
+    GameScreen::showChip(chip);
     const QList<ChipItem *> chips = m_view->chips();
-    for (int i = 0; i < chips.size(); ++i)
-        chips[i]->setSelectedLook(i == chip);
     if (chip >= 0 && chip < chips.size()) {
         m_view->double_coinGlow->placeOn(chips[chip]);
         m_view->double_coinGlow->show();
@@ -667,8 +661,7 @@ void DoubleChScreen::noMoreBets()
     // The closing second closes betting whatever the phase, and with it the last win's window.
     if (m_view)
         hideWinPopup();
-    showInfo(GameScreen::description().noMoreBetsText);
-    playCue(QStringLiteral("noBets"));
+    GameScreen::noMoreBets();
     if (!cycle().autoBet())
         doubleCh_clearAllBets_fN();
     // The wheels turn within seconds: the hub's arc of light is drawn now, not on the spin's first frames.
@@ -770,14 +763,6 @@ void DoubleChScreen::showResult(const DrawResult &result)
     DoubleCh_displyWin_no1(result.winNumber);
 }
 
-void DoubleChScreen::showWinPopup(const DrawResult &result)
-{
-    m_view->doublewin_popup->setWin(result.winAmount.toText());
-    m_view->doublewin_popup->setBonus(result.bonus);
-    m_view->doublewin_popup->show();
-    m_view->doublewin_popup->popUp();
-}
-
 void DoubleChScreen::DoubleCh_displyWin_no1(int number)
 {
     for (int cell : DoubleChTable::winningCells(number)) {
@@ -841,43 +826,8 @@ void DoubleChScreen::ticketClaimed(const ClaimBetReply &reply)
         doubleCh_gamePlay = *reply.drawNumber;
 }
 
-void DoubleChScreen::main_doubleCh_winclaim_fn()
+void DoubleChScreen::claimFromBox()
 {
-    if (m_view && board().isBettingOpen())
-        tickets().claimFromBox(m_view->double_claim_txt);
-}
-
-void DoubleChScreen::display_info_doubleCh_gamehistory_fn()
-{
-    openInfoPage();
-}
-
-// --- Toggles ---------------------------------------------------------------------------------------------------
-
-void DoubleChScreen::dblCh_Toggle_Sound()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    // Sounds already playing go on; the setting is not stored.
-    const bool mute = m_view->doubleZel_music_btn->frame() == 1;
-    m_view->doubleZel_music_btn->setFrame(mute ? 2 : 1);
-    setMuted(mute, false);
-}
-
-void DoubleChScreen::doubleCh_print_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    const bool on = m_view->double_print_enable_btn->frame() == 1;
-    m_view->double_print_enable_btn->setFrame(on ? 2 : 1);
-    setPrinting(on);
-}
-
-void DoubleChScreen::doubleCh_claim_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    const bool on = m_view->double_autoclaim_enable_btn->frame() == 1;
-    m_view->double_autoclaim_enable_btn->setFrame(on ? 2 : 1);
-    setAutoClaim(on);
+    if (board().isBettingOpen())
+        GameScreen::claimFromBox();
 }

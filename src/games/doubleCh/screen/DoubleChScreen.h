@@ -94,18 +94,21 @@ public Q_SLOTS:
     void doubleCh_bet_ok_fn() { doubleCh_PurchaseTicket_fn(); }
     void doubleCh_PurchaseTicket_fn() { buyBoard(); }
     void doubleCh_set_rebet_fn() { board().rememberAsPrevious(); }
-    void main_doubleCh_winclaim_fn();
+    void main_doubleCh_winclaim_fn() { claimFromBox(); }
     void history_grid_doubleCh_claim_fn() { tickets().claimSelected(); }
     void doubleCh_historyGrid_cancel_fn() { tickets().cancelSelected(); }
     void doubleCh_claim_fn(const QString &ticketId) { tickets().claim(ticketId); }
     void doubleCh_claimAll_fn() { tickets().claimAll(); }
     void doubleCh_cancel_ticket_fn(const QString &ticketId) { tickets().cancel(ticketId); }
-    void display_info_doubleCh_gamehistory_fn();
+    void display_info_doubleCh_gamehistory_fn() { openInfoPage(); }
 
     // Toggles and leaving.
-    void dblCh_Toggle_Sound();
-    void doubleCh_print_enable_fn();
-    void doubleCh_claim_enable_fn();
+    // Sounds already playing go on; the setting is not stored.
+    void dblCh_Toggle_Sound() { toggleSound(); }
+    void doubleCh_print_enable_fn() { togglePrinting(); }
+    void doubleCh_claim_enable_fn() { toggleAutoClaim(); }
+    // The claim box claims only while betting is open.
+    void claimFromBox() override;
     void double_show_exit() { showExitBox(); }
     void close_doubleChGamefN() { closeGame(); }
 
@@ -114,7 +117,6 @@ protected:
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
-    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { doubleCh_loadingInitialfN(); }
     void screenReady() override;
@@ -130,7 +132,7 @@ protected:
     void autoBuy() override;
     void startSpin(const DrawResult &result) override { rotate_doubleCh_wheel_fn(result); }
     void showResult(const DrawResult &result) override;
-    void showWinPopup(const DrawResult &result) override;
+    void enteredBettingOpen() override { playCue(QStringLiteral("placeBets")); }
     void emptyBoard() override { doubleCh_winPopTimercomplete_fn(); }
     void resetScene() override;
     void fillPurchase(PlayBetRequest &request) override;

@@ -19,7 +19,6 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "print/SingleChTickets.h"
-#include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/ClaimBetReply.h"
@@ -114,24 +113,18 @@ void SingleChScreen::wireView()
     connect(v->s2w_bet_btn, &ButtonItem::clicked, this, &SingleChScreen::singleCh_buyTicket_fn);
     connect(v->insufficient_balance->ok_btn(), &ButtonItem::pressed, this,
             &SingleChScreen::insufficient_balance_hide_fn);
-    connect(v->s2w_info_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_info_btn_fn);
-    connect(v->s2w_claim_btn, &ButtonItem::pressed, this, &SingleChScreen::main_singleCh_winclaim_fn);
-    connect(v->s2w_claim_txt, &TextEntryItem::returnPressed, this, &SingleChScreen::main_singleCh_winclaim_fn);
-    connect(v->s2w_autoclaim_enable_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_claim_enable_fn);
-    connect(v->s2w_print_enable_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_print_enable_fn);
-    connect(v->s2w_music_btn, &ButtonItem::clicked, this, &SingleChScreen::singleCh_Toggle_Sound);
-    // Both close controls leave at once, in every phase; Escape still asks first.
-    connect(v->s2w_close_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_close_fn);
-    connect(v->s2w_close_btn_small, &ButtonItem::pressed, this, &SingleChScreen::singleCh_close_fn);
-    connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
     connect(v->s2w_hist_pannel, &SingleChHistoryItem::panFinished, this, &SingleChScreen::singleCh_pan_his_completed);
-}
-
-void SingleChScreen::wireInfoPage(InfoPage &page)
-{
-    connect(&page, &InfoPage::claimPressed, this, &SingleChScreen::singleCh_history_grid_claim_fn);
-    connect(&page, &InfoPage::cancelPressed, this, &SingleChScreen::singleCh_history_grid_cancel_fn);
-    connect(&page, &InfoPage::claimAllPressed, this, &SingleChScreen::singleCh_claimAll_fn);
+    GameControls c;
+    c.claimBox = v->s2w_claim_txt;
+    c.claimButton = v->s2w_claim_btn;
+    c.infoButton = v->s2w_info_btn;
+    c.closeButtons = {v->s2w_close_btn, v->s2w_close_btn_small};
+    c.minimizeButton = v->Btn_Minimize;
+    c.soundToggle = v->s2w_music_btn;
+    c.autoClaimToggle = v->s2w_autoclaim_enable_btn;
+    c.printToggle = v->s2w_print_enable_btn;
+    c.winPopup = v->s2w_win_popup;
+    setControls(std::move(c));
 }
 
 void SingleChScreen::wireBoard()
@@ -203,9 +196,9 @@ void SingleChScreen::setUpScreen()
          std::initializer_list<QGraphicsItem *>{v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn,
                                                 v->s2wClaim_textBg, v->s2w_claim_txt, v->s2w_claim_btn})
         item->setVisible(!autoBet);
-    v->s2w_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
-    v->s2w_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    v->s2w_music_btn->setFrame(app().muteSound ? 2 : 1);
+    v->s2w_print_enable_btn->setActive(app().print_enabled);
+    v->s2w_autoclaim_enable_btn->setActive(app().autoClaim_enabled);
+    v->s2w_music_btn->setActive(app().muteSound);
     singleCh_reset_values_fn(false);
     showAmounts();
 }
@@ -226,10 +219,6 @@ void SingleChScreen::singleCh_initialLoading_fn()
     // The bar stands where the entry leaves it until the first tick moves it; the clock is first written by that
     // tick, as in the other games.
     v->s2w_timer_masktop->setX(SingleChDisplay::timerBarPosition(cycle().secondsLeft()));
-    if (cycle().phase() == DrawPhase::BETTING_OPEN) {
-        singleCh_showBanner(SingleChDisplay::Banner::place_chip);
-        playCue(QStringLiteral("placeBets"));
-    }
 }
 
 void SingleChScreen::screenReady()
@@ -432,9 +421,8 @@ void SingleChScreen::lastChance()
 
 void SingleChScreen::noMoreBets()
 {
-    showInfo(QStringLiteral("No More Bets."));
+    GameScreen::noMoreBets();
     singleCh_showBanner(SingleChDisplay::Banner::no_more);
-    playCue(QStringLiteral("noBets"));
     // The wheel turns within seconds: the hub's animation is drawn now, not on the spin's first frames.
     if (m_view)
         m_view->s2w_center_bonus_anim->prepareFrames();
@@ -521,10 +509,7 @@ void SingleChScreen::singleCh_delayFunction(const DrawResult &result)
     SingleChScreenItem *v = m_view;
     if (!v || !result.hasWin())
         return;
-    v->s2w_win_popup->setWin(result.winAmount.toText());
-    v->s2w_win_popup->setBonus(result.bonus);
-    v->s2w_win_popup->show();
-    v->s2w_win_popup->popUp();
+    GameScreen::showWinPopup(result);
     singleCh_showBanner(SingleChDisplay::Banner::you_win);
     v->s2w_you_win_coin_anim->playShower();
     if (result.hasBonus())
@@ -650,7 +635,7 @@ void SingleChScreen::purchaseAccepted(const PlayBetReply &reply)
     m_view->s2w_msg->txt_id()->setText(QStringLiteral("WITH ID: ") + reply.uniqueId);
     singleCh_showBanner(SingleChDisplay::Banner::bet_accepted);
     // The print toggle's look decides, as the user sees it.
-    if (m_view->s2w_print_enable_btn->frame() == 2 && reply.printable)
+    if (m_view->s2w_print_enable_btn->isActive() && reply.printable)
         print_singleCh_purchased_ticket_fn(reply);
 }
 
@@ -673,61 +658,25 @@ void SingleChScreen::ticketCancelled(const DeleteBetReply &reply)
 
 void SingleChScreen::print_singleCh_purchased_ticket_fn(const PlayBetReply &reply)
 {
-    TicketPrinter::current().print(
-        SingleChTickets::purchased({reply.uniqueId, reply.playDetails, reply.drawTime, reply.betTime, reply.totalBet,
-                                    app().gameUser, app().game_count}),
-        [this] { singleCh_timeFix_fn(); });
+    printTicket(SingleChTickets::purchased({reply.uniqueId, reply.playDetails, reply.drawTime, reply.betTime,
+                                            reply.totalBet, app().gameUser, app().game_count}));
 }
 
 void SingleChScreen::print_singleCh_claim_ticket_fn(const ClaimBetReply &reply)
 {
-    TicketPrinter::current().print(
-        SingleChTickets::claim({reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime, app().gameUser}),
-        [this] { singleCh_timeFix_fn(); });
+    printTicket(SingleChTickets::claim({reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime, app().gameUser}));
 }
 
 void SingleChScreen::print_singleCh_cancel_ticket_fn(const DeleteBetReply &reply)
 {
-    TicketPrinter::current().print(SingleChTickets::cancel({reply.uniqueId, reply.drawTime, reply.cancelTime,
-                                                            reply.ticketTime, reply.totalBet, app().gameUser}),
-                                   [this] { singleCh_timeFix_fn(); });
-}
-
-void SingleChScreen::main_singleCh_winclaim_fn()
-{
-    if (m_view)
-        tickets().claimFromBox(m_view->s2w_claim_txt);
-}
-
-void SingleChScreen::singleCh_info_btn_fn()
-{
-    openInfoPage();
+    printTicket(SingleChTickets::cancel(
+        {reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime, reply.totalBet, app().gameUser}));
 }
 
 // --- Toggles ---------------------------------------------------------------------------------------------------
 
-void SingleChScreen::singleCh_print_enable_fn()
+void SingleChScreen::autoClaimToggled()
 {
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setPrinting(m_view->s2w_print_enable_btn->frame() == 1);
-    m_view->s2w_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
-}
-
-void SingleChScreen::singleCh_claim_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setAutoClaim(m_view->s2w_autoclaim_enable_btn->frame() == 1);
-    m_view->s2w_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
     singleCh_showBanner(app().autoClaim_enabled ? SingleChDisplay::Banner::autoclaim_on
                                                 : SingleChDisplay::Banner::autoclaim_off);
-}
-
-void SingleChScreen::singleCh_Toggle_Sound()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setMuted(m_view->s2w_music_btn->frame() == 1, false);
-    m_view->s2w_music_btn->setFrame(app().muteSound ? 2 : 1);
 }
