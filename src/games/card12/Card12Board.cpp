@@ -51,6 +51,6 @@ bool Card12Board::addCoinForDraws(int index)
             refuseBelowMinimum(index);
         }
     }
-    Q_EMIT placementTried(index);
+    Q_EMIT placementTried(index, placed);
     return placed;
 }

@@ -553,7 +553,7 @@ bool BetBoard::addCoin(int index)
     } else if (!ticketOk) {
         refuse(index, Refusal::TicketMaximum, MaximumText + QString::number(*m_layout.ticketMaximum));
     }
-    Q_EMIT placementTried(index);
+    Q_EMIT placementTried(index, placed);
     return placed;
 }
 
