@@ -12,6 +12,7 @@ PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libfontconfig-dev libzxing-dev libdmtx-dev libzint-dev libbenchmark-dev
     poppler-utils cups printer-driver-cups-pdf
+    dpkg-dev lintian xdotool
 )
 
 install_packages() {

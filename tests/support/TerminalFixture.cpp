@@ -217,6 +217,31 @@ void TerminalFixture::clickAt(QGraphicsItem *item, const QPointF &local, Qt::Mou
     QTest::mouseClick(stage->viewport(), button, {}, stage->mapFromScene(item->mapToScene(local)));
 }
 
+namespace {
+QPoint viewPointOf(Stage *stage, QGraphicsItem *item)
+{
+    return stage->mapFromScene(item->mapToScene(item->boundingRect().center()));
+}
+} // namespace
+
+void TerminalFixture::pressOn(QGraphicsItem *item, Qt::MouseButton button)
+{
+    QVERIFY2(item, "no control to press");
+    QTest::mousePress(m_app->stage()->viewport(), button, {}, viewPointOf(m_app->stage(), item));
+}
+
+void TerminalFixture::moveOnto(QGraphicsItem *item)
+{
+    QVERIFY2(item, "no control to move onto");
+    QTest::mouseMove(m_app->stage()->viewport(), viewPointOf(m_app->stage(), item));
+}
+
+void TerminalFixture::releaseOn(QGraphicsItem *item, Qt::MouseButton button)
+{
+    QVERIFY2(item, "no control to release on");
+    QTest::mouseRelease(m_app->stage()->viewport(), button, {}, viewPointOf(m_app->stage(), item));
+}
+
 void TerminalFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_app->stage()->viewport(), key, modifiers);

@@ -69,6 +69,10 @@ public:
     // Input through the window.
     void click(QGraphicsItem *item, Qt::MouseButton button = Qt::LeftButton);
     void clickAt(QGraphicsItem *item, const QPointF &local, Qt::MouseButton button = Qt::LeftButton);
+    // A press that stays down, the pointer's moves and the release, each on the centre of a control.
+    void pressOn(QGraphicsItem *item, Qt::MouseButton button = Qt::LeftButton);
+    void moveOnto(QGraphicsItem *item);
+    void releaseOn(QGraphicsItem *item, Qt::MouseButton button = Qt::LeftButton);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Types into the control that has the keyboard focus.
     void type(const QString &text);

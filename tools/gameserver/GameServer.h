@@ -3,6 +3,7 @@
 #include "GameRules.h"
 #include "Scripted.h"
 #include "ServerRecords.h"
+#include "TrelwickVersion.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -185,7 +186,7 @@ private:
     QSet<int> m_blocked;
     QSet<int> m_gameBlocked;
 
-    QString m_version = QStringLiteral("1.8");
+    QString m_version = QString::fromLatin1(TrelwickVersion::Client);
     QString m_loginMessage = QStringLiteral("Welcome to Trelwick. Play responsibly.");
     QString m_welcomeMessage = QStringLiteral("Good luck!");
     QString m_gameMessage = QStringLiteral("Every draw every two minutes");
