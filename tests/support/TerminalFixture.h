@@ -22,7 +22,6 @@ class ExitBoxItem;
 class LobbyScreen;
 class LoginScreen;
 class PlaceholderGame;
-class QNetworkReply;
 class TerminalApp;
 
 // One terminal against the stand-in server on loopback, as a user meets it: a window on the offscreen platform,
@@ -133,7 +132,7 @@ protected:
 
 private:
     void startTerminal();
-    void onFinished(QNetworkReply *reply);
+    void onFinished(const QString &endpoint);
     // A few rounds of the event loop: what a reply just handled set off happens too.
     static void runEventLoop();
 

@@ -91,13 +91,14 @@ public:
     void enableControl(const QString &token);
     static QString newControlToken();
 
-    // The last requests received, oldest first; a password field holds passwordDigest of the password.
+    // The last requests received, oldest first; a password field and the query's api_token hold secretDigest of
+    // their value.
     QList<LoggedRequest> requestLog() const;
     QList<LoggedRequest> requestsTo(const QString &endpoint) const;
     void clearRequestLog();
-    // A keyed digest, with a key that lives as long as this server: it tells which password was sent without
-    // keeping the password.
-    QString passwordDigest(const QString &password) const;
+    // A keyed digest, with a key that lives as long as this server: it tells which password or token was sent
+    // without keeping it.
+    QString secretDigest(const QString &secret) const;
 
 Q_SIGNALS:
     void requestReceived(const QString &endpoint);
