@@ -11,7 +11,6 @@
 #include "games/doubleCh/ui/DoubleChHistoryItem.h"
 #include "games/doubleCh/ui/DoubleChStatusBarItem.h"
 #include "games/doubleCh/ui/DoubleChTimerBarItem.h"
-#include "games/doubleCh/ui/DoubleChTooltipItem.h"
 #include "games/info/InfoPage.h"
 #include "games/ui/ChipGlowItem.h"
 #include "games/ui/ChipItem.h"
@@ -80,12 +79,11 @@ GameDescription DoubleChScreen::description()
 }
 
 DoubleChScreen::DoubleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, description(), std::make_unique<DoubleChBoard>(), parent), m_ticker(new FrameTicker(this))
+    : GameScreen(app, description(), std::make_unique<DoubleChBoard>(), parent)
+    , m_ticker(new FrameTicker(this))
+    , m_boardControls(new DoubleChBoardControls(*this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &DoubleChScreen::doubleCh_rotateWheel_fn);
-    connect(&m_cellHold, &DoubleChHold::repeated, this, &DoubleChScreen::double_single_timer_fn);
-    connect(&m_rowHold, &DoubleChHold::repeated, this, &DoubleChScreen::doubleCh_rowTimer_fn);
-    connect(&m_columnHold, &DoubleChHold::repeated, this, &DoubleChScreen::doubleCh_columnTimer_fn);
 }
 
 DoubleChScreen::~DoubleChScreen() = default;
@@ -129,40 +127,7 @@ void DoubleChScreen::wireView()
 void DoubleChScreen::wireBoard()
 {
     DoubleChScreenItem *v = m_view;
-    const QList<DoubleChCellItem *> cells = v->boardCells();
-    for (int cell = 0; cell < cells.size(); ++cell) {
-        DoubleChCellItem *item = cells[cell];
-        connect(item, &ButtonItem::pressed, this, [this, cell] { addDoubleCh_coin_fn(cell); });
-        connect(item, &ButtonItem::released, this, &DoubleChScreen::stopDouble_single_timer_betting);
-        connect(item, &ButtonItem::rightPressed, this, [this, cell] { doublCh_removingBetsfN(cell); });
-        connect(item, &ButtonItem::hoverChanged, this, [this, cell](bool over) {
-            over ? doubleCh_mouseOverfNn1(cell) : doubleCh_hideMouseOver1(cell);
-        });
-        // The tip follows the pointer over its cell.
-        connect(item, &DoubleChCellItem::pointerMoved, this, [this, cell] {
-            if (cell == m_hoveredCell && m_view && m_view->double_tooltip->isVisible())
-                showToolTip(cell);
-        });
-    }
-    const QList<DoubleChCellItem *> rows = v->rowHeaders();
-    for (int row = 0; row < rows.size(); ++row) {
-        connect(rows[row], &ButtonItem::pressed, this, [this, row] { doubleCh_row_bets_fn(row); });
-        connect(rows[row], &ButtonItem::released, this, &DoubleChScreen::stopDoubleCh_row_bettingfN);
-        connect(rows[row], &ButtonItem::rightPressed, this, [this, row] { doubleCh_RowbetRemovingfN(row); });
-        connect(rows[row], &ButtonItem::hoverChanged, this, [this, row](bool over) {
-            over ? doubleCh_rowMouseOver_fN(row) : doubleCh_hideRow_mouseOver1(row);
-        });
-    }
-    const QList<DoubleChCellItem *> columns = v->columnHeaders();
-    for (int column = 0; column < columns.size(); ++column) {
-        connect(columns[column], &ButtonItem::pressed, this, [this, column] { doubleCh_columnBet_fn(column); });
-        connect(columns[column], &ButtonItem::released, this, &DoubleChScreen::stop_doubleCh_columnBetting);
-        connect(columns[column], &ButtonItem::rightPressed, this,
-                [this, column] { doubleCh_ColumnbetRemovingfN(column); });
-        connect(columns[column], &ButtonItem::hoverChanged, this, [this, column](bool over) {
-            over ? doubleCh_column_mouseOverfN(column) : doubleCh_hideColumn_mouseOver1(column);
-        });
-    }
+    m_boardControls->wire(v);
     const QList<ChipItem *> chips = v->chips();
     for (int i = 0; i < chips.size(); ++i)
         connect(chips[i], &ButtonItem::clicked, this, [this, i] { double_fun_coin_select_fn(i); });
@@ -201,7 +166,6 @@ void DoubleChScreen::setUpScreen()
     v->unique_id_txt->setText(QString::number(app().game_count));
     v->outerArrow->hide();
     v->innerArrow->hide();
-    hideToolTip();
     hideWinPopup();
     m_bettingShownOpen = false;
     v->timer_slide->gotoFrame(DoubleChCountdownBar::FrameCount);
@@ -213,8 +177,7 @@ void DoubleChScreen::setUpScreen()
     v->coin_animation->gotoFrame(1);
     v->win_glow_rotation_mc->gotoFrame(1);
     v->win_glow_rotation_mc->hide();
-    stopHolds();
-    m_currentCell = m_hoveredCell = -1;
+    m_boardControls->reset();
 
     // With auto bet the screen buys by itself: no Buy, no draw time, no print or auto-claim toggle, no claim box;
     // auto claim on and printing off, both stored.
@@ -242,8 +205,7 @@ void DoubleChScreen::doubleCh_loadingInitialfN()
         return;
     for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
         showCell(cell);
-    for (DoubleChCellItem *header : v->rowHeaders() + v->columnHeaders())
-        header->setHighlighted(false);
+    m_boardControls->unmarkLines();
     showAmounts();
     showWinText(double_totalwin.toText());
     showInfo(GameScreen::description().placeChipsText);
@@ -294,8 +256,7 @@ void DoubleChScreen::showCell(int cell)
         item->showBet(QString::number(value));
     else
         item->showEmpty();
-    if (cell == m_hoveredCell)
-        showToolTip(cell);
+    m_boardControls->cellShown(cell);
 }
 
 void DoubleChScreen::showAmounts()
@@ -306,12 +267,8 @@ void DoubleChScreen::showAmounts()
         m_view->double_balance_txt->setText(board().balance().toFixed2());
     m_view->double_total_bet_txt->setText(QString::number(board().totalBet()));
     // An empty board has no line marked.
-    if (board().totalBet() == 0) {
-        for (DoubleChCellItem *header : m_view->rowHeaders() + m_view->columnHeaders()) {
-            if (!header->isHovered())
-                header->setHighlighted(false);
-        }
-    }
+    if (board().totalBet() == 0)
+        m_boardControls->unmarkLines(true);
 }
 
 void DoubleChScreen::showWinText(const QString &text)
@@ -376,11 +333,11 @@ void DoubleChScreen::bettingChanged(bool open)
         if (board().value(cell) == 0)
             showCell(cell);
     }
-    stopHolds();
+    m_boardControls->stopHolds();
     for (ChipItem *chip : v->chips())
         chip->setSelectedLook(false);
     v->double_coinGlow->hide();
-    hideToolTip();
+    m_boardControls->hideToolTip();
 }
 
 void DoubleChScreen::showChip(int chip)
@@ -393,196 +350,6 @@ void DoubleChScreen::showChip(int chip)
         m_view->double_coinGlow->placeOn(chips[chip]);
         m_view->double_coinGlow->show();
     }
-}
-
-void DoubleChScreen::stopHolds()
-{
-    m_cellHold.stop();
-    m_rowHold.stop();
-    m_columnHold.stop();
-}
-
-void DoubleChScreen::addDoubleCh_coin_fn(int cell)
-{
-    if (!board().isBettingOpen())
-        return;
-    m_currentCell = cell;
-    doubleCh_doSingleBetfN(cell);
-    m_cellHold.start(cell);
-    showInfo(QString());
-}
-
-void DoubleChScreen::doubleCh_doSingleBetfN(int cell)
-{
-    if (!board().isBettingOpen()) {
-        m_cellHold.stop();
-        return;
-    }
-    // The cue sounds whenever the balance covers the chip, also when the cell's maximum refuses it.
-    if (Money::fromPoints(board().chipValue()) <= board().balance())
-        playCue(QStringLiteral("coin_sound"));
-    if (board().placeChip(cell))
-        showWinText(QStringLiteral("0"));
-    if (board().value(cell) > 0)
-        showToolTip(cell);
-}
-
-void DoubleChScreen::stopDouble_single_timer_betting()
-{
-    m_cellHold.stop();
-}
-
-void DoubleChScreen::doublCh_removingBetsfN(int cell)
-{
-    m_cellHold.stop();
-    m_currentCell = cell;
-    takeBack(cell);
-    if (board().value(cell) > 0)
-        showToolTip(cell);
-    else
-        hideToolTip();
-}
-
-void DoubleChScreen::doubleCh_mouseOverfNn1(int cell)
-{
-    m_hoveredCell = cell;
-    if (board().isBettingOpen() && board().value(cell) > 0)
-        showToolTip(cell);
-}
-
-void DoubleChScreen::doubleCh_hideMouseOver1(int cell)
-{
-    if (m_hoveredCell == cell)
-        m_hoveredCell = -1;
-    // Leaving the pressed cell ends its hold.
-    if (m_cellHold.target() == cell)
-        m_cellHold.stop();
-    hideToolTip();
-    if (board().value(cell) == 0)
-        showCell(cell);
-}
-
-void DoubleChScreen::showToolTip(int cell)
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    DoubleChCellItem *item = cellItem(cell);
-    const qint64 value = board().value(cell);
-    if (!item || value <= 0)
-        return;
-    // At the pointer; a cell the pointer never visited (a take-back of a header) shows it at its middle.
-    const QPointF at = item->pointer().value_or(item->mapToScene(item->box().center()));
-    QString kind = QStringLiteral("NUMBER");
-    if (item->kind() == DoubleChCellItem::Kind::Andar)
-        kind = QStringLiteral("ANDAR");
-    else if (item->kind() == DoubleChCellItem::Kind::Bahar)
-        kind = QStringLiteral("BAHAR");
-    m_view->double_tooltip->showAt(at, kind, DoubleChTable::cellText(cell), QString::number(value),
-                                   QString::number(value * DoubleChTable::payFactorOf(cell)));
-}
-
-void DoubleChScreen::hideToolTip()
-{
-    if (m_view)
-        m_view->double_tooltip->hide();
-}
-
-void DoubleChScreen::doubleCh_row_bets_fn(int row)
-{
-    if (!board().startRow(row))
-        return;
-    playCue(QStringLiteral("coin_sound"));
-    if (DoubleChCellItem *header = m_view ? m_view->rowHeaders().value(row) : nullptr)
-        header->setHighlighted(true);
-    showWinText(QStringLiteral("0"));
-    m_rowHold.start(row);
-}
-
-void DoubleChScreen::doDoubleCh_row_betfN(int row)
-{
-    if (!board().isBettingOpen()) {
-        m_rowHold.stop();
-        return;
-    }
-    if (Money::fromPoints(board().chipValue()) <= board().balance())
-        playCue(QStringLiteral("coin_sound"));
-    board().placeOnRow(row);
-}
-
-void DoubleChScreen::doubleCh_RowbetRemovingfN(int row)
-{
-    m_rowHold.stop();
-    if (!board().isBettingOpen())
-        return;
-    if (DoubleChCellItem *header = m_view ? m_view->rowHeaders().value(row) : nullptr)
-        header->setHighlighted(false);
-    board().takeBackRow(row);
-}
-
-void DoubleChScreen::doubleCh_columnBet_fn(int column)
-{
-    if (!board().startColumn(column))
-        return;
-    playCue(QStringLiteral("coin_sound"));
-    if (DoubleChCellItem *header = m_view ? m_view->columnHeaders().value(column) : nullptr)
-        header->setHighlighted(true);
-    showWinText(QStringLiteral("0"));
-    m_columnHold.start(column);
-}
-
-void DoubleChScreen::doDoubleCh_column_betfN(int column)
-{
-    if (!board().isBettingOpen()) {
-        m_columnHold.stop();
-        return;
-    }
-    if (Money::fromPoints(board().chipValue()) <= board().balance())
-        playCue(QStringLiteral("coin_sound"));
-    board().placeOnColumn(column);
-}
-
-void DoubleChScreen::doubleCh_ColumnbetRemovingfN(int column)
-{
-    m_columnHold.stop();
-    if (!board().isBettingOpen())
-        return;
-    if (DoubleChCellItem *header = m_view ? m_view->columnHeaders().value(column) : nullptr)
-        header->setHighlighted(false);
-    board().takeBackColumn(column);
-}
-
-void DoubleChScreen::leaveLine(bool row, int line)
-{
-    // Leaving the pressed header ends its hold, as for a cell: the press may still be down.
-    DoubleChHold &hold = row ? m_rowHold : m_columnHold;
-    if (hold.target() == line)
-        hold.stop();
-    highlightLine(row, line, false);
-}
-
-void DoubleChScreen::highlightLine(bool row, int line, bool on)
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    DoubleChCellItem *header = (row ? m_view->rowHeaders() : m_view->columnHeaders()).value(line);
-    if (!header)
-        return;
-    const QList<int> cells = row ? DoubleChTable::rowCells(line) : DoubleChTable::columnCells(line);
-    if (on) {
-        if (header->frame() == 1)
-            header->setHighlighted(true);
-        return;
-    }
-    bool full = true;
-    for (int cell : cells) {
-        if (board().value(cell) == 0) {
-            full = false;
-            showCell(cell);
-        }
-    }
-    // A line whose ten numbers all hold chips stays marked.
-    if (!full)
-        header->setHighlighted(false);
 }
 
 void DoubleChScreen::doubleCh_clear_all_fn()
@@ -784,8 +551,7 @@ void DoubleChScreen::doubleCh_winPopTimercomplete_fn()
     // The board is empty now: the lit cells go back to their plain look too.
     for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
         showCell(cell);
-    for (DoubleChCellItem *header : m_view->rowHeaders() + m_view->columnHeaders())
-        header->setHighlighted(false);
+    m_boardControls->unmarkLines();
 }
 
 void DoubleChScreen::resetScene()
@@ -801,7 +567,7 @@ void DoubleChScreen::stopAnimations()
 {
     m_ticker->stop();
     m_spin.reset();
-    stopHolds();
+    m_boardControls->stopHolds();
     if (!m_view)
         return;
     m_view->Bonus_Anim->stop();
