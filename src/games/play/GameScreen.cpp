@@ -44,6 +44,7 @@ GameScreen::GameScreen(TerminalApp &app, GameDescription description, std::uniqu
     , m_requests(app, m_description.screen, m_description.game,
                  [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; })
     , m_tickets(*this)
+    , m_purchases(*this)
 {
     // The page is the game's: its requests and its replies' gate are the game's own, whatever the preset says.
     m_description.infoPage.game = m_description.game;
@@ -429,114 +430,12 @@ void GameScreen::autoBuy()
 
 bool GameScreen::buyBoard(bool automatic)
 {
-    if (m_cycle.isPurchasePending())
-        return false;
-    const PurchaseRules &rules = m_description.purchase;
-    if (m_board->totalBet() < rules.minimumTotal) {
-        if (!rules.belowMinimumText.isEmpty())
-            showInfo(rules.belowMinimumText);
-        return false;
-    }
-    PlayBetRequest request;
-    request.autoClaim = m_app.autoClaim_enabled;
-    const BetList list = m_board->betList();
-    for (qint64 amount : list.amounts())
-        request.stakes << Money::fromPoints(amount);
-    request.currentBalance = m_board->balance();
-    request.totalBet = Money::fromPoints(m_board->totalBet());
-    fillPurchase(request);
-    return sendPurchase(request, automatic);
+    return m_purchases.buyBoard(automatic);
 }
 
 bool GameScreen::sendPurchase(PlayBetRequest request, bool automatic, PurchaseHandlers handlers)
 {
-    if (!m_cycle.startPurchase(automatic))
-        return false;
-    showInfo(QString());
-    m_board->markSent();
-    m_requests.playBet(std::move(request), [this, handlers](const ServerResult<PlayBetReply> &result) {
-        purchaseReplied(result, handlers);
-    });
-    return true;
-}
-
-void GameScreen::purchaseReplied(const ServerResult<PlayBetReply> &result, const PurchaseHandlers &handlers)
-{
-    const bool current = isCurrent();
-    if (!current || !result.isReply()) {
-        // Off the screen the reply only settles the pending flag; on it a failure closes the game.
-        if (current)
-            m_cycle.purchaseFailed();
-        else
-            m_cycle.purchaseRefused();
-        return;
-    }
-    const PlayBetReply &reply = *result.reply;
-    const PurchaseRules &rules = m_description.purchase;
-    // The server keeps the credit: whatever the reply says of the ticket, a credit it carries is the balance,
-    // less only the stakes on the board that no purchase has sent yet (even a reply that closes the game: the
-    // lobby shows what the game leaves behind).
-    if (reply.credit)
-        m_board->setCreditLessStakes(*reply.credit);
-    if (reply.status == ReplyStatus::True) {
-        playCue(QStringLiteral("got_my_ticket"));
-        showInfo(rules.acceptedText + reply.uniqueId);
-        if (handlers.accepted) {
-            handlers.accepted(reply);
-            return;
-        }
-        m_board->ticketAccepted(m_cycle.purchaseKeepsBoard());
-        m_cycle.purchaseAccepted();
-        purchaseAccepted(reply);
-        return;
-    }
-    if (reply.status != ReplyStatus::False) {
-        m_cycle.purchaseFailed();
-        return;
-    }
-    switch (reply.refusal) {
-    case PlayBetReply::Refusal::Expired:
-        closeGame();
-        m_app.showScreen(Screen::LOGIN_SCREEN);
-        return;
-    case PlayBetReply::Refusal::BalanceError:
-        refusalKeepsGame(reply, handlers);
-        return;
-    case PlayBetReply::Refusal::WinExists:
-        if (!rules.closingRefusalText.isEmpty())
-            showInfo(rules.closingRefusalText);
-        m_cycle.purchaseFailed();
-        return;
-    default:
-        if (rules.refusals == PurchaseRules::Refusals::AllButWinExistsKeep) {
-            refusalKeepsGame(reply, handlers);
-            return;
-        }
-        if (!rules.closingRefusalText.isEmpty())
-            showInfo(rules.closingRefusalText);
-        m_cycle.purchaseFailed();
-        return;
-    }
-}
-
-void GameScreen::refusalKeepsGame(const PlayBetReply &reply, const PurchaseHandlers &handlers)
-{
-    const PurchaseRules &rules = m_description.purchase;
-    if (rules.refusals == PurchaseRules::Refusals::OnlyBalanceErrorKeeps) {
-        if (!rules.balanceRefusedText.isEmpty())
-            showInfo(rules.balanceRefusedText);
-        // The refused ticket becomes the previous bet, as an accepted one would: what went out, even when the
-        // board was emptied while the reply was on its way. The board empties unless auto bet keeps it.
-        m_board->rememberSentAsPrevious();
-        if (m_cycle.schedule().refusedPurchase != RefusedPurchase::ReopensInManualMode ||
-            !m_cycle.purchaseKeepsBoard())
-            m_board->clearAllWithoutRefund();
-    }
-    if (handlers.refused)
-        handlers.refused(reply);
-    else
-        purchaseRefused(reply);
-    m_cycle.purchaseRefused();
+    return m_purchases.send(std::move(request), automatic, std::move(handlers));
 }
 
 // --- Toggles -----------------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "games/play/GameControls.h"
 #include "games/play/GameDescription.h"
 #include "games/play/GameRequests.h"
+#include "games/play/PurchaseDesk.h"
 #include "games/play/TicketDesk.h"
 #include "terminal/GameModule.h"
 
@@ -107,13 +108,9 @@ public:
     // Buys the board for the current draw: nothing below the game's minimum, nothing while a purchase is out.
     // `automatic` is the auto-buy step's purchase. Returns whether the ticket went out.
     bool buyBoard(bool automatic = false);
-    // Sends a prepared purchase (the twelve-card advance draws): `accepted` replaces the standard handling of an
-    // accepted ticket, `refused` that of a refusal that keeps the game (both optional).
-    struct PurchaseHandlers
-    {
-        std::function<void(const PlayBetReply &)> accepted;
-        std::function<void(const PlayBetReply &)> refused;
-    };
+    // Sends a prepared purchase (the twelve-card advance draws) with handlers of its own. The purchase itself is the
+    // PurchaseDesk's.
+    using PurchaseHandlers = PurchaseDesk::Handlers;
     bool sendPurchase(PlayBetRequest request, bool automatic, PurchaseHandlers handlers = {});
 
     // The draw's requests, which the cycle asks for at its seconds (the game may send them too, e.g. a time fix
@@ -230,6 +227,7 @@ protected:
     bool startDraw();
 
 private:
+    friend class PurchaseDesk;
     friend class TicketDesk;
 
     void wireRules();
@@ -239,8 +237,6 @@ private:
     void onResultShown(const DrawResult &result);
     void onBoardToEmpty();
     void resultReplied(const ServerResult<DrawBetReply> &result);
-    void purchaseReplied(const ServerResult<PlayBetReply> &result, const PurchaseHandlers &handlers);
-    void refusalKeepsGame(const PlayBetReply &reply, const PurchaseHandlers &handlers);
     void clearVisitState();
     DrawSchedule scheduleNow() const;
 
@@ -250,6 +246,7 @@ private:
     DrawCycle m_cycle;
     GameRequests m_requests;
     TicketDesk m_tickets;
+    PurchaseDesk m_purchases;
     GameControls m_controls;
     QPointer<InfoPage> m_infoPage;
     // What the page of this visit is set up with, from the entry's set-up on; none before it and after the close.
