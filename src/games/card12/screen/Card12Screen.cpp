@@ -257,9 +257,7 @@ void Card12Screen::showCountdown(int secondsLeft)
 void Card12Screen::noMoreBets()
 {
     if (m_view) {
-        m_view->highlight_mc->gotoFrame(1);
-        m_view->highlight_mc->stop();
-        m_view->highlight_mc->hide();
+        m_view->highlight_mc->rewindAndHide();
         // The wheel turns within seconds: its hub's lights are drawn now, not on the spin's first frames.
         m_view->Bonus_Anim->prepareFrames();
     }

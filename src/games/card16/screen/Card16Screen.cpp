@@ -214,15 +214,11 @@ void Card16Screen::card16_reset_game_scene()
     showWin();
     v->card16_win_popup->dismiss();
     v->card16_win_popup->hide();
-    v->glow_rotation_mc->stop();
-    v->glow_rotation_mc->gotoFrame(1);
-    v->glow_rotation_mc->hide();
+    v->glow_rotation_mc->rewindAndHide();
     v->card16_wheelBlinks->stop();
     v->card16_wheelBlinks->hide();
     for (ClipItem *clip : {v->street_win, v->suite_win, v->Bonus_Anim}) {
-        clip->stop();
-        clip->gotoFrame(1);
-        clip->hide();
+        clip->rewindAndHide();
     }
 }
 
@@ -372,9 +368,7 @@ void Card16Screen::noMoreBets()
     if (!app().autoBet_enabled)
         card16_clear_all_bet();
     if (m_view) {
-        m_view->highlight_mc->stop();
-        m_view->highlight_mc->gotoFrame(1);
-        m_view->highlight_mc->hide();
+        m_view->highlight_mc->rewindAndHide();
         // The rings turn within seconds: the hub's lights are drawn now, not on the spin's first frames.
         m_view->Bonus_Anim->prepareFrames();
     }
@@ -455,9 +449,7 @@ void Card16Screen::card16_Show_Final_Bonus()
     Card16ScreenItem *v = m_view;
     if (!v || !m_spun)
         return;
-    v->Bonus_Anim->stop();
-    v->Bonus_Anim->gotoFrame(1);
-    v->Bonus_Anim->hide();
+    v->Bonus_Anim->rewindAndHide();
     const Card16ResultDisplay::Look look = Card16ResultDisplay::afterDraw(m_spun->winNumber, m_spun->bonus);
     if (look.bonus) {
         v->street_win->hide();
@@ -538,9 +530,7 @@ void Card16Screen::card16_winpop_timercomplete_fn()
     if (!v)
         return;
     card16_winAmount = Money();
-    v->glow_rotation_mc->stop();
-    v->glow_rotation_mc->gotoFrame(1);
-    v->glow_rotation_mc->hide();
+    v->glow_rotation_mc->rewindAndHide();
     // The emptied board redrew its cells; the drawn card keeps its winner mark until it is next redrawn.
     if (const std::optional<int> card = Card16Table::cardOfName(card16_winCard))
         v->cardCells().value(*card)->setFrame(Card16Table::Winner);

@@ -476,9 +476,7 @@ void DoubleChScreen::doubleCh_rotateWheel_fn()
         playCue(QStringLiteral("buttonSound"));
         v->wheel_1_txt->setText(QString::number(m_spin->tens()));
         v->outerArrow->show();
-        v->Bonus_Anim->stop();
-        v->Bonus_Anim->gotoFrame(1);
-        v->Bonus_Anim->hide();
+        v->Bonus_Anim->rewindAndHide();
     }
     if (event != DoubleChSpin::Event::InnerStopped)
         return;
@@ -509,9 +507,7 @@ void DoubleChScreen::showResult(const DrawResult &result)
     v->outerArrow->show();
     v->wheel_2_txt->setText(QString::number(units));
     v->innerArrow->show();
-    v->Bonus_Anim->stop();
-    v->Bonus_Anim->gotoFrame(1);
-    v->Bonus_Anim->hide();
+    v->Bonus_Anim->rewindAndHide();
     v->doubleCenter->showResult(DoubleChTable::twoDigits(result.winNumber), result.bonus);
     doubleCh_historyfN();
     v->double_drawTime->setText(app().nextDrawTime);
@@ -543,9 +539,7 @@ void DoubleChScreen::doubleCh_winPopTimercomplete_fn()
 {
     if (!m_view)
         return;
-    m_view->win_glow_rotation_mc->stop();
-    m_view->win_glow_rotation_mc->gotoFrame(1);
-    m_view->win_glow_rotation_mc->hide();
+    m_view->win_glow_rotation_mc->rewindAndHide();
     double_totalwin = Money();
     showWinText(QStringLiteral("0"));
     // The board is empty now: the lit cells go back to their plain look too.

@@ -341,12 +341,8 @@ void SingleChScreen::singleCh_reset_values_fn(bool keepTotalWin)
     if (!m_view)
         return;
     SingleChScreenItem *v = m_view;
-    v->s2w_wheel_glow->stop();
-    v->s2w_wheel_glow->gotoFrame(1);
-    v->s2w_wheel_glow->hide();
-    v->s2w_center_bonus_anim->stop();
-    v->s2w_center_bonus_anim->gotoFrame(1);
-    v->s2w_center_bonus_anim->hide();
+    v->s2w_wheel_glow->rewindAndHide();
+    v->s2w_center_bonus_anim->rewindAndHide();
     for (ClipItem *high : v->highlights()) {
         high->stop();
         high->gotoFrame(11);
@@ -484,9 +480,7 @@ void SingleChScreen::singleCh_showResult_fn(const DrawResult &result)
     showTotalWin(result.winAmount);
     v->nextDraw_time->setText(app().nextDrawTime);
     v->unique_id_txt->setText(QString::number(app().game_count));
-    v->s2w_center_bonus_anim->stop();
-    v->s2w_center_bonus_anim->gotoFrame(1);
-    v->s2w_center_bonus_anim->hide();
+    v->s2w_center_bonus_anim->rewindAndHide();
     v->s2w_center_result_txt->setText(QString::number(result.winNumber));
     v->s2w_center_result->gotoFrame(1);
     v->s2w_center_result->show();
@@ -533,9 +527,7 @@ void SingleChScreen::singleCh_winpop_timercomplete_fn()
         return;
     v->s2w_win_popup->dismiss();
     v->s2w_win_popup->hide();
-    v->s2w_wheel_glow->stop();
-    v->s2w_wheel_glow->gotoFrame(1);
-    v->s2w_wheel_glow->hide();
+    v->s2w_wheel_glow->rewindAndHide();
     singleCh_reset_values_fn(true);
 }
 
@@ -585,9 +577,7 @@ void SingleChScreen::singleCh_displayhistory_fn()
 void SingleChScreen::hideResultDisplays()
 {
     SingleChScreenItem *v = m_view;
-    v->s2w_wheel_glow->stop();
-    v->s2w_wheel_glow->gotoFrame(1);
-    v->s2w_wheel_glow->hide();
+    v->s2w_wheel_glow->rewindAndHide();
     v->s2w_center_bonus_final->stop();
     v->s2w_center_bonus_final->hide();
     v->s2w_center_result->stop();
@@ -598,9 +588,7 @@ void SingleChScreen::resetScene()
 {
     if (!m_view)
         return;
-    m_view->s2w_center_bonus_anim->stop();
-    m_view->s2w_center_bonus_anim->gotoFrame(1);
-    m_view->s2w_center_bonus_anim->hide();
+    m_view->s2w_center_bonus_anim->rewindAndHide();
     m_view->s2w_win_popup->dismiss();
     m_view->s2w_win_popup->hide();
     hideResultDisplays();
