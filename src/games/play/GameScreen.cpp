@@ -537,6 +537,29 @@ void GameScreen::togglePrinting()
     toggle->setActive(m_app.print_enabled);
 }
 
+void GameScreen::showToggles()
+{
+    if (m_controls.soundToggle)
+        m_controls.soundToggle->setActive(m_app.muteSound);
+    if (m_controls.autoClaimToggle)
+        m_controls.autoClaimToggle->setActive(m_app.autoClaim_enabled);
+    if (m_controls.printToggle)
+        m_controls.printToggle->setActive(m_app.print_enabled);
+}
+
+void GameScreen::showAutoBetLayout(std::initializer_list<QGraphicsItem *> manualOnly)
+{
+    const bool autoBet = m_app.autoBet_enabled;
+    for (QGraphicsItem *item : manualOnly)
+        item->setVisible(!autoBet);
+    if (!autoBet)
+        return;
+    if (m_controls.printToggle)
+        setPrinting(false);
+    if (!m_app.autoClaim_enabled)
+        setAutoClaim(true);
+}
+
 void GameScreen::showChip(int chip)
 {
     for (int i = 0; i < m_controls.chips.size(); ++i) {

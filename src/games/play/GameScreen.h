@@ -134,6 +134,12 @@ public:
     void toggleSound();
     void toggleAutoClaim();
     void togglePrinting();
+    // Each toggle shows its setting.
+    void showToggles();
+    // Auto bet buys by itself and claims every win: `manualOnly` (the Buy, the claim box, the toggles it decides)
+    // shows only without it, and with it auto claim is switched on and, in a game that prints, printing off (both
+    // stored with the other settings).
+    void showAutoBetLayout(std::initializer_list<QGraphicsItem *> manualOnly);
 
     // Prints a ticket; the job's start sends a time fix (printing holds the terminal a moment). A printer that fails
     // or is missing changes nothing: the ticket stands as the server said.

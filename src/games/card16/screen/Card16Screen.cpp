@@ -149,21 +149,9 @@ void Card16Screen::setUpScreen()
     card16_winCard.clear();
     m_spun.reset();
     v->card16_win_popup->hide();
-    showAutoBetLayout();
-}
-
-void Card16Screen::showAutoBetLayout()
-{
-    Card16ScreenItem *v = m_view;
-    const bool manual = !app().autoBet_enabled;
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
-             v->card16_bet_btn, v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt, v->card16_claim_btn,
-             v->card16_claim_txt, v->card16_claimTextBg})
-        item->setVisible(manual);
-    // Auto bet claims every win by itself: the setting is switched on and stored with the others.
-    if (!manual && !app().autoClaim_enabled)
-        setAutoClaim(true);
-    v->card16_autoclaim_enable_btn->setActive(app().autoClaim_enabled);
+    showAutoBetLayout({v->card16_bet_btn, v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt,
+                       v->card16_claim_btn, v->card16_claim_txt, v->card16_claimTextBg});
+    showToggles();
 }
 
 void Card16Screen::card16_Inital_Scene()
@@ -201,8 +189,7 @@ void Card16Screen::screenReady()
     Card16ScreenItem *v = m_view;
     // The page's own item stays hidden until the info button opens it.
     v->card16_info_page->show();
-    v->card16_autoclaim_enable_btn->setActive(app().autoClaim_enabled);
-    v->card16_music_btn->setActive(app().muteSound);
+    showToggles();
 }
 
 void Card16Screen::card16_reset_game_scene()

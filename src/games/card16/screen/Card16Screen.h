@@ -140,7 +140,6 @@ private:
     void wireBoard();
     // The win of the last draw; 0 once its display has ended.
     void showWin();
-    void showAutoBetLayout();
 
     Card16RingsSpinner *m_rings;
     QPointer<Card16ScreenItem> m_view;

@@ -179,23 +179,13 @@ void DoubleChScreen::setUpScreen()
     v->win_glow_rotation_mc->hide();
     m_boardControls->reset();
 
-    // With auto bet the screen buys by itself: no Buy, no draw time, no print or auto-claim toggle, no claim box;
-    // auto claim on and printing off, both stored.
-    const bool autoBet = app().autoBet_enabled;
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
-             v->double_drawText, v->double_drawTime, v->double_buy_btn, v->double_print_enable_btn,
-             v->double_print_enable_txt, v->double_autoclaim_enable_btn, v->double_autoclaim_enable_txt,
-             v->double_claim_btn, v->double_claim_txt, v->double_claimTextBg})
-        item->setVisible(!autoBet);
-    if (autoBet) {
-        setPrinting(false);
-        setAutoClaim(true);
-    }
+    // With auto bet the screen buys by itself: no Buy, no draw time, no print or auto-claim toggle, no claim box.
+    showAutoBetLayout({v->double_drawText, v->double_drawTime, v->double_buy_btn, v->double_print_enable_btn,
+                       v->double_print_enable_txt, v->double_autoclaim_enable_btn, v->double_autoclaim_enable_txt,
+                       v->double_claim_btn, v->double_claim_txt, v->double_claimTextBg});
     showChip(board().selectedChip());
     doubleCh_historyfN();
-    v->doubleZel_music_btn->setActive(app().muteSound);
-    v->double_print_enable_btn->setActive(app().print_enabled);
-    v->double_autoclaim_enable_btn->setActive(app().autoClaim_enabled);
+    showToggles();
 }
 
 void DoubleChScreen::doubleCh_loadingInitialfN()

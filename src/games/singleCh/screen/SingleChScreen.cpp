@@ -188,18 +188,9 @@ void SingleChScreen::setUpScreen()
         b->hide();
 
     // Auto bet buys at the closing, claims on its own and prints nothing: its controls are not shown.
-    const bool autoBet = app().autoBet_enabled;
-    if (autoBet) {
-        setPrinting(false);
-        setAutoClaim(true);
-    }
-    for (QGraphicsItem *item :
-         std::initializer_list<QGraphicsItem *>{v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn,
-                                                v->s2wClaim_textBg, v->s2w_claim_txt, v->s2w_claim_btn})
-        item->setVisible(!autoBet);
-    v->s2w_print_enable_btn->setActive(app().print_enabled);
-    v->s2w_autoclaim_enable_btn->setActive(app().autoClaim_enabled);
-    v->s2w_music_btn->setActive(app().muteSound);
+    showAutoBetLayout({v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn, v->s2wClaim_textBg,
+                       v->s2w_claim_txt, v->s2w_claim_btn});
+    showToggles();
     singleCh_reset_values_fn(false);
     showAmounts();
 }
@@ -238,22 +229,28 @@ void SingleChScreen::bettingChanged(bool open)
         singleCh_disableBetting_fn();
 }
 
+void SingleChScreen::setBettingControls(bool open)
+{
+    SingleChScreenItem *v = m_view;
+    QList<ButtonItem *> controls = v->randomPicks();
+    for (BetCellItem *cell : v->positions())
+        controls << cell;
+    for (ChipItem *chip : v->chips())
+        controls << chip;
+    controls << QList<ButtonItem *>{v->s2w_double_btn,      v->s2w_clear_btn,           v->s2w_previous_btn,
+                                    v->s2w_odd_btn,         v->s2w_even_btn,            v->s2w_bet_btn,
+                                    v->s2w_info_btn,        v->s2w_claim_btn,           v->s2w_autoclaim_enable_btn,
+                                    v->s2w_print_enable_btn, v->s2w_music_btn};
+    for (ButtonItem *b : controls)
+        b->setEnabled(open);
+}
+
 void SingleChScreen::singleCh_enableBetting_fn()
 {
     board().setBettingOpen(true);
     if (!m_view)
         return;
-    SingleChScreenItem *v = m_view;
-    for (BetCellItem *cell : v->positions())
-        cell->setEnabled(true);
-    for (ChipItem *chip : v->chips())
-        chip->setEnabled(true);
-    for (ButtonItem *pick : v->randomPicks())
-        pick->setEnabled(true);
-    for (ButtonItem *b :
-         {v->s2w_double_btn, v->s2w_clear_btn, v->s2w_previous_btn, v->s2w_odd_btn, v->s2w_even_btn, v->s2w_bet_btn,
-          v->s2w_info_btn, v->s2w_claim_btn, v->s2w_autoclaim_enable_btn, v->s2w_print_enable_btn, v->s2w_music_btn})
-        b->setEnabled(true);
+    setBettingControls(true);
     showLooks();
 }
 
@@ -263,17 +260,7 @@ void SingleChScreen::singleCh_disableBetting_fn()
     if (!m_view)
         return;
     SingleChScreenItem *v = m_view;
-    for (BetCellItem *cell : v->positions())
-        cell->setEnabled(false);
-    for (ChipItem *chip : v->chips())
-        chip->setEnabled(false);
-    for (ButtonItem *pick : v->randomPicks())
-        pick->setEnabled(false);
-    for (ButtonItem *b :
-         {v->s2w_double_btn, v->s2w_clear_btn, v->s2w_previous_btn, v->s2w_odd_btn, v->s2w_even_btn, v->s2w_bet_btn,
-          v->s2w_info_btn, v->s2w_claim_btn, v->s2w_autoclaim_enable_btn, v->s2w_print_enable_btn, v->s2w_music_btn}) {
-        b->setEnabled(false);
-    }
+    setBettingControls(false);
     for (ButtonItem *b :
          {v->s2w_odd_btn, v->s2w_even_btn, v->s2w_double_btn, v->s2w_previous_btn, v->s2w_clear_btn, v->s2w_bet_btn})
         b->hide();

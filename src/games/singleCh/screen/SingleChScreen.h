@@ -149,6 +149,8 @@ protected:
 
 private:
     void wireBoard();
+    // The board, the chips and the buttons respond while betting is open.
+    void setBettingControls(bool open);
     void showTotalWin(Money win);
     void hideResultDisplays();
 
