@@ -5,6 +5,7 @@
 #include "terminal/Screen.h"
 #include "terminal/server/GameId.h"
 #include "terminal/server/TimePeriod.h"
+#include "games/play/Cues.h"
 
 #include <QString>
 
@@ -81,7 +82,7 @@ struct GameDescription
     bool balanceShownWhenBoardEmptied = false;
 
     QString placeChipsText = QStringLiteral("Place Your Chips"); // betting reopens after a result
-    QString chipSelectCue = QStringLiteral("coin_sound");
+    QString chipSelectCue = Cue::Coin;
     QString noMoreBetsText = QStringLiteral("No More Bets.");
     QString exitHeader = QStringLiteral("Exit to Lobby");
     QString exitMessage = QStringLiteral("Are you sure you want to leave this game?");

@@ -10,12 +10,13 @@
 #include "terminal/server/StartGameReply.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextEntryItem.h"
+#include "games/play/Cues.h"
 
 namespace {
 
 QString cueName(BoardCue cue)
 {
-    return cue == BoardCue::Click ? QStringLiteral("click_sound") : QStringLiteral("clear_sound");
+    return cue == BoardCue::Click ? Cue::Click : Cue::Clear;
 }
 
 DrawResult drawResultOf(const DrawBetReply &reply)
@@ -289,13 +290,13 @@ void GameScreen::onPhaseChanged(DrawPhase phase)
 void GameScreen::bettingReopened()
 {
     showInfo(m_description.placeChipsText);
-    playCue(QStringLiteral("placeBets"));
+    playCue(Cue::PlaceBets);
 }
 
 void GameScreen::noMoreBets()
 {
     showInfo(m_description.noMoreBetsText);
-    playCue(QStringLiteral("noBets"));
+    playCue(Cue::NoBets);
 }
 
 void GameScreen::onSecondPassed(int secondsLeft)
@@ -582,6 +583,14 @@ void GameScreen::showWinPopup(const DrawResult &result)
     popup->setBonus(result.bonus);
     popup->show();
     popup->popUp();
+}
+
+void GameScreen::hideWinPopup()
+{
+    if (!m_controls.winPopup)
+        return;
+    m_controls.winPopup->dismiss();
+    m_controls.winPopup->hide();
 }
 
 void GameScreen::printTicket(const PrintedPage &page)

@@ -206,6 +206,8 @@ protected:
     // The win pop-up, by default the view's with the result's win (winPopupText) and bonus.
     virtual void showWinPopup(const DrawResult &result);
     virtual QString winPopupText(const DrawResult &result) const;
+    // The win pop-up goes, at once.
+    void hideWinPopup();
     // Wires the information page just built: by default its CLAIM, CANCEL and ALL CLAIM presses to the desk.
     virtual void wireInfoPage(InfoPage &page);
     // The entry's countdown has started (startDraw) with betting open: by default as betting reopening does.

@@ -3,6 +3,7 @@
 #include "games/play/GameScreen.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/PlayBetReply.h"
+#include "games/play/Cues.h"
 
 PurchaseDesk::PurchaseDesk(GameScreen &screen) : m_screen(screen) {}
 
@@ -58,7 +59,7 @@ void PurchaseDesk::replied(const ServerResult<PlayBetReply> &result, const Handl
     if (reply.credit)
         m_screen.m_board->setCreditLessStakes(*reply.credit);
     if (reply.status == ReplyStatus::True) {
-        m_screen.playCue(QStringLiteral("got_my_ticket"));
+        m_screen.playCue(Cue::GotMyTicket);
         m_screen.showInfo(rules.acceptedText + reply.uniqueId);
         if (handlers.accepted) {
             handlers.accepted(reply);

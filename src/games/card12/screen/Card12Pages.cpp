@@ -11,6 +11,7 @@
 #include "terminal/server/PlayBetReply.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextItem.h"
+#include "games/play/Cues.h"
 
 Card12Pages::Card12Pages(Card12Screen &screen) : m_screen(screen), m_advance(screen.board())
 {
@@ -89,7 +90,7 @@ void Card12Pages::card12AdvanceDrawfN()
 {
     if (!view() || !m_advancePage || !m_screen.board().isBettingOpen())
         return;
-    m_screen.playCue(QStringLiteral("betSltSound"));
+    m_screen.playCue(Cue::BetSelect);
     if (view()->card12AdvanceDrawPage->isVisible()) {
         view()->card12AdvanceDrawPage->hide();
         return;

@@ -28,6 +28,7 @@
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
+#include "games/play/Cues.h"
 
 #include <cmath>
 
@@ -208,7 +209,7 @@ void Card12Screen::card12_Inital_Scene()
 void Card12Screen::enteredBettingClosed()
 {
     showInfo(QStringLiteral("No More Bets"));
-    card12_Play_Sound(QStringLiteral("noBets"));
+    card12_Play_Sound(Cue::NoBets);
 }
 
 void Card12Screen::screenReady()
@@ -246,7 +247,7 @@ void Card12Screen::bettingChanged(bool open)
 void Card12Screen::secondPassed(int secondsLeft)
 {
     if (secondsLeft >= 0 && secondsLeft <= 9)
-        card12_Play_Sound(QStringLiteral("timerSnd"));
+        card12_Play_Sound(Cue::Timer);
 }
 
 void Card12Screen::showCountdown(int secondsLeft)
@@ -358,7 +359,7 @@ void Card12Screen::stopAnimations()
 void Card12Screen::card12_StartSpin(const DrawResult &result)
 {
     m_view->showSpinning();
-    card12_Play_Sound(QStringLiteral("Snd_Tovak_Wheel"));
+    card12_Play_Sound(Cue::Wheel);
     std::optional<WheelSpin> spin = Card12Wheel::spin(result.winNumber);
     if (!spin) {
         spinFinished();
@@ -394,7 +395,7 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
     card12_history = result.history;
     app().gameMessage = result.message;
 
-    card12_Play_Sound(QStringLiteral("tingSnd"));
+    card12_Play_Sound(Cue::Ting);
     v->showResultOf(result.winNumber, result.bonus, Card12Table::cardName(result.winNumber));
     v->card12_DrawTime->setText(app().nextDrawTime);
     v->vessaGameID_txt->setText(QString::number(app().game_count));
@@ -405,7 +406,7 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
 
     showWin(result.winAmount.toText(), result.hasWin());
     if (result.hasWin()) {
-        card12_Play_Sound(QStringLiteral("vessa_youwin"));
+        card12_Play_Sound(Cue::Card12Win);
         showInfo(QStringLiteral("YOU WON! ") + result.winAmount.toText());
         v->showWinGlow(result.hasBonus());
     } else {
@@ -417,7 +418,7 @@ void Card12Screen::card12_winpop_timercomplete_fn()
 {
     m_view->endResultDisplay();
     card12_winAmount = Money();
-    card12_Play_Sound(QStringLiteral("clear_sound"));
+    card12_Play_Sound(Cue::Clear);
     m_pages->resetAdvanceMode();
     m_pages->hideAdvancePage();
 }

@@ -30,6 +30,7 @@
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
+#include "games/play/Cues.h"
 
 namespace {
 const QString PlaceChips = QStringLiteral("PLACE YOUR CHIPS!");
@@ -199,8 +200,7 @@ void Card16Screen::card16_reset_game_scene()
     Card16ScreenItem *v = m_view;
     showAmounts();
     showWin();
-    v->card16_win_popup->dismiss();
-    v->card16_win_popup->hide();
+    hideWinPopup();
     v->glow_rotation_mc->rewindAndHide();
     v->card16_wheelBlinks->stop();
     v->card16_wheelBlinks->hide();
@@ -293,7 +293,7 @@ void Card16Screen::card16_coin_select_fn(int chip)
     if (!board().isBettingOpen() || !board().selectChip(chip))
         return;
     showInfo(PlaceChips);
-    card16_Play_Sound(QStringLiteral("coin_clickSnd"));
+    card16_Play_Sound(Cue::CoinClick);
 }
 
 void Card16Screen::card16_clear_all_bet()
@@ -337,8 +337,6 @@ void Card16Screen::showAmounts()
 
 void Card16Screen::showCountdown(int secondsLeft)
 {
-    if (!m_view)
-        return;
     m_view->timer_mc_16->setSeconds(secondsLeft);
 }
 
@@ -417,7 +415,7 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
     v->Bonus_Anim->show();
     v->Bonus_Anim->play(24, true);
     if (!app().muteSound)
-        app().sounds().play(QStringLiteral("Snd_Tovak_Wheel"), WheelSoundLoops);
+        app().sounds().play(Cue::Wheel, WheelSoundLoops);
     // A result the reply's checks let through is always a card; should one not be, the display still follows.
     if (!m_rings->spinTo(result.winNumber))
         card16_rotation_OnComplete(result.winNumber);
@@ -481,7 +479,7 @@ void Card16Screen::card16_fnOnSetWheelWin(const DrawResult &result)
     card16_lasthistory();
     showInfo(Card16ResultDisplay::infoText(result.winAmount));
     if (result.hasWin()) {
-        card16_Play_Sound(QStringLiteral("Snd_Tovak_Win"));
+        card16_Play_Sound(Cue::Card16Win);
         card16_WinAnimations(true);
     }
 }

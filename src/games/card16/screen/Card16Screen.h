@@ -4,6 +4,7 @@
 #include "games/card16/ui/Card16ScreenItem.h"
 #include "games/core/DrawHistory.h"
 #include "games/play/GameScreen.h"
+#include "games/play/Cues.h"
 
 #include <QPointer>
 
@@ -125,7 +126,7 @@ protected:
     void showLooks() override { card16_blackAndWhite_buttons(); }
     // Placed or refused, a chip on a card redraws the win.
     void chipTried(int, bool) override { showWin(); }
-    void lastChance() override { card16_Play_Sound(QStringLiteral("lastCh_Sound")); }
+    void lastChance() override { card16_Play_Sound(Cue::LastChance); }
     void noMoreBets() override;
     void startSpin(const DrawResult &result) override { card16_StartSpin(result); }
     void showResult(const DrawResult &result) override { card16_show_Result(result); }

@@ -5,6 +5,7 @@
 #include "games/doubleCh/ui/DoubleChCellItem.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
 #include "games/doubleCh/ui/DoubleChTooltipItem.h"
+#include "games/play/Cues.h"
 
 DoubleChBoardControls::DoubleChBoardControls(DoubleChScreen &screen) : QObject(&screen), m_screen(screen)
 {
@@ -70,7 +71,7 @@ void DoubleChBoardControls::playChipCue()
     // The cue sounds whenever the balance covers the chip, also when the cell's maximum refuses it.
     DoubleChBoard &board = m_screen.board();
     if (Money::fromPoints(board.chipValue()) <= board.balance())
-        m_screen.playCue(QStringLiteral("coin_sound"));
+        m_screen.playCue(Cue::Coin);
 }
 
 // --- Cells -------------------------------------------------------------------------------------------------------
@@ -174,7 +175,7 @@ void DoubleChBoardControls::pressLine(bool row, int line)
     DoubleChBoard &board = m_screen.board();
     if (!(row ? board.startRow(line) : board.startColumn(line)))
         return;
-    m_screen.playCue(QStringLiteral("coin_sound"));
+    m_screen.playCue(Cue::Coin);
     if (DoubleChCellItem *item = header(row, line))
         item->setHighlighted(true);
     m_screen.showWinText(QStringLiteral("0"));

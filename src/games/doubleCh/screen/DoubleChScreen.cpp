@@ -29,6 +29,7 @@
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
+#include "games/play/Cues.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ GameDescription DoubleChScreen::description()
     // Leaving gives back exactly the stakes the server never got (a board not yet bought); the rest is its own.
     d.placeChipsText = QStringLiteral("Place your bets.");
     d.noMoreBetsText = QStringLiteral("No more bets.");
-    d.chipSelectCue = QStringLiteral("coin_clickSnd");
+    d.chipSelectCue = Cue::CoinClick;
     d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id:");
     d.purchase.minimumTotal = DoubleChTable::TicketMinimum;
     d.purchase.belowMinimumText = QStringLiteral("Bet must be 2 or more !");
@@ -387,7 +388,7 @@ void DoubleChScreen::showCountdown(int secondsLeft)
 {
     DoubleChScreenItem *v = m_view;
     if (secondsLeft < 10 && !isSpinning())
-        playCue(QStringLiteral("timerSnd"));
+        playCue(Cue::Timer);
     v->timer_slide->gotoFrame(DoubleChCountdownBar::frame(secondsLeft));
     v->timer_slide->secondsText()->setText(QString::number(secondsLeft));
     if (secondsLeft < 11)
@@ -406,12 +407,6 @@ void DoubleChScreen::autoBuy()
     // text and then emptied with its stakes given back (it never went out).
     if (board().totalBet() >= 1)
         buyBoard(true);
-}
-
-void DoubleChScreen::hideWinPopup()
-{
-    m_view->doublewin_popup->dismiss();
-    m_view->doublewin_popup->hide();
 }
 
 void DoubleChScreen::noMoreBets()
@@ -445,7 +440,7 @@ void DoubleChScreen::rotate_doubleCh_wheel_fn(const DrawResult &result)
     v->doubleCenter->gotoFrame(1);
     v->Bonus_Anim->show();
     v->Bonus_Anim->play(24, true);
-    playCue(QStringLiteral("doubel_drum6"));
+    playCue(Cue::Drum);
     showInfo(SpinText);
     m_ticker->start();
 }
@@ -463,7 +458,7 @@ void DoubleChScreen::doubleCh_rotateWheel_fn()
     if (event == DoubleChSpin::Event::OuterStopped) {
         // The drum ends with the outer wheel.
         app().sounds().stopAll();
-        playCue(QStringLiteral("buttonSound"));
+        playCue(Cue::Button);
         v->wheel_1_txt->setText(QString::number(m_spin->tens()));
         v->outerArrow->show();
         v->Bonus_Anim->rewindAndHide();
@@ -490,7 +485,7 @@ void DoubleChScreen::showResult(const DrawResult &result)
         app().game_count = result.drawNumber + 1;
 
     v->unique_id_txt->setText(QString::number(app().game_count));
-    playCue(QStringLiteral("buttonSound"));
+    playCue(Cue::Button);
     v->setOuterRotation(DoubleChWheel::outerFinal(tens).value_or(0));
     v->setInnerRotation(DoubleChWheel::innerFinal(units).value_or(0));
     v->wheel_1_txt->setText(QString::number(tens));
@@ -504,7 +499,7 @@ void DoubleChScreen::showResult(const DrawResult &result)
     showWinText(double_totalwin.toText());
     showAmounts();
     if (result.hasWin()) {
-        playCue(QStringLiteral("winsnd"));
+        playCue(Cue::DoubleChWin);
         v->win_glow_rotation_mc->gotoFrame(1);
         v->win_glow_rotation_mc->show();
         v->win_glow_rotation_mc->playGlow();

@@ -6,6 +6,7 @@
 #include "games/doubleCh/screen/DoubleChBoardControls.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
 #include "games/play/GameScreen.h"
+#include "games/play/Cues.h"
 
 #include <QPointer>
 
@@ -127,12 +128,12 @@ protected:
     void showCountdown(int secondsLeft) override;
     void secondPassed(int secondsLeft) override;
     void showChip(int chip) override;
-    void lastChance() override { playCue(QStringLiteral("lastCh_Sound")); }
+    void lastChance() override { playCue(Cue::LastChance); }
     void noMoreBets() override;
     void autoBuy() override;
     void startSpin(const DrawResult &result) override { rotate_doubleCh_wheel_fn(result); }
     void showResult(const DrawResult &result) override;
-    void enteredBettingOpen() override { playCue(QStringLiteral("placeBets")); }
+    void enteredBettingOpen() override { playCue(Cue::PlaceBets); }
     void emptyBoard() override { doubleCh_winPopTimercomplete_fn(); }
     void resetScene() override;
     void fillPurchase(PlayBetRequest &request) override;
@@ -143,7 +144,6 @@ private:
     friend class DoubleChBoardControls;
 
     void wireBoard();
-    void hideWinPopup();
     void showStatus(const QString &text);
     void showWinText(const QString &text);
     void restWheels();

@@ -30,17 +30,13 @@
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
+#include "games/play/Cues.h"
 
 namespace {
 
 // The wheel cue plays five times over while the wheel turns.
 constexpr int WheelCueLoops = 5;
 constexpr int ClipFramesPerSecond = 24;
-
-QString twoDecimals(Money amount)
-{
-    return amount.toFixed2();
-}
 
 } // namespace
 
@@ -76,13 +72,13 @@ SingleChScreen::SingleChScreen(TerminalApp &app, QObject *parent)
     connect(&board(), &SingleChBoard::sound, this, [this](SingleChBoard::Sound sound) {
         switch (sound) {
         case SingleChBoard::Sound::BetSelect:
-            playCue(QStringLiteral("betSltSound"));
+            playCue(Cue::BetSelect);
             break;
         case SingleChBoard::Sound::CoinSelect:
-            playCue(QStringLiteral("coinSltSound"));
+            playCue(Cue::CoinSelect);
             break;
         case SingleChBoard::Sound::Clear:
-            playCue(QStringLiteral("clear_sound"));
+            playCue(Cue::Clear);
             break;
         }
     });
@@ -174,11 +170,10 @@ void SingleChScreen::setUpScreen()
     v->s2w_hist_pannel->setX(v->s2w_hist_pannel->initx);
     s2w_win_amount = Money();
     showTotalWin(Money());
-    v->s2w_total_bet_txt->setText(twoDecimals(Money()));
+    v->s2w_total_bet_txt->setText(Money().toFixed2());
     v->insufficient_balance->hideNow();
-    v->s2w_win_popup->dismiss();
-    v->s2w_win_popup->hide();
-    hideResultDisplays();
+    hideWinPopup();
+    v->hideResultDisplays();
     v->s2w_center_result_txt->setText(QString());
     v->s2w_you_win_coin_anim->gotoFrame(1);
     v->coin_animation->gotoFrame(1);
@@ -264,7 +259,7 @@ void SingleChScreen::singleCh_disableBetting_fn()
     for (ButtonItem *b :
          {v->s2w_odd_btn, v->s2w_even_btn, v->s2w_double_btn, v->s2w_previous_btn, v->s2w_clear_btn, v->s2w_bet_btn})
         b->hide();
-    hideResultDisplays();
+    m_view->hideResultDisplays();
     v->insufficient_balance->hideNow();
     s2w_win_amount = Money();
     showTotalWin(Money());
@@ -347,17 +342,17 @@ void SingleChScreen::showAmounts()
     if (!m_view)
         return;
     if (!balanceHeld()) {
-        const QString balance = twoDecimals(board().balance());
+        const QString balance = board().balance().toFixed2();
         m_view->s2w_balance_txt->setText(balance);
         m_view->s2wBalance_txt->setText(balance);
     }
-    m_view->s2w_total_bet_txt->setText(twoDecimals(Money::fromPoints(board().totalBet())));
+    m_view->s2w_total_bet_txt->setText(Money::fromPoints(board().totalBet()).toFixed2());
 }
 
 void SingleChScreen::showTotalWin(Money win)
 {
     if (m_view)
-        m_view->s2w_totalwin_txt->setText(twoDecimals(win));
+        m_view->s2w_totalwin_txt->setText(win.toFixed2());
 }
 
 void SingleChScreen::showInfo(const QString &text)
@@ -378,8 +373,6 @@ void SingleChScreen::singleCh_showBanner(SingleChDisplay::Banner banner)
 
 void SingleChScreen::showCountdown(int secondsLeft)
 {
-    if (!m_view)
-        return;
     m_view->s2w_time_txt->setText(SingleChDisplay::clockText(secondsLeft));
     m_view->s2w_time_txt->setColor(QColor::fromRgba(
         SingleChDisplay::clockIsRed(secondsLeft) ? SingleChDisplay::ClockRed : SingleChDisplay::ClockBlack));
@@ -387,10 +380,8 @@ void SingleChScreen::showCountdown(int secondsLeft)
 
 void SingleChScreen::secondPassed(int secondsLeft)
 {
-    if (!m_view)
-        return;
     if (secondsLeft >= 0 && secondsLeft < 10) {
-        playCue(QStringLiteral("timerSnd"));
+        playCue(Cue::Timer);
         showInfo(QStringLiteral("No More Bets."));
     }
     // The bar runs on while the clock waits for a late result.
@@ -400,7 +391,7 @@ void SingleChScreen::secondPassed(int secondsLeft)
 void SingleChScreen::lastChance()
 {
     singleCh_showBanner(SingleChDisplay::Banner::last_chance);
-    playCue(QStringLiteral("lastCh_Sound"));
+    playCue(Cue::LastChance);
 }
 
 void SingleChScreen::noMoreBets()
@@ -415,7 +406,7 @@ void SingleChScreen::noMoreBets()
 void SingleChScreen::bettingReopened()
 {
     singleCh_showBanner(SingleChDisplay::Banner::place_chip);
-    playCue(QStringLiteral("placeBets"));
+    playCue(Cue::PlaceBets);
 }
 
 // --- The wheel and the result ----------------------------------------------------------------------------------
@@ -434,7 +425,7 @@ void SingleChScreen::spin2win_wheelRotatefN(const DrawResult &result)
     }
     m_view->s2w_wheel->setWheelRotation(m_spin->rotation());
     app().sounds().stopAll();
-    playCue(QStringLiteral("Snd_Tovak_Wheel"), WheelCueLoops);
+    playCue(Cue::Wheel, WheelCueLoops);
     m_view->s2w_center_result->hide();
     m_view->s2w_center_bonus_anim->show();
     m_view->s2w_center_bonus_anim->play(ClipFramesPerSecond, true);
@@ -467,21 +458,9 @@ void SingleChScreen::singleCh_showResult_fn(const DrawResult &result)
     showTotalWin(result.winAmount);
     v->nextDraw_time->setText(app().nextDrawTime);
     v->unique_id_txt->setText(QString::number(app().game_count));
-    v->s2w_center_bonus_anim->rewindAndHide();
-    v->s2w_center_result_txt->setText(QString::number(result.winNumber));
-    v->s2w_center_result->gotoFrame(1);
-    v->s2w_center_result->show();
-    v->s2w_center_result->play(ClipFramesPerSecond, false);
-    v->s2w_center_bonus->gotoFrame(result.bonus);
-    v->s2w_center_bonus_final->gotoFrame(1);
-    v->s2w_center_bonus_final->show();
-    v->s2w_center_bonus_final->play(ClipFramesPerSecond, false);
-    if (ClipItem *high = v->highlights().value(result.winNumber)) {
-        high->gotoFrame(1);
-        high->play(ClipFramesPerSecond, false);
-    }
+    v->showCenterResult(result.winNumber, result.bonus);
     app().sounds().stopAll();
-    playCue(QStringLiteral("win_Sound"));
+    playCue(Cue::SingleChWin);
     showAmounts();
     singleCh_pan_history();
 }
@@ -512,8 +491,7 @@ void SingleChScreen::singleCh_winpop_timercomplete_fn()
     SingleChScreenItem *v = m_view;
     if (!v)
         return;
-    v->s2w_win_popup->dismiss();
-    v->s2w_win_popup->hide();
+    hideWinPopup();
     v->s2w_wheel_glow->rewindAndHide();
     singleCh_reset_values_fn(true);
 }
@@ -541,34 +519,8 @@ void SingleChScreen::singleCh_displayhistory_fn()
 {
     if (!m_view)
         return;
-    const QList<SingleChDisplay::HistoryBox> boxes =
-        SingleChDisplay::historyBoxes(s2w_history.resultTexts(), s2w_history.times, s2w_history.bonusMultipliers());
-    SingleChHistoryItem *strip = m_view->s2w_hist_pannel;
-    for (int i = 0; i < boxes.size(); ++i) {
-        const SingleChHistoryItem::Box &box = strip->box(i);
-        const SingleChDisplay::HistoryBox &shown = boxes[i];
-        box.box->setVisible(shown.filled);
-        box.box->gotoFrame(shown.frame);
-        box.time_txt->setText(shown.time);
-        box.number_txt->setText(shown.number);
-        box.bonusnumber_txt->setText(shown.bonusNumber);
-        box.bns->gotoFrame(shown.bonusFrame);
-    }
-    // The highlight rings the latest result; with none there is nothing to ring.
-    const bool latest = !boxes.isEmpty() && boxes.first().filled;
-    m_view->s2w_his_high->setVisible(latest);
-    if (latest)
-        m_view->s2w_his_high->play(ClipFramesPerSecond, true);
-}
-
-void SingleChScreen::hideResultDisplays()
-{
-    SingleChScreenItem *v = m_view;
-    v->s2w_wheel_glow->rewindAndHide();
-    v->s2w_center_bonus_final->stop();
-    v->s2w_center_bonus_final->hide();
-    v->s2w_center_result->stop();
-    v->s2w_center_result->hide();
+    m_view->showHistory(
+        SingleChDisplay::historyBoxes(s2w_history.resultTexts(), s2w_history.times, s2w_history.bonusMultipliers()));
 }
 
 void SingleChScreen::resetScene()
@@ -576,9 +528,8 @@ void SingleChScreen::resetScene()
     if (!m_view)
         return;
     m_view->s2w_center_bonus_anim->rewindAndHide();
-    m_view->s2w_win_popup->dismiss();
-    m_view->s2w_win_popup->hide();
-    hideResultDisplays();
+    hideWinPopup();
+    m_view->hideResultDisplays();
 }
 
 void SingleChScreen::stopAnimations()
@@ -605,8 +556,6 @@ void SingleChScreen::stopAnimations()
 
 void SingleChScreen::purchaseAccepted(const PlayBetReply &reply)
 {
-    if (!m_view)
-        return;
     showTotalWin(Money());
     m_view->s2w_msg->txt_id()->setText(QStringLiteral("WITH ID: ") + reply.uniqueId);
     singleCh_showBanner(SingleChDisplay::Banner::bet_accepted);

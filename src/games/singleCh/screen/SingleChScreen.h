@@ -152,7 +152,6 @@ private:
     // The board, the chips and the buttons respond while betting is open.
     void setBettingControls(bool open);
     void showTotalWin(Money win);
-    void hideResultDisplays();
 
     FrameTicker *m_ticker;
     std::optional<SingleChWheel> m_spin;
