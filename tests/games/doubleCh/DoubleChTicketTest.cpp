@@ -1,5 +1,6 @@
 #include "support/DoubleChFixture.h"
 
+#include "games/doubleCh/DoubleChDescription.h"
 #include "games/doubleCh/DoubleChTable.h"
 #include "games/doubleCh/screen/DoubleChScreen.h"
 #include "games/doubleCh/ui/DoubleChCellItem.h"
@@ -684,7 +685,7 @@ private Q_SLOTS:
         InfoPage *page = f.doubleCh().infoPage();
         f.click(page->tabButton(InfoTab::Rules));
         QVERIFY(page->rulesPanel()->isVisible());
-        const InfoPageConfig config = DoubleChScreen::description().infoPage;
+        const InfoPageConfig config = DoubleChDescription::make().infoPage;
         QCOMPARE(config.rulesTitle, QStringLiteral("HOW TO PLAY DOUBLE CHANCE"));
         QString all;
         for (const RulesSection &section : config.rules)
