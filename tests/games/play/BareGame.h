@@ -19,8 +19,12 @@
 #include "ui/kit/TextEntryItem.h"
 
 #include <QPointer>
+#include <QTest>
 
 #include <utility>
+
+Q_DECLARE_METATYPE(Scripted)
+Q_DECLARE_METATYPE(Screen)
 
 // A game's real description on the layer, with the game's cells (as many as its server counts) but plain chips
 // of 1, 2, 5 and 10 points and no groups or artwork: what the layer does by a description alone shows here,
@@ -134,4 +138,17 @@ inline BoardLayout gameTable(const QString &name)
 inline GameFixture::MakeGame bareGame(const QString &name)
 {
     return [name](TerminalApp &app) { return std::make_unique<BareGame>(app, describedGame(name), gameTable(name)); };
+}
+
+inline BareGame &bare(GameFixture &f)
+{
+    return static_cast<BareGame &>(f.game());
+}
+
+// A "game" column with a row for each of the four.
+inline void rowPerGame()
+{
+    QTest::addColumn<QString>("game");
+    for (const QString &game : gameNames())
+        QTest::newRow(qPrintable(game)) << game;
 }

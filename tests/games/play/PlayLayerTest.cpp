@@ -6,15 +6,7 @@
 #include <QPointer>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Scripted)
-Q_DECLARE_METATYPE(Screen)
-
 namespace {
-
-BareGame &bare(GameFixture &f)
-{
-    return static_cast<BareGame &>(f.game());
-}
 
 QString lastTicket(const GameFixture &f)
 {

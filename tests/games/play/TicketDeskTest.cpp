@@ -8,15 +8,7 @@
 #include <QJsonObject>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Scripted)
-Q_DECLARE_METATYPE(Screen)
-
 namespace {
-
-BareGame &bare(GameFixture &f)
-{
-    return static_cast<BareGame &>(f.game());
-}
 
 // A paid claim of 50 points that leaves a credit of 600, in the keys each game's server sends.
 QJsonObject paidClaim(const QString &game)
@@ -154,9 +146,7 @@ private Q_SLOTS:
     // An empty box asks for an id; with betting closed the box claims nothing.
     void theClaimBoxAsksForAnIdAndWaitsForBetting_data()
     {
-        QTest::addColumn<QString>("game");
-        for (const QString &game : gameNames())
-            QTest::newRow(qPrintable(game)) << game;
+        rowPerGame();
     }
     void theClaimBoxAsksForAnIdAndWaitsForBetting()
     {
@@ -295,9 +285,7 @@ private Q_SLOTS:
     // page's message. A pending ticket cancelled gives its stakes back, less the chips still on the board.
     void theHistorysRowIsClaimedAndCancelled_data()
     {
-        QTest::addColumn<QString>("game");
-        for (const QString &game : gameNames())
-            QTest::newRow(qPrintable(game)) << game;
+        rowPerGame();
     }
     void theHistorysRowIsClaimedAndCancelled()
     {
