@@ -1,6 +1,7 @@
 #include "games/card12/Card12Description.h"
 
 #include "games/card12/Card12InfoPreset.h"
+#include "games/card12/Card12Schedule.h"
 #include "terminal/server/ClaimBetReply.h"
 
 namespace {
@@ -28,7 +29,7 @@ GameDescription Card12Description::make()
     GameDescription d;
     d.screen = Screen::CARD12_SCREEN;
     d.game = GameId::CARD12;
-    d.schedule = [](TimePeriod) { return DrawSchedule::card12(); };
+    d.schedule = [](TimePeriod) { return Card12Schedule::schedule(); };
     d.infoPage = Card12InfoPreset::config();
     d.hidesExitBoxOnEntry = true;
     d.storesSound = true;

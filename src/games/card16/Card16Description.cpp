@@ -1,13 +1,14 @@
 #include "games/card16/Card16Description.h"
 
 #include "games/card16/Card16InfoPreset.h"
+#include "games/card16/Card16Schedule.h"
 
 GameDescription Card16Description::make()
 {
     GameDescription d;
     d.screen = Screen::CARD16_SCREEN;
     d.game = GameId::CARD16;
-    d.schedule = [](TimePeriod) { return DrawSchedule::card16(); };
+    d.schedule = [](TimePeriod) { return Card16Schedule::schedule(); };
     d.infoPage = Card16InfoPreset::config();
     d.hidesExitBoxOnEntry = false;
     d.storesSound = false;

@@ -1,6 +1,7 @@
 #include "games/doubleCh/DoubleChDescription.h"
 
 #include "games/doubleCh/DoubleChInfoPreset.h"
+#include "games/doubleCh/DoubleChSchedule.h"
 #include "games/doubleCh/DoubleChTable.h"
 
 GameDescription DoubleChDescription::make()
@@ -8,7 +9,7 @@ GameDescription DoubleChDescription::make()
     GameDescription d;
     d.screen = Screen::DOUBLE_CHANCE_SCREEN;
     d.game = GameId::DOUBLE_CHANCE;
-    d.schedule = [](TimePeriod period) { return DrawSchedule::doubleChance(period == TimePeriod::Long); };
+    d.schedule = [](TimePeriod period) { return DoubleChSchedule::schedule(period == TimePeriod::Long); };
     d.sendsPeriod = true;
     d.infoPage = DoubleChInfoPreset::config();
     d.placeChipsText = QStringLiteral("Place your bets.");

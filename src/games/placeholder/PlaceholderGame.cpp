@@ -1,6 +1,10 @@
 #include "games/placeholder/PlaceholderGame.h"
 
+#include "games/card12/Card12Schedule.h"
+#include "games/card16/Card16Schedule.h"
 #include "games/core/DrawTimer.h"
+#include "games/doubleCh/DoubleChSchedule.h"
+#include "games/singleCh/SingleChSchedule.h"
 #include "terminal/SoundCues.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/StartGameReply.h"
@@ -32,17 +36,17 @@ std::unique_ptr<PlaceholderGame> PlaceholderGame::standIn(TerminalApp &app, Scre
     switch (screen) {
     case Screen::CARD12_SCREEN:
         return std::make_unique<PlaceholderGame>(app, screen, GameId::CARD12, QStringLiteral("TWELVE CARDS"),
-                                                 [](TimePeriod) { return DrawSchedule::card12(); });
+                                                 [](TimePeriod) { return Card12Schedule::schedule(); });
     case Screen::CARD16_SCREEN:
         return std::make_unique<PlaceholderGame>(app, screen, GameId::CARD16, QStringLiteral("SIXTEEN CARDS"),
-                                                 [](TimePeriod) { return DrawSchedule::card16(); });
+                                                 [](TimePeriod) { return Card16Schedule::schedule(); });
     case Screen::DOUBLE_CHANCE_SCREEN:
         return std::make_unique<PlaceholderGame>(
             app, screen, GameId::DOUBLE_CHANCE, QStringLiteral("DOUBLE CHANCE"),
-            [](TimePeriod period) { return DrawSchedule::doubleChance(period == TimePeriod::Long); });
+            [](TimePeriod period) { return DoubleChSchedule::schedule(period == TimePeriod::Long); });
     case Screen::SINGLE_CHANCE_SCREEN:
         return std::make_unique<PlaceholderGame>(app, screen, GameId::SINGLE_CHANCE, QStringLiteral("SINGLE CHANCE"),
-                                                 [](TimePeriod) { return DrawSchedule::singleChance(); });
+                                                 [](TimePeriod) { return SingleChSchedule::schedule(); });
     case Screen::LOGIN_SCREEN:
     case Screen::LOBBY_SCREEN:
         break;

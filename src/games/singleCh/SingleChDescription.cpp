@@ -1,13 +1,14 @@
 #include "games/singleCh/SingleChDescription.h"
 
 #include "games/singleCh/SingleChInfoPreset.h"
+#include "games/singleCh/SingleChSchedule.h"
 
 GameDescription SingleChDescription::make()
 {
     GameDescription d;
     d.screen = Screen::SINGLE_CHANCE_SCREEN;
     d.game = GameId::SINGLE_CHANCE;
-    d.schedule = [](TimePeriod) { return DrawSchedule::singleChance(); };
+    d.schedule = [](TimePeriod) { return SingleChSchedule::schedule(); };
     d.infoPage = SingleChInfoPreset::config();
     d.storesSound = false;
     d.balanceShownWhenBoardEmptied = true;
