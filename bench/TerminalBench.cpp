@@ -58,7 +58,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QMap>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <cstdio>
 #include <functional>
@@ -106,12 +108,13 @@ void idleFor(int ms)
 // BENCH_SCREENSHOTS=<dir> saves what the X server shows at a few fixed moments (ImageMagick's import), so that
 // a change to the painting can be checked against the screen before it: same pixels, or differences only where
 // the clock or the tickets differ.
-void screenshot(const char *name)
+void screenshot(const char *name, int settleMs = 300)
 {
     const QString dir = qEnvironmentVariable("BENCH_SCREENSHOTS");
     if (dir.isEmpty())
         return;
-    idleFor(300); // let the last update reach the screen
+    if (settleMs > 0)
+        idleFor(settleMs); // let the last update reach the screen
     // The event loop runs while `import` does: one screenshot is taken during the result display, whose frames
     // are measured, and waiting on the process there froze the terminal for 300-450 ms.
     QProcess import;
@@ -172,6 +175,9 @@ const BenchGame Games[] = {
 
 // The terminal's games, made once in main().
 TerminalGames *terminalGames = nullptr;
+// The animations' ticks, made once in main().
+class TickProbe;
+TickProbe *tickProbe = nullptr;
 
 GameScreen *gameScreen(const BenchGame &game)
 {
@@ -293,6 +299,114 @@ public:
 private:
     QWidget *m_viewport;
     QNetworkAccessManager *m_network;
+};
+
+// The ticks of every repeating timer of 50 ms or less while it records: the animations' frames (the spin's 16 ms
+// ticker, the win glow's 33 ms, the clips' and the screen clock's 41 ms). A timer started again gets a new id, so
+// a stop and a start never read as one late frame.
+class TickProbe : public QObject
+{
+public:
+    struct Tick
+    {
+        const QObject *timer;
+        int id;
+        int intervalMs;
+        qint64 ns;
+    };
+    QList<Tick> ticks;
+
+    void record()
+    {
+        ticks.clear();
+        qApp->installEventFilter(this);
+    }
+    void stop() { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            auto *timer = qobject_cast<QTimer *>(watched);
+            if (timer && !timer->isSingleShot() && timer->interval() > 0 && timer->interval() <= 50)
+                ticks.append({timer, static_cast<QTimerEvent *>(event)->timerId(), timer->interval(),
+                              BenchStats::monotonicNs()});
+        }
+        return false;
+    }
+};
+
+// Each animation's frames from fromNs to toNs: the first paint after each of its timer's ticks, when it comes before
+// the next tick (a tick that changed nothing paints nothing); between two ticks in a row that both painted, the
+// interval against the timer's own period. Printed per period, with the frames over 1.5 x it.
+void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks, const QList<Paint> &paints,
+                          qint64 fromNs, qint64 toNs)
+{
+    QList<qint64> starts;
+    for (const Paint &p : paints)
+        starts << p.startNs;
+    auto firstPaintFrom = [&](qint64 ns) -> qint64 {
+        const auto it = std::lower_bound(starts.cbegin(), starts.cend(), ns);
+        return it == starts.cend() ? -1 : *it;
+    };
+    QHash<QPair<const QObject *, int>, QList<qint64>> series;
+    QHash<QPair<const QObject *, int>, int> periods;
+    for (const TickProbe::Tick &t : ticks) {
+        if (t.ns < fromNs || t.ns > toNs)
+            continue;
+        series[{t.timer, t.id}] << t.ns;
+        periods[{t.timer, t.id}] = t.intervalMs;
+    }
+    struct Group
+    {
+        int series = 0;
+        int frames = 0;
+        int over = 0;
+        QList<double> ratios;
+    };
+    QMap<int, Group> byPeriod;
+    for (auto it = series.cbegin(); it != series.cend(); ++it) {
+        const int period = periods.value(it.key());
+        Group &group = byPeriod[period];
+        ++group.series;
+        const QList<qint64> &tickNs = it.value();
+        qint64 lastFrame = -1;
+        for (qsizetype k = 0; k < tickNs.size(); ++k) {
+            const qint64 frame = firstPaintFrom(tickNs[k]);
+            const bool painted = frame >= 0 && frame <= toNs && (k + 1 == tickNs.size() || frame < tickNs[k + 1]);
+            if (!painted) {
+                lastFrame = -1;
+                continue;
+            }
+            ++group.frames;
+            if (lastFrame >= 0) {
+                const double ratio = double(frame - lastFrame) / 1e6 / period;
+                group.ratios << ratio;
+                group.over += ratio > 1.5 ? 1 : 0;
+            }
+            lastFrame = frame;
+        }
+    }
+    if (byPeriod.isEmpty()) {
+        std::printf("    %s: no animation ran\n", what);
+        return;
+    }
+    for (auto it = byPeriod.cbegin(); it != byPeriod.cend(); ++it) {
+        const Group &g = it.value();
+        std::printf("    %s, animations every %d ms: %d running, %d frames, interval p50 %.3f x, p99 %.3f x, "
+                    "max %.3f x the period; %d over 1.5 x the period\n",
+                    what, it.key(), g.series, g.frames, BenchStats::median(g.ratios),
+                    BenchStats::quantile(g.ratios, 0.99), BenchStats::quantile(g.ratios, 1), g.over);
+    }
+}
+
+// The CPU the terminal and the X server have used so far, to take a span's cost from two of them.
+struct CpuMark
+{
+    qint64 self = 0;
+    qint64 x = -1;
+
+    static CpuMark now(qint64 xPid) { return {BenchStats::cpuNs(), BenchStats::processCpuNs(xPid)}; }
+    qint64 xSince(const CpuMark &from) const { return x < 0 || from.x < 0 ? 0 : x - from.x; }
 };
 
 // Intervals between the frames painted from fromNs to toNs; with newAngleOnly, only between the frames that
@@ -566,10 +680,17 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
     qint64 end = 0;
     qint64 cpu = 0;
     qint64 xCpu = 0;
+    CpuMark shownCpu;
     QString kind;
     QSet<QGraphicsItem *> seen; // what could be seen during the display, to name the repaints after it
+    const QString shotName = QStringLiteral("%1-%2").arg(
+        gameIdCode(game), QString::fromLatin1(want.name).section(QLatin1Char(' '), 0, 1).replace(QLatin1Char(' '), QLatin1Char('-')));
     QMetaObject::Connection spin = QObject::connect(&cycle, &DrawCycle::spinStarted, [&](const DrawResult &result) {
         probe.paints.clear();
+        tickProbe->record();
+        probe.wheelAngle = wheelAngles(stage);
+        // Mid-spin: the wheel at whatever angle it has then, blurred by its motion as the user sees it.
+        QTimer::singleShot(200, &cycle, [&] { screenshot(qPrintable(shotName + QStringLiteral("-spin")), 0); });
         cpu0 = BenchStats::cpuNs();
         xCpu0 = BenchStats::processCpuNs(xPid);
         start = BenchStats::monotonicNs();
@@ -580,6 +701,10 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
     QMetaObject::Connection phases = QObject::connect(&cycle, &DrawCycle::phaseChanged, [&](DrawPhase phase) {
         if (phase == DrawPhase::RESULT_SHOWN && start && !shown) {
             shown = BenchStats::monotonicNs();
+            shownCpu = CpuMark::now(xPid);
+            QTimer::singleShot(1500, &cycle, [&] {
+                screenshot(qPrintable(shotName));
+            });
             for (int ms : {500, 1500, 3000})
                 QTimer::singleShot(ms, &cycle, [&] { seen.unite(visibleItems(stage)); });
         } else if (phase == DrawPhase::BETTING_OPEN && start && !end) {
@@ -591,6 +716,8 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
     waitFor([&] { return end != 0; }, 150000, 100);
     QObject::disconnect(spin);
     QObject::disconnect(phases);
+    tickProbe->stop();
+    probe.wheelAngle = {};
     if (!end) {
         std::printf("  %s: the draw's end did not come\n", want.name);
         return;
@@ -608,6 +735,17 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
                 "to betting open; the result shown %.1f s after the start); %lld paints taking %.0f ms\n",
                 want.name, qPrintable(kind), cpu / 1e6, qMax<qint64>(xCpu, 0) / 1e6, (end - start) / 1e9,
                 (shown - start) / 1e9, static_cast<long long>(probe.paints.size()), paintNs / 1e6);
+    const QList<double> newAngles = intervalsMs(probe.paints, start, shown, true);
+    int spinOver = 0;
+    for (double ms : newAngles)
+        spinOver += ms > 1.5 * FramePeriodMs ? 1 : 0;
+    std::printf("    spin: %lld frames with a new wheel angle, %d over 1.5 x the period, CPU per frame %.2f ms "
+                "(terminal + X server)\n",
+                static_cast<long long>(newAngles.size() + 1), spinOver,
+                double(shownCpu.self - cpu0 + (shownCpu.x < 0 || xCpu0 < 0 ? 0 : shownCpu.x - xCpu0)) / 1e6
+                    / (newAngles.size() + 1));
+    printAnimationFrames("spin", tickProbe->ticks, probe.paints, start, shown);
+    printAnimationFrames("result display", tickProbe->ticks, probe.paints, shown, end);
     std::printf("    the result display's repaints (%.1f s):\n", (end - shown) / 1e9);
     printRepaints(display, stage, (end - shown) / 1e9, &seen);
     std::fflush(stdout);
@@ -821,10 +959,13 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     qint64 shownNs = 0;
     qint64 reopenNs = 0;
     bool sawSpin = false;
+    const qint64 xPid = BenchStats::xServerPid();
+    CpuMark spinCpu0, shownCpu;
     QString drawKind = QStringLiteral("unknown");
     // Both watch this game's draw only for as long as it is measured (they capture its locals).
     const QMetaObject::Connection spinWatch = QObject::connect(&cycle, &DrawCycle::spinStarted, &cycle, [&](const DrawResult &result) {
         spinStartNs = BenchStats::monotonicNs();
+        spinCpu0 = CpuMark::now(xPid);
         drawKind = result.hasBonus() ? (result.hasWin() ? QStringLiteral("bonus win") : QStringLiteral("bonus, no win"))
                                      : (result.hasWin() ? QStringLiteral("win") : QStringLiteral("no win"));
     });
@@ -834,6 +975,7 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
             sawSpin = true;
         else if (phase == DrawPhase::RESULT_SHOWN && sawSpin && !shownNs) {
             shownNs = now;
+            shownCpu = CpuMark::now(xPid);
             QTimer::singleShot(1500, &cycle, [game] { screenshot(qPrintable(QStringLiteral("%1-result").arg(QLatin1String(game.key)))); });
         } else if (phase == DrawPhase::BETTING_OPEN && shownNs && !reopenNs)
             reopenNs = now;
@@ -851,11 +993,13 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     probe.paints.clear();
     probe.arrivals.clear();
     probe.wheelAngle = wheelAngles(stage);
+    tickProbe->record();
     const qint64 cpuSpin0 = BenchStats::cpuNs();
     const auto unwatch = qScopeGuard([&] {
         QObject::disconnect(spinWatch);
         QObject::disconnect(phaseWatch);
         probe.wheelAngle = {};
+        tickProbe->stop();
     });
     if (!waitFor([&] { return reopenNs != 0; }, 60000, 100)) {
         std::fprintf(stderr, "the spin and its result display did not end\n");
@@ -865,10 +1009,21 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     QObject::disconnect(spinWatch);
     QObject::disconnect(phaseWatch);
     probe.wheelAngle = {};
+    tickProbe->stop();
     std::printf("spin (display frame period %.2f ms; the wheel steps every 16 ms):\n", FramePeriodMs);
     printIntervals("wheel spin, every frame", intervalsMs(probe.paints, spinStartNs, shownNs));
-    printIntervals("wheel spin, frames with a new wheel angle", intervalsMs(probe.paints, spinStartNs, shownNs, true));
+    const QList<double> newAngles = intervalsMs(probe.paints, spinStartNs, shownNs, true);
+    printIntervals("wheel spin, frames with a new wheel angle", newAngles);
+    if (!newAngles.isEmpty() && shownNs)
+        std::printf("  CPU per spin frame (a new wheel angle), terminal + X server: %.2f ms (%.2f + %.2f) over %lld "
+                    "frames (goal < 3 ms)\n",
+                    double(shownCpu.self - spinCpu0.self + shownCpu.xSince(spinCpu0)) / 1e6 / (newAngles.size() + 1),
+                    double(shownCpu.self - spinCpu0.self) / 1e6 / (newAngles.size() + 1),
+                    double(shownCpu.xSince(spinCpu0)) / 1e6 / (newAngles.size() + 1),
+                    static_cast<long long>(newAngles.size() + 1));
+    printAnimationFrames("wheel spin", tickProbe->ticks, probe.paints, spinStartNs, shownNs);
     printIntervals("result display", intervalsMs(probe.paints, shownNs, reopenNs));
+    printAnimationFrames("result display", tickProbe->ticks, probe.paints, shownNs, reopenNs);
     {
         // Where the longest wait of the display falls, to tell a one-off stall from the animations' own rates.
         qint64 last = -1, gapFrom = 0, gapTo = 0;
@@ -1005,11 +1160,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the stand-in server did not start\n");
         return 1;
     }
+    // Under bench/run's CPU quota the stand-in server stands for the shop's server, not the box: it leaves the
+    // quota's group for the one bench/run names.
+    if (const QByteArray escape = qgetenv("BENCH_CGROUP_ESCAPE"); !escape.isEmpty()) {
+        QFile procs(QString::fromLocal8Bit(escape));
+        if (!procs.open(QIODevice::WriteOnly) || procs.write(QByteArray::number(server.processId())) <= 0)
+            std::fprintf(stderr, "the stand-in server could not leave the quota's group\n");
+    }
 
     TerminalApp terminal(TerminalConfig::resolve(
         {QStringLiteral("TerminalBench"), QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(port)}));
     TerminalGames games(terminal);
     terminalGames = &games;
+    TickProbe ticks;
+    tickProbe = &ticks;
     terminal.start();
     Stage *stage = terminal.stage();
     stage->show();
