@@ -23,6 +23,10 @@
 // only while betting is open, idle needs 73 quiet seconds, the spin comes once a draw, and each kind of draw
 // takes one more). BENCH_ONE_DRAW=1 skips the extra draws (about four minutes a game), BENCH_ONE_MEMORY=1
 // the five memory processes; BENCH_GAMES picks games, so that they can run side by side on Xvfbs of their own.
+// For a profile: BENCH_DRAWS_ONLY=1 measures the draw's end by kind and nothing else, BENCH_IDLE_ONLY=1 the idle
+// screen and nothing else; under callgrind each part is a dump of its own (see bench/README.md).
+// Under bench/run's CPU quota (BENCH_CPU_QUOTA) every frame interval is also set against the period of the
+// animation that asked for it (the ticks of each repeating timer of 50 ms or less): frames over 1.5 x the period.
 #include "BenchStats.h"
 
 #include "app/TerminalGames.h"
@@ -65,6 +69,17 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+
+// Under callgrind (`valgrind --tool=callgrind --collect-atstart=no`), each kind of draw's end is collected as two
+// dumps of its own, the spin and the result display, to set their instructions against their frames.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
 
 namespace {
 
@@ -525,7 +540,11 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
     const qint64 xCpu0 = BenchStats::processCpuNs(xPid);
     const qint64 cpu0 = BenchStats::cpuNs();
     const qint64 wall0 = BenchStats::monotonicNs();
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
     idleFor(IdleSeconds * 1000);
+    CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("idle, ") + QLatin1String(what)));
+    CALLGRIND_TOGGLE_COLLECT;
     const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
     const qint64 xCpuUsed = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
     const double seconds = (BenchStats::monotonicNs() - wall0) / 1e9;
@@ -683,14 +702,17 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
     CpuMark shownCpu;
     QString kind;
     QSet<QGraphicsItem *> seen; // what could be seen during the display, to name the repaints after it
+    QObject pending; // the context of the calls timed here, which capture this call's locals
     const QString shotName = QStringLiteral("%1-%2").arg(
         gameIdCode(game), QString::fromLatin1(want.name).section(QLatin1Char(' '), 0, 1).replace(QLatin1Char(' '), QLatin1Char('-')));
     QMetaObject::Connection spin = QObject::connect(&cycle, &DrawCycle::spinStarted, [&](const DrawResult &result) {
         probe.paints.clear();
         tickProbe->record();
         probe.wheelAngle = wheelAngles(stage);
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
         // Mid-spin: the wheel at whatever angle it has then, blurred by its motion as the user sees it.
-        QTimer::singleShot(200, &cycle, [&] { screenshot(qPrintable(shotName + QStringLiteral("-spin")), 0); });
+        QTimer::singleShot(200, &pending, [&] { screenshot(qPrintable(shotName + QStringLiteral("-spin")), 0); });
         cpu0 = BenchStats::cpuNs();
         xCpu0 = BenchStats::processCpuNs(xPid);
         start = BenchStats::monotonicNs();
@@ -702,15 +724,18 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
         if (phase == DrawPhase::RESULT_SHOWN && start && !shown) {
             shown = BenchStats::monotonicNs();
             shownCpu = CpuMark::now(xPid);
-            QTimer::singleShot(1500, &cycle, [&] {
+            CALLGRIND_DUMP_STATS_AT(qPrintable(shotName + QStringLiteral(" spin")));
+            QTimer::singleShot(1500, &pending, [&] {
                 screenshot(qPrintable(shotName));
             });
             for (int ms : {500, 1500, 3000})
-                QTimer::singleShot(ms, &cycle, [&] { seen.unite(visibleItems(stage)); });
+                QTimer::singleShot(ms, &pending, [&] { seen.unite(visibleItems(stage)); });
         } else if (phase == DrawPhase::BETTING_OPEN && start && !end) {
             cpu = BenchStats::cpuNs() - cpu0;
             xCpu = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
             end = BenchStats::monotonicNs();
+            CALLGRIND_DUMP_STATS_AT(qPrintable(shotName + QStringLiteral(" display")));
+            CALLGRIND_TOGGLE_COLLECT;
         }
     });
     waitFor([&] { return end != 0; }, 150000, 100);
@@ -744,6 +769,11 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
                 static_cast<long long>(newAngles.size() + 1), spinOver,
                 double(shownCpu.self - cpu0 + (shownCpu.x < 0 || xCpu0 < 0 ? 0 : shownCpu.x - xCpu0)) / 1e6
                     / (newAngles.size() + 1));
+    qsizetype spinPaints = 0;
+    for (const Paint &p : std::as_const(probe.paints))
+        spinPaints += p.startNs < shown ? 1 : 0;
+    std::printf("    paints: %lld during the spin, %lld during the display\n", static_cast<long long>(spinPaints),
+                static_cast<long long>(probe.paints.size() - spinPaints));
     printAnimationFrames("spin", tickProbe->ticks, probe.paints, start, shown);
     printAnimationFrames("result display", tickProbe->ticks, probe.paints, shown, end);
     std::printf("    the result display's repaints (%.1f s):\n", (end - shown) / 1e9);
@@ -920,6 +950,19 @@ bool visitEveryGame(TerminalApp &terminal, Stage *stage, bool all)
     return true;
 }
 
+// Each kind of draw's end of the game in turn (a draw each), then the screen closed.
+bool measureDrawKinds(const BenchGame &game, TerminalApp &terminal, GameScreen &screen, quint16 port, Probe &probe,
+                      Stage *stage)
+{
+    std::printf("draw's end by kind of draw (%s):\n", game.celebrations);
+    for (const DrawKind &kind : game.kinds)
+        measureDrawKind(terminal, screen.gameId(), screen.cycle(), port, probe, stage, kind);
+    screen.close();
+    idleFor(500);
+    std::fflush(stdout);
+    return true;
+}
+
 // One game's screen: the history reply, idle as it stands and held still, the spin and its result reply, and
 // (unless BENCH_ONE_DRAW) the draw's end by kind.
 bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Probe &probe, quint16 port)
@@ -937,7 +980,10 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
         std::fprintf(stderr, "could not enter the %s game\n", game.name);
         return false;
     }
-    measureHistoryReply(screen, probe);
+    if (qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY"))
+        return measureDrawKinds(game, terminal, screen, port, probe, stage);
+    if (!qEnvironmentVariableIsSet("BENCH_IDLE_ONLY"))
+        measureHistoryReply(screen, probe);
 
     // --- Idle: 30 quiet seconds of the countdown, twice ---------------------------------------------------------
     auto quietAhead = [&] {
@@ -953,6 +999,11 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     const QList<Timer *> held = holdLoops(stage);
     measureIdle("every loop held still", probe, stage);
     resumeLoops(held);
+    if (qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
+        screen.close();
+        idleFor(500);
+        return true;
+    }
 
     // --- Spin and result display; the result reply lands while the countdown waits at zero --------------------
     qint64 spinStartNs = 0;
@@ -1075,12 +1126,8 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
         std::printf("reply to screen: no draw result reply was seen before the spin\n");
 
     // --- The draw's end by kind: no win, win, bonus win (two more minutes each) -----------------------------------
-    if (!qEnvironmentVariableIsSet("BENCH_ONE_DRAW")) {
-        std::printf("draw's end by kind of draw (%s):\n", game.celebrations);
-        for (const DrawKind &kind : game.kinds)
-            measureDrawKind(terminal, screen.gameId(), cycle, port, probe, stage, kind);
-    }
-
+    if (!qEnvironmentVariableIsSet("BENCH_ONE_DRAW"))
+        return measureDrawKinds(game, terminal, screen, port, probe, stage);
     screen.close();
     idleFor(500);
     std::fflush(stdout);
@@ -1131,7 +1178,9 @@ int main(int argc, char *argv[])
     qputenv("TRELWICK_CONFIG_DIR", config.path().toLocal8Bit());
     if (!memoryOnly)
         qputenv("TRELWICK_AUDIO", "off");
-    qputenv("TRELWICK_TIME_SPEED", "1");
+    // BENCH_TIME_SPEED runs the terminal's and the stand-in server's clocks faster, for a profile of the draws'
+    // ends (BENCH_DRAWS_ONLY) under callgrind; the figures are taken at 1.
+    qputenv("TRELWICK_TIME_SPEED", qEnvironmentVariableIsSet("BENCH_TIME_SPEED") ? qgetenv("BENCH_TIME_SPEED") : "1");
     QApplication app(argc, argv);
     if (!memoryOnly && !qEnvironmentVariableIsSet("BENCH_ONE_MEMORY"))
         measureMemoryOverStarts(QCoreApplication::applicationFilePath());
