@@ -558,7 +558,7 @@ bool BetBoard::addCoin(int index)
     } else if (!ticketOk) {
         refuse(index, Refusal::TicketMaximum, MaximumText + QString::number(*m_layout.ticketMaximum));
     }
-    Q_EMIT placementTried(index);
+    Q_EMIT placementTried(index, placed);
     return placed;
 }
 
@@ -581,7 +581,7 @@ bool BetBoard::addCoinForDraws(int index)
             refuse(index, Refusal::CellMinimum, MinimumText + QString::number(card.minVal));
         }
     }
-    Q_EMIT placementTried(index);
+    Q_EMIT placementTried(index, placed);
     return placed;
 }
 

@@ -138,8 +138,9 @@ Q_SIGNALS:
     // The info line text: "TOPUP PLEASE!!", "MAXIMUM BET IS:5000", ...
     void message(const QString &text);
     void cue(BoardCue cue);
-    // Every chip tried on a card, placed or not (the screen empties its win text).
-    void placementTried(int card);
+    // Every chip tried on a card, placed or not: the games empty their win text on a placement, the twelve-card
+    // game on every try.
+    void placementTried(int card, bool placed);
     // card is -1 when Double is refused for the balance (the games that say so).
     void placementRefused(int card, BetBoard::Refusal reason);
     // The board was cleared with its stakes given back (Clear, a random pick): the screen leaves advance mode.

@@ -71,6 +71,9 @@ struct GameDescription
     bool hidesExitBoxOnEntry = false;
     // The sound toggles write the setting (only the twelve-card game's do; the others hold until the next start).
     bool storesSound = false;
+    // The draw's new credit shows in the balance text when the wheel stops; with this set (single chance) it shows
+    // only when the result display ends and the board is emptied.
+    bool balanceShownWhenBoardEmptied = false;
 
     QString placeChipsText = QStringLiteral("Place Your Chips"); // betting reopens after a result
     QString chipSelectCue = QStringLiteral("coin_sound");

@@ -382,7 +382,8 @@ void GameScreen::onSpinStarted(const DrawResult &result)
 
 void GameScreen::onResultShown(const DrawResult &result)
 {
-    m_balanceHeld = false;
+    if (!m_description.balanceShownWhenBoardEmptied)
+        m_balanceHeld = false;
     if (!isCurrent())
         return;
     m_app.game_count = result.drawNumber;
@@ -392,6 +393,7 @@ void GameScreen::onResultShown(const DrawResult &result)
 
 void GameScreen::onBoardToEmpty()
 {
+    m_balanceHeld = false;
     if (!isCurrent())
         return;
     m_board->clearAllWithoutRefund();

@@ -130,8 +130,9 @@ public:
 
     // The cue, unless muted; loops > 1 plays it that many times over.
     void playCue(const QString &cue, int loops = 1);
-    // The balance text keeps the amount the user had from the result's arrival until the wheel has turned: the
-    // new credit would give the win away.
+    // The balance text keeps the amount the user had from the result's arrival until the wheel has turned (or,
+    // in the game that says so, until the board is emptied after the result): the new credit would give the win
+    // away.
     bool balanceHeld() const { return m_balanceHeld; }
 
 protected:
@@ -163,7 +164,12 @@ protected:
     virtual void secondPassed(int secondsLeft) { Q_UNUSED(secondsLeft); }
     virtual void showLooks() {}
     virtual void showChip(int chip) { Q_UNUSED(chip); }
-    virtual void chipTried(int card) { Q_UNUSED(card); }
+    // A chip was tried on a card, and placed or refused.
+    virtual void chipTried(int card, bool placed)
+    {
+        Q_UNUSED(card);
+        Q_UNUSED(placed);
+    }
     // A sound the board's rules ask for; by default the shared cue of its kind. A game whose board names its
     // own sounds plays them itself and leaves this empty.
     virtual void boardCue(BoardCue cue);

@@ -49,11 +49,6 @@ double SingleChDisplay::timerBarShare(int secondsLeft)
     return double(DRAW_PERIOD - std::clamp(secondsLeft, 0, DRAW_PERIOD)) / DRAW_PERIOD;
 }
 
-int SingleChDisplay::bonusFrame(int multiplier)
-{
-    return std::clamp(multiplier, 1, BonusFrames);
-}
-
 QList<SingleChDisplay::HistoryBox> SingleChDisplay::historyBoxes(const QStringList &digits, const QStringList &times,
                                                                  const QList<int> &bonuses)
 {
@@ -66,7 +61,7 @@ QList<SingleChDisplay::HistoryBox> SingleChDisplay::historyBoxes(const QStringLi
             box.time = slot.time;
             if (slot.bonusFrame > 1) {
                 box.bonusNumber = slot.face.name;
-                box.bonusFrame = bonusFrame(slot.bonusFrame);
+                box.bonusFrame = slot.bonusFrame;
             } else {
                 box.number = slot.face.name;
             }

@@ -7,8 +7,8 @@
 
 // What the single chance screen shows of its countdown, its results and its messages, worked out from the
 // numbers: the clock text and colour, where the timer bar stands, the boxes of the result strip, the bonus
-// frames and the labels of the message banner. Numbers that come from the server are checked here, before
-// any of them picks a frame.
+// frames and the labels of the message banner. A digit from the server is checked here before it picks a frame;
+// a bonus multiplier is the frame of its badge, which bounds it to the frames it has.
 class SingleChDisplay
 {
 public:
@@ -41,11 +41,6 @@ public:
     // The share of the draw elapsed, 0 to 1, as the bar shows it.
     static double timerBarShare(int secondsLeft);
 
-    // The bonus clips have one frame per multiplier from 1 (none) up: a multiplier from the server picks the
-    // frame, within the frames there are.
-    static constexpr int BonusFrames = 10;
-    static int bonusFrame(int multiplier);
-
     // One box of the result strip (box 0 the latest). An entry that is no digit leaves its box empty.
     struct HistoryBox
     {
@@ -54,7 +49,7 @@ public:
         QString time;
         QString number;      // number_txt: the digit without a bonus
         QString bonusNumber; // bonusnumber_txt: the digit with a bonus
-        int bonusFrame = 1;  // bns
+        int bonusFrame = 1;  // bns: the multiplier itself (the badge keeps it within its frames)
         bool operator==(const HistoryBox &) const = default;
     };
     static QList<HistoryBox> historyBoxes(const QStringList &digits, const QStringList &times,

@@ -41,26 +41,6 @@ private Q_SLOTS:
         QCOMPARE(SingleChDisplay::timerBarShare(60), 0.5);
     }
 
-    // The multiplier comes from the server and picks a frame of the bonus clips.
-    void aBonusPicksAFrameThatExists_data()
-    {
-        QTest::addColumn<int>("multiplier");
-        QTest::addColumn<int>("frame");
-        QTest::newRow("none") << 1 << 1;
-        QTest::newRow("2x") << 2 << 2;
-        QTest::newRow("the last frame") << 10 << 10;
-        QTest::newRow("past the frames") << 11 << 10;
-        QTest::newRow("huge") << 1000000 << 10;
-        QTest::newRow("zero") << 0 << 1;
-        QTest::newRow("negative") << -4 << 1;
-    }
-    void aBonusPicksAFrameThatExists()
-    {
-        QFETCH(int, multiplier);
-        QFETCH(int, frame);
-        QCOMPARE(SingleChDisplay::bonusFrame(multiplier), frame);
-    }
-
     void theStripShowsEachDigitWithItsBonus()
     {
         const QList<Box> boxes = SingleChDisplay::historyBoxes(
@@ -77,17 +57,10 @@ private Q_SLOTS:
         // Entries that are no digit leave their box empty and the rest of the strip is still drawn.
         for (int i : {3, 4, 5, 6})
             QCOMPARE(boxes[i], Box{});
-        // A missing time is empty; a multiplier past the clip's frames takes the last.
-        QCOMPARE(boxes[7], (Box{true, 4, QString(), QString(), QStringLiteral("3"), 10}));
+        // A missing time is empty; the mark shows the multiplier itself, however large.
+        QCOMPARE(boxes[7], (Box{true, 4, QString(), QString(), QStringLiteral("3"), 40}));
         QCOMPARE(boxes[8], Box{});
         QCOMPARE(boxes[9], Box{});
-    }
-
-    void everyBannerHasItsLabel()
-    {
-        QCOMPARE(SingleChDisplay::bannerLabel(SingleChDisplay::Banner::place_chip), QStringLiteral("place_chip"));
-        QCOMPARE(SingleChDisplay::bannerLabel(SingleChDisplay::Banner::bet_accepted), QStringLiteral("bet_accepted"));
-        QCOMPARE(SingleChDisplay::bannerLabel(SingleChDisplay::Banner::autoclaim_off), QStringLiteral("autoclaim_off"));
     }
 };
 

@@ -70,6 +70,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("bonus");
         QTest::newRow("entry at 60 s, plain win") << 60 << 1;
         QTest::newRow("entry at 30 s, bonus 2") << 30 << 2;
+        // Past ten the badges still say what the win was multiplied by.
+        QTest::newRow("entry at 40 s, bonus 12") << 40 << 12;
     }
     void wholeDrawsEndToEnd()
     {
@@ -125,6 +127,8 @@ private Q_SLOTS:
         QCOMPARE(f.serverCredit(), Money::fromPoints(9986 + win));
         QCOMPARE(f.board().balance(), f.serverCredit() - f.unsentStakes());
         QCOMPARE(f.unsentStakes(), Money());
+        // The new balance waits for the board to be emptied: the text still takes the chip off the old one.
+        QCOMPARE(f.balanceText(), QStringLiteral("9984.00"));
 
         // The WinPopup two seconds after the stop, with the win as a plain number, then four seconds of it.
         STEP(f.seconds(1));
@@ -132,6 +136,8 @@ private Q_SLOTS:
         STEP(f.seconds(1));
         QVERIFY(v->s2w_win_popup->isVisible());
         QCOMPARE(v->s2w_win_popup->winText()->text(), QString::number(win));
+        QCOMPARE(v->s2w_win_popup->bonusBadge()->multiplier(), bonus);
+        QCOMPARE(f.balanceText(), QStringLiteral("9984.00"));
         QCOMPARE(f.banner(), QStringLiteral("you_win"));
         STEP(f.seconds(4));
         QVERIFY(!v->s2w_win_popup->isVisible());
@@ -150,11 +156,15 @@ private Q_SLOTS:
         // A draw without a ticket: the board empties and betting reopens two seconds after the stop.
         QVERIFY(f.server().setResult(GameKind::SingleChance, GameServer::NextDraw, 7, 1));
         f.click(v->s2w_bet9);
+        const QString before = f.balanceText();
         STEP(f.runToEnd());
         finishSpin(f);
         QCOMPARE(v->s2w_center_result_txt->text(), QStringLiteral("7"));
         QCOMPARE(f.totalWinText(), QStringLiteral("0.00"));
-        STEP(f.seconds(2));
+        QCOMPARE(f.balanceText(), before);
+        STEP(f.seconds(1));
+        QCOMPARE(f.balanceText(), before);
+        STEP(f.seconds(1));
         QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
         QVERIFY(!v->s2w_win_popup->isVisible());
         QCOMPARE(f.stakes(), QList<qint64>(10, 0));
@@ -239,6 +249,8 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), resultRequests);
         if (resultRequests)
             QCOMPARE(f.cycle().resultTriesLeft(), 10);
+        // The first tick writes the clock.
+        QCOMPARE(f.clockText(), QString());
         STEP(f.second());
         QVERIFY(!f.board().isBettingOpen());
         QCOMPARE(f.clockText(), SingleChDisplay::clockText(entryLeft - 1));

@@ -123,7 +123,7 @@ int main(int argc, char **argv)
     screen->s2w_center_result_txt->setText(QStringLiteral("7"));
     screen->s2w_center_result->show();
     screen->s2w_center_result->gotoFrame(12);
-    screen->s2w_center_bonus->gotoFrame(SingleChDisplay::bonusFrame(3));
+    screen->s2w_center_bonus->gotoFrame(3);
     screen->s2w_center_bonus_final->show();
     screen->s2w_center_bonus_final->gotoFrame(12);
     screen->s2w_high7->gotoFrame(10);

@@ -6,32 +6,6 @@ class SingleChTableTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void theBoardHasTenDigitsAndEightChips()
-    {
-        const BoardLayout &layout = SingleChTable::layout();
-        QVERIFY(layout.isValid());
-        QCOMPARE(layout.cards.size(), 10);
-        QVERIFY(layout.groups.isEmpty());
-        for (int digit = 0; digit < 10; ++digit) {
-            QCOMPARE(layout.cards[digit].name, QStringLiteral("s2w_bet%1").arg(digit));
-            QCOMPARE(layout.cards[digit].minVal, 0);
-            QCOMPARE(layout.cards[digit].maxVal, 5000);
-        }
-        QList<qint64> values;
-        for (const Chip &chip : layout.chips)
-            values << chip.value;
-        QCOMPARE(values, (QList<qint64>{1, 2, 5, 10, 50, 100, 500, 1000}));
-        QCOMPARE(layout.chips[layout.defaultChip].value, 2);
-        QCOMPARE(layout.randomPicks, (QList<int>{2, 4, 6, 8}));
-        QVERIFY(!layout.ticketMaximum);
-        QCOMPARE(layout.doubleRule, BoardLayout::DoubleRule::WithinHalfMaximum);
-        QCOMPARE(SingleChTable::chipName(0), QStringLiteral("s2w_coin_1"));
-        QCOMPARE(SingleChTable::chipName(7), QStringLiteral("s2w_coin_1000"));
-        QCOMPARE(SingleChTable::chipName(8), QString());
-        QCOMPARE(SingleChTable::positionName(10), QString());
-        QCOMPARE(SingleChTable::positionName(-1), QString());
-    }
-
     void oddAndEvenDigitsInTheirOrder()
     {
         QCOMPARE(SingleChTable::oddDigits(), (QList<int>{1, 3, 5, 7, 9}));

@@ -8,6 +8,7 @@
 #include "games/singleCh/ui/SingleChInsufficientItem.h"
 #include "games/singleCh/ui/SingleChScreenItem.h"
 #include "games/ui/BetCellItem.h"
+#include "games/ui/ChipItem.h"
 #include "print/RecordingPrinter.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
@@ -43,6 +44,16 @@ QString winUnclaimed(SingleChFixture &f, int digit, int chips)
     f.seconds(10);
     const QList<TicketInfo> tickets = f.server().tickets(demoUser());
     return tickets.isEmpty() ? QString() : tickets.last().id;
+}
+
+// The page's row of a ticket, if it lists it.
+HistoryRow *rowOf(InfoPage *page, const QString &ticket)
+{
+    for (HistoryRow *row : page->historyPanel()->rows()) {
+        if (row->Id() == ticket)
+            return row;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -126,15 +137,99 @@ private Q_SLOTS:
             QVERIFY(f.view()->s2w_previous_btn->isVisible() == (f.board().balance() >= Money::fromPoints(6)));
     }
 
-    void aPurchaseNeedsOnePoint()
+    // Buy shows only while chips lie on the board; an empty board is never bought, by hand or by auto bet.
+    void anEmptyBoardIsNeverBought_data()
+    {
+        QTest::addColumn<bool>("autoBet");
+        QTest::newRow("by hand") << false;
+        QTest::newRow("under auto bet") << true;
+    }
+    void anEmptyBoardIsNeverBought()
+    {
+        QFETCH(bool, autoBet);
+        SingleChFixture f(Draws);
+        f.app().autoBet_enabled = autoBet;
+        STEP(f.signInAndEnterAt(14));
+        SingleChScreenItem *v = f.view();
+        QVERIFY(!v->s2w_bet_btn->isVisible());
+        f.click(v->s2w_bet6);
+        QCOMPARE(v->s2w_bet_btn->isVisible(), !autoBet);
+        f.click(v->s2w_bet6, Qt::RightButton);
+        QCOMPARE(f.board().totalBet(), 0);
+        QVERIFY(!v->s2w_bet_btn->isVisible());
+        f.click(v->s2w_bet_btn); // where Buy stood
+        STEP(f.runTo(10));
+        QCOMPARE(f.requestCount(QStringLiteral("playbet")), 0);
+        QCOMPARE(f.info(), QStringLiteral("No More Bets."));
+    }
+
+    // What the board offers a user: the chip of 2 chosen at entry, each chip placing its value, the random picks
+    // placing 2, 4, 6 and 8 chips on distinct digits.
+    void theChipsAndPicksOfTheBoard()
     {
         SingleChFixture f(Draws);
         STEP(f.signInAndEnterAt(60));
-        QVERIFY(!f.view()->s2w_bet_btn->isVisible());
-        f.singleCh().singleCh_buyTicket_fn();
-        QCOMPARE(f.info(), QStringLiteral("Bet must be 1 or more !"));
-        STEP(f.settle());
-        QCOMPARE(f.requestCount(QStringLiteral("playbet")), 0);
+        SingleChScreenItem *v = f.view();
+        f.click(v->s2w_bet9);
+        QCOMPARE(f.stakes(), (QList<qint64>{0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
+        f.click(v->s2w_clear_btn);
+        const QList<ChipItem *> chips = v->chips();
+        QCOMPARE(chips.size(), 8);
+        for (int i = 0; i < chips.size(); ++i) {
+            f.click(chips[i]);
+            f.click(v->positions()[i]);
+        }
+        QCOMPARE(f.stakes(), (QList<qint64>{1, 2, 5, 10, 50, 100, 500, 1000, 0, 0}));
+        QCOMPARE(f.totalBetText(), QStringLiteral("1668.00"));
+        QCOMPARE(f.balanceText(), QStringLiteral("8332.00"));
+        f.click(chips[1]);
+        const QList<ButtonItem *> picks = v->randomPicks();
+        QCOMPARE(picks.size(), 4);
+        for (int i = 0; i < picks.size(); ++i) {
+            f.click(picks[i]);
+            // The pick starts from an empty board: only its own chips lie there.
+            QCOMPARE(f.stakes().count(2), 2 * (i + 1));
+            QCOMPARE(f.stakes().count(0), 10 - 2 * (i + 1));
+            QCOMPARE(f.balanceText(), Money::fromPoints(10000 - 4 * (i + 1)).toFixed2());
+        }
+    }
+
+    // The total win of the last draw stays in view through the next betting until a chip is placed; a chip that
+    // is refused, by itself, by odd or by a random pick, leaves it.
+    void theWinStaysUntilAChipIsPlaced_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<qint64>("chip");
+        QTest::addColumn<QString>("totalWin");
+        QTest::newRow("a chip placed") << QStringLiteral("digit") << 2LL << QStringLiteral("0.00");
+        QTest::newRow("odd placing chips") << QStringLiteral("odd") << 2LL << QStringLiteral("0.00");
+        QTest::newRow("a chip refused") << QStringLiteral("digit") << 50LL << QStringLiteral("18.00");
+        QTest::newRow("odd placing none") << QStringLiteral("odd") << 50LL << QStringLiteral("18.00");
+        QTest::newRow("a random pick placing none") << QStringLiteral("pick") << 50LL << QStringLiteral("18.00");
+    }
+    void theWinStaysUntilAChipIsPlaced()
+    {
+        QFETCH(QString, action);
+        QFETCH(qint64, chip);
+        QFETCH(QString, totalWin);
+        SingleChFixture f(Draws);
+        f.server().setCredit(demoUser(), 2100); // 21 points: a win of 18 leaves less than a chip of 50
+        STEP(f.signInAndEnterAt(40));
+        QVERIFY(!winUnclaimed(f, 4, 1).isEmpty());
+        SingleChScreenItem *v = f.view();
+        QVERIFY(f.board().isBettingOpen());
+        QCOMPARE(f.totalWinText(), QStringLiteral("18.00"));
+        QVERIFY(f.board().balance() < Money::fromPoints(50));
+        const QList<qint64> values{1, 2, 5, 10, 50, 100, 500, 1000};
+        f.click(v->chips()[values.indexOf(chip)]);
+        if (action == QLatin1String("digit"))
+            f.click(v->s2w_bet1);
+        else if (action == QLatin1String("odd"))
+            f.click(v->s2w_odd_btn);
+        else
+            f.click(v->randomPicks()[0]);
+        QCOMPARE(f.board().totalBet() > 0, chip == 2);
+        QCOMPARE(f.totalWinText(), totalWin);
     }
 
     void aShortBalanceShowsThePopUpButOddIsQuiet()
@@ -259,6 +354,38 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
     }
 
+    // A claim from the box while the page was never opened reloads nothing; the page, opened after it, asks afresh
+    // and shows the ticket claimed.
+    void thePageOpenedAfterAClaimShowsItClaimed()
+    {
+        SingleChFixture f(Draws);
+        f.app().autoClaim_enabled = false;
+        STEP(f.signInAndEnterAt(40));
+        const QString ticket = winUnclaimed(f, 4, 1);
+        QVERIFY(!ticket.isEmpty());
+        f.typeInto(f.view()->s2w_claim_txt, ticket);
+        f.click(f.view()->s2w_claim_btn);
+        STEP(f.settle());
+        QCOMPARE(f.info(), QStringLiteral("Win Added Successfully"));
+        QVERIFY(!f.game().infoPage());
+        QCOMPARE(f.requestCount(QStringLiteral("gamesummary")), 0);
+
+        f.click(f.view()->s2w_info_btn);
+        STEP(f.settle());
+        InfoPage *page = f.game().infoPage();
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(page->currentTab(), InfoTab::Unclaimed);
+        QCOMPARE(f.requestCount(QStringLiteral("gamesummary")), 1);
+        QVERIFY(!rowOf(page, ticket)); // no longer waiting for its claim
+        f.click(f.find<ButtonItem>(QStringLiteral("history_btn")));
+        STEP(f.settle());
+        QCOMPARE(page->currentTab(), InfoTab::GameHistory);
+        HistoryRow *row = rowOf(page, ticket);
+        QVERIFY(row);
+        QCOMPARE(row->text(QStringLiteral("txt_status")), QStringLiteral("DONE"));
+        QCOMPARE(row->text(QStringLiteral("txt_won")), QStringLiteral("18"));
+    }
+
     void claimsFromTheHistoryPage()
     {
         RecordingPrinter printer;
@@ -283,13 +410,7 @@ private Q_SLOTS:
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 0);
 
-        const QList<HistoryRow *> rows = page->historyPanel()->rows();
-        QVERIFY(!rows.isEmpty());
-        HistoryRow *row = nullptr;
-        for (HistoryRow *r : rows) {
-            if (r->Id() == ticket)
-                row = r;
-        }
+        HistoryRow *row = rowOf(page, ticket);
         QVERIFY(row);
         f.click(row);
         f.click(f.find<ButtonItem>(QStringLiteral("btn_claim")));

@@ -121,7 +121,8 @@ protected:
     void secondPassed(int secondsLeft) override;
     void showLooks() override { card12_blackAndWhite_buttons(); }
     void showChip(int chip) override;
-    void chipTried(int) override { showWin(QString(), false); }
+    // Placed or refused, a chip empties the win text.
+    void chipTried(int, bool) override { showWin(QString(), false); }
     void lastChance() override { showInfo(QStringLiteral("LAST CHANCE")); }
     void noMoreBets() override;
     void startSpin(const DrawResult &result) override { card12_StartSpin(result); }

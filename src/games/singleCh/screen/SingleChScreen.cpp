@@ -54,6 +54,7 @@ GameDescription SingleChScreen::description()
     // Leaving gives back exactly the stakes not yet sent: a bought board, or one the draw's credit has settled,
     // is the server's already.
     d.storesSound = false;
+    d.balanceShownWhenBoardEmptied = true;
     d.noMoreBetsText = QStringLiteral("No More Bets.");
     d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id : ");
     d.purchase.minimumTotal = 1;
@@ -223,8 +224,8 @@ void SingleChScreen::singleCh_initialLoading_fn()
     v->nextDraw_time->setText(app().nextDrawTime);
     if (!startDraw())
         return;
-    // The clock and the bar stand where the entry leaves them until the first tick moves them.
-    showCountdown(cycle().secondsLeft());
+    // The bar stands where the entry leaves it until the first tick moves it; the clock is first written by that
+    // tick, as in the other games.
     v->s2w_timer_masktop->setX(SingleChDisplay::timerBarPosition(cycle().secondsLeft()));
     if (cycle().phase() == DrawPhase::BETTING_OPEN) {
         singleCh_showBanner(SingleChDisplay::Banner::place_chip);
@@ -502,7 +503,7 @@ void SingleChScreen::singleCh_showResult_fn(const DrawResult &result)
     v->s2w_center_result->gotoFrame(1);
     v->s2w_center_result->show();
     v->s2w_center_result->play(ClipFramesPerSecond, false);
-    v->s2w_center_bonus->gotoFrame(SingleChDisplay::bonusFrame(result.bonus));
+    v->s2w_center_bonus->gotoFrame(result.bonus);
     v->s2w_center_bonus_final->gotoFrame(1);
     v->s2w_center_bonus_final->show();
     v->s2w_center_bonus_final->play(ClipFramesPerSecond, false);

@@ -123,7 +123,12 @@ protected:
     void secondPassed(int secondsLeft) override;
     void showLooks() override;
     void showChip(int chip) override;
-    void chipTried(int) override { showTotalWin(Money()); }
+    // The total win stays in view until a chip is placed: a refused one leaves it.
+    void chipTried(int, bool placed) override
+    {
+        if (placed)
+            showTotalWin(Money());
+    }
     // The board names this game's own sounds (SingleChBoard::sound).
     void boardCue(BoardCue) override {}
     void lastChance() override;
