@@ -998,6 +998,7 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     // The same with every loop of the screen held still: what the countdown alone costs.
     const QList<Timer *> held = holdLoops(stage);
     measureIdle("every loop held still", probe, stage);
+    screenshot(qPrintable(QStringLiteral("%1-idle").arg(QLatin1String(game.key)))); // the loops on their step
     resumeLoops(held);
     if (qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
         screen.close();
