@@ -787,17 +787,22 @@ bool viewEveryInfoTab(GameScreen &game)
 {
     if (!game.openInfoPage())
         return false;
-    InfoPage *page = game.infoPage();
-    if (!page->isVisible())
+    // The page goes with the visit's items: a run slowed down (a profiler, a CPU quota) may see the visit end
+    // between two tabs.
+    const QPointer<InfoPage> page = game.infoPage();
+    if (!page || !page->isVisible())
         return false;
     for (InfoTab tab : {InfoTab::Result, InfoTab::GameHistory, InfoTab::Unclaimed, InfoTab::Report, InfoTab::Rules}) {
+        if (!page)
+            return false;
         page->showTab(tab);
-        waitFor([&] { return !page->isLoading(); }, 5000, 5);
+        waitFor([&] { return !page || !page->isLoading(); }, 5000, 5);
         idleFor(600); // the report's reply does not show the loading sign; it is back well within this
         screenshot(qPrintable(QStringLiteral("%1-info-tab-%2").arg(gameIdCode(game.gameId())).arg(int(tab))));
     }
-    page->closePage();
-    return true;
+    if (page)
+        page->closePage();
+    return page != nullptr;
 }
 
 // A history reply of a full page: from its arrival to the end of the first frame that shows its rows, over
