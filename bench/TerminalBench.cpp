@@ -51,6 +51,8 @@
 #include <QChildEvent>
 #include <QEventLoop>
 #include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -1140,6 +1142,103 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     return true;
 }
 
+// The floor of a frame: a bare Qt window of the stage's size on the same X server, in this process (and so under the
+// same quota), with one item animated at the rate of the terminal's: a picture of the wheel ring's size turned
+// with smooth sampling from one at twice its grain on every 16 ms tick (a spin frame), or a box of the chip glow's
+// size copied anew 24 times a second (an idle loop). What the frames of either cost is Qt's and X's machinery and
+// one item's pixels, nothing of the terminal's.
+class FloorItem : public QGraphicsItem
+{
+public:
+    FloorItem(int side, bool turned)
+        : m_side(side)
+        , m_turned(turned)
+        , m_picture(turned ? 2 * side : side, turned ? 2 * side : side)
+    {
+        m_picture.fill(Qt::transparent);
+        QPainter p(&m_picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        QConicalGradient colours(m_picture.rect().center(), 0);
+        for (int i = 0; i <= 16; ++i)
+            colours.setColorAt(i / 16.0, i % 2 ? QColor(0xff1b3a8c) : QColor(0xffc0392b));
+        p.setBrush(colours);
+        p.setPen(QPen(QColor(0xffd4a017), 3));
+        p.drawEllipse(QRectF(m_picture.rect()).adjusted(2, 2, -2, -2));
+    }
+    QRectF boundingRect() const override { return QRectF(-m_side / 2.0, -m_side / 2.0, m_side, m_side); }
+    void step()
+    {
+        m_angle += 7.3;
+        update();
+    }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        if (!m_turned) {
+            p->drawPixmap(boundingRect().topLeft(), m_picture);
+            return;
+        }
+        p->save();
+        p->rotate(m_angle);
+        p->scale(0.5, 0.5);
+        p->drawPixmap(QPointF(-m_side, -m_side), m_picture);
+        p->restore();
+    }
+
+private:
+    int m_side;
+    bool m_turned;
+    QPixmap m_picture;
+    qreal m_angle = 0;
+};
+
+void measureFloor(const char *what, int side, bool turned, int periodMs, int seconds)
+{
+    QGraphicsScene scene(0, 0, Theme::StageWidth, Theme::StageHeight);
+    QGraphicsView view(&scene);
+    view.setWindowFlag(Qt::FramelessWindowHint);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view.setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    view.setBackgroundBrush(QColor(Theme::Background));
+    view.resize(int(Theme::StageWidth), int(Theme::StageHeight));
+    auto *item = new FloorItem(side, turned);
+    item->setPos(400, 300);
+    scene.addItem(item);
+    view.show();
+    idleFor(800);
+    Probe probe(view.viewport(), nullptr);
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, &view, [item] { item->step(); });
+    const qint64 xPid = BenchStats::xServerPid();
+    const CpuMark from = CpuMark::now(xPid);
+    const qint64 wall0 = BenchStats::monotonicNs();
+    tick.start(periodMs);
+    idleFor(seconds * 1000);
+    tick.stop();
+    const CpuMark to = CpuMark::now(xPid);
+    const double wallS = (BenchStats::monotonicNs() - wall0) / 1e9;
+    const qsizetype frames = probe.paints.size();
+    int over = 0;
+    QList<double> gaps;
+    for (qsizetype i = 1; i < frames; ++i) {
+        gaps << (probe.paints[i].startNs - probe.paints[i - 1].startNs) / 1e6;
+        over += gaps.last() > 1.5 * periodMs ? 1 : 0;
+    }
+    const double selfMs = (to.self - from.self) / 1e6;
+    const double xMs = to.xSince(from) / 1e6;
+    std::printf("floor, %s: %lld frames in %.1f s, CPU per frame %.2f ms (%.2f + X server %.2f), %.3f %% of one "
+                "core; interval p50 %.2f ms, p99 %.2f ms, %d over 1.5 x the period\n",
+                what, static_cast<long long>(frames), wallS, frames ? (selfMs + xMs) / frames : 0.0,
+                frames ? selfMs / frames : 0.0, frames ? xMs / frames : 0.0, 100.0 * (selfMs + xMs) / 1000 / wallS,
+                BenchStats::median(gaps), BenchStats::quantile(gaps, 0.99), over);
+    std::fflush(stdout);
+    view.hide();
+    idleFor(300);
+}
+
 } // namespace
 
 constexpr int MemoryStarts = 5;
@@ -1257,6 +1356,13 @@ int main(int argc, char *argv[])
                 qEnvironmentVariableIsEmpty("BENCH_GAMES") ? "every game" : "the games of BENCH_GAMES", SeededTickets, peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
     std::fflush(stdout);
 
+    if (!qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY") && !qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
+        stage->hide();
+        measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
+        measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false, 41, 10);
+        stage->show();
+        idleFor(500);
+    }
     for (const BenchGame &game : Games) {
         if (selected(game) && !measureGame(game, terminal, stage, probe, port))
             return finish(1);
