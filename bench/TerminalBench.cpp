@@ -72,13 +72,13 @@
 #include <functional>
 #include <limits>
 
-// Under callgrind (`valgrind --tool=callgrind --collect-atstart=no`), each kind of draw's end is collected as two
-// dumps of its own, the spin and the result display, to set their instructions against their frames.
+// Under callgrind (`valgrind --tool=callgrind`), each kind of draw's end is two dumps of its own, the spin and the
+// result display, to set their instructions against their frames; each starts from zero. Qt's raster engine hands
+// large fills to a thread of its pool: the counts of every thread are zeroed and dumped together (collecting from
+// a toggle on would count the GUI thread's alone).
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_TOGGLE_COLLECT
 #define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
 #endif
@@ -543,10 +543,8 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
     const qint64 cpu0 = BenchStats::cpuNs();
     const qint64 wall0 = BenchStats::monotonicNs();
     CALLGRIND_ZERO_STATS;
-    CALLGRIND_TOGGLE_COLLECT;
     idleFor(IdleSeconds * 1000);
     CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("idle, ") + QLatin1String(what)));
-    CALLGRIND_TOGGLE_COLLECT;
     const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
     const qint64 xCpuUsed = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
     const double seconds = (BenchStats::monotonicNs() - wall0) / 1e9;
@@ -712,7 +710,6 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
         tickProbe->record();
         probe.wheelAngle = wheelAngles(stage);
         CALLGRIND_ZERO_STATS;
-        CALLGRIND_TOGGLE_COLLECT;
         // Mid-spin: the wheel at whatever angle it has then, blurred by its motion as the user sees it.
         QTimer::singleShot(200, &pending, [&] { screenshot(qPrintable(shotName + QStringLiteral("-spin")), 0); });
         cpu0 = BenchStats::cpuNs();
@@ -737,7 +734,6 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
             xCpu = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
             end = BenchStats::monotonicNs();
             CALLGRIND_DUMP_STATS_AT(qPrintable(shotName + QStringLiteral(" display")));
-            CALLGRIND_TOGGLE_COLLECT;
         }
     });
     waitFor([&] { return end != 0; }, 150000, 100);
