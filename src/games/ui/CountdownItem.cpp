@@ -10,9 +10,6 @@ CountdownItem::CountdownItem(const QRectF &box, QGraphicsItem *parent)
     setAlignment(Qt::AlignCenter);
     setFont(Theme::font(box.height() * 0.34, QFont::Black));
     setColor(m_normal);
-    // It changes once a second but lies in the repaints of what moves round it (a spin's every frame repaints
-    // it): a copy of its dial, ring and digits, drawn again at each change (every change goes through update()).
-    setCacheMode(DeviceCoordinateCache);
 }
 
 void CountdownItem::setSeconds(int secondsLeft)
