@@ -200,7 +200,7 @@ void TerminalApp::loginScreen_init()
     store_id.clear();
     welcomeMsg.clear();
     gameMessage.clear();
-    version_no = QStringLiteral("1.8");
+    version_no = QString::fromLatin1(TrelwickVersion::Client);
     time_fix = 0;
     timePeriod = QStringLiteral("short");
 

@@ -7,6 +7,8 @@
 #include "ui/kit/ScreenItem.h"
 #include "utils/money/Money.h"
 
+#include "TrelwickVersion.h"
+
 #include <QDate>
 #include <QObject>
 #include <QPointer>
@@ -76,7 +78,7 @@ public:
     QString nextDrawTime;
     QString gameMessage;
     QString welcomeMsg;
-    QString version_no = QStringLiteral("1.8");
+    QString version_no = QString::fromLatin1(TrelwickVersion::Client);
     int time_fix = 0;
 
     // Settings.

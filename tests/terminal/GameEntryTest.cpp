@@ -103,7 +103,7 @@ private Q_SLOTS:
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("startgame")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("game_id")), gameId);
         QCOMPARE(sent.fields.value(QStringLiteral("uid")), QString::number(t.app().uid));
-        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.app().api);
+        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.server().secretDigest(t.app().api));
         if (game == Screen::DOUBLE_CHANCE_SCREEN)
             QCOMPARE(sent.fields.value(QStringLiteral("timeperiod")),
                      longPeriod ? QStringLiteral("long") : QStringLiteral("short"));

@@ -219,7 +219,7 @@ void Card16Screen::card16_reset_game_scene()
         return;
     Card16ScreenItem *v = m_view;
     showAmounts();
-    v->win_txt->setText(card16_winAmount.toFixed2());
+    showWin();
     v->card16_win_popup->dismiss();
     v->card16_win_popup->hide();
     v->glow_rotation_mc->stop();
@@ -333,17 +333,29 @@ void Card16Screen::showChip(int chip)
 void Card16Screen::card16_clear_all_bet()
 {
     // Only what is still unsent comes back: stakes on their way to the server, or settled by a refusal's credit,
-    // are not the board's to give back.
-    if (board().totalBet() > 0)
-        board().refundAll();
-    else
-        card16_Play_Sound(QStringLiteral("click_sound"));
+    // are not the board's to give back. An empty board is redrawn too (its click included): that takes the last
+    // winner's mark away.
+    board().refundAll();
 }
 
 void Card16Screen::showInfo(const QString &text)
 {
     if (m_view)
         m_view->card16_info_txt->setText(text);
+}
+
+// A chip tried on a card and a Repeat that acts redraw the win too: the first chip after a draw's display shows
+// the 0 its end left.
+void Card16Screen::showWin()
+{
+    if (m_view)
+        m_view->win_txt->setText(card16_winAmount.toFixed2());
+}
+
+void Card16Screen::card16_repeat_bet_clicked()
+{
+    if (board().repeatBet())
+        showWin();
 }
 
 void Card16Screen::showAmounts()
@@ -592,13 +604,13 @@ void Card16Screen::display_unclaimed_card16_fn()
 
 void Card16Screen::ticketClaimed(const ClaimBetReply &reply)
 {
-    if (app().print_claimed)
+    if (app().print_claimed && reply.printable)
         print_card16_claim_ticket_fn(reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime);
 }
 
 void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 {
-    if (app().print_canceled)
+    if (app().print_canceled && reply.printable)
         print_card16_cancel_ticket_fn(reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime,
                                       reply.totalBet);
 }
