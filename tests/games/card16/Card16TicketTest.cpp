@@ -346,7 +346,13 @@ private Q_SLOTS:
         QTest::newRow("refused shows the server's text")
             << Scripted::reply({{"status", false}, {"msg", "Invalid ticket"}}) << game
             << QStringLiteral("Invalid ticket") << unchanged << 0;
+        QTest::newRow("refused without a text shows the empty text")
+            << Scripted::reply({{"status", false}, {"msg", ""}}) << game << QString() << unchanged << 0;
+        QTest::newRow("another status shows nothing")
+            << Scripted::reply({{"status", 1}, {"msg", "Invalid ticket"}}) << game << QStringLiteral("before")
+            << unchanged << 0;
         QTest::newRow("unreadable closes") << Scripted::rawText("{") << lobby << QString() << QString() << 0;
+        QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString() << 0;
     }
     void claimReplies()
     {
