@@ -26,21 +26,21 @@ template <class R> struct ServerResult;
 // The game screen every game stands on: it is the game's GameModule, owns its board rules (BetBoard), its draw
 // cycle (DrawCycle), its requests bound to the game (GameRequests), its information page and its ticket desk, and
 // runs what the four games share: entry and close, the time fix, the blocked check and the draw result, the
-// purchase and its reply, the toggles' settings. A game derives from it, hands in one GameDescription and its
-// board, and fills a few hooks that draw.
+// purchase (PurchaseDesk) and its reply, and the controls every game has (GameControls: claim box, info, close,
+// minimise, toggles, chips, win pop-up). A game derives from it, hands in one GameDescription, its board and its
+// controls, and fills a few hooks that draw.
 //
 // How a game is put together:
 //
 //   class Card16Screen : public GameScreen
 //   {
 //   public:
-//       explicit Card16Screen(TerminalApp &app) : GameScreen(app, description(), std::make_unique<Card16Board>()) {}
-//       static GameDescription description();   // id, schedule, info preset, texts, rules
+//       explicit Card16Screen(TerminalApp &app)
+//           : GameScreen(app, Card16Description::make(), std::make_unique<Card16Board>()) {}
 //   protected:
 //       ScreenItem *buildView() override;        // the laid-out items, built fresh for every entry
 //       QGraphicsItem *infoPageLayer() const override;
-//       void wireView() override;                // clicks to the game's named routines
-//       void wireInfoPage(InfoPage &) override;  // the page's presses, once it is built
+//       void wireView() override;                // its own clicks, and setControls() with the common ones
 //       void setUpScreen() override;             // texts and looks before the countdown starts
 //       void initialScene() override;            // calls startDraw(), then says what the phase is
 //       void showCell(int cell) override;        // one cell's stake
