@@ -2,6 +2,7 @@
 
 #include "games/info/InfoPage.h"
 #include "games/info/InfoPageContext.h"
+#include "games/play/Cues.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "print/TicketPrinter.h"
@@ -10,7 +11,6 @@
 #include "terminal/server/StartGameReply.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextEntryItem.h"
-#include "games/play/Cues.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "games/play/PurchaseDesk.h"
 
+#include "games/play/Cues.h"
 #include "games/play/GameScreen.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/PlayBetReply.h"
-#include "games/play/Cues.h"
 
 PurchaseDesk::PurchaseDesk(GameScreen &screen) : m_screen(screen) {}
 
@@ -34,9 +34,8 @@ bool PurchaseDesk::send(PlayBetRequest request, bool automatic, Handlers handler
         return false;
     m_screen.showInfo(QString());
     m_screen.m_board->markSent();
-    m_screen.m_requests.playBet(std::move(request), [this, handlers](const ServerResult<PlayBetReply> &result) {
-        replied(result, handlers);
-    });
+    m_screen.m_requests.playBet(
+        std::move(request), [this, handlers](const ServerResult<PlayBetReply> &result) { replied(result, handlers); });
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "games/card12/screen/Card12Pages.h"
 #include "games/core/WheelSpin.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
 #include "games/play/HistoryDisplay.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
@@ -28,7 +29,6 @@
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
-#include "games/play/Cues.h"
 
 #include <cmath>
 

@@ -9,6 +9,7 @@
 #include "games/card16/ui/Card16RingsSpinner.h"
 #include "games/card16/ui/ChipStackItem.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
 #include "games/play/HistoryDisplay.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/BonusBadgeItem.h"
@@ -30,7 +31,6 @@
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
-#include "games/play/Cues.h"
 
 namespace {
 // The wheel sound runs five times over while the rings turn.

@@ -3,8 +3,8 @@
 #include "games/card16/Card16Board.h"
 #include "games/card16/ui/Card16ScreenItem.h"
 #include "games/core/DrawHistory.h"
-#include "games/play/GameScreen.h"
 #include "games/play/Cues.h"
+#include "games/play/GameScreen.h"
 
 #include <QPointer>
 
@@ -24,7 +24,6 @@ class Card16Screen : public GameScreen
 public:
     explicit Card16Screen(TerminalApp &app, QObject *parent = nullptr);
     ~Card16Screen() override;
-
 
     bool storeEntry(const StartGameReply &reply) override;
     void resetState() override;

@@ -23,9 +23,8 @@ void DoubleChBoardControls::wire(DoubleChScreenItem *view)
         connect(item, &ButtonItem::pressed, s, [s, cell] { s->addDoubleCh_coin_fn(cell); });
         connect(item, &ButtonItem::released, s, &DoubleChScreen::stopDouble_single_timer_betting);
         connect(item, &ButtonItem::rightPressed, s, [s, cell] { s->doublCh_removingBetsfN(cell); });
-        connect(item, &ButtonItem::hoverChanged, s, [s, cell](bool over) {
-            over ? s->doubleCh_mouseOverfNn1(cell) : s->doubleCh_hideMouseOver1(cell);
-        });
+        connect(item, &ButtonItem::hoverChanged, s,
+                [s, cell](bool over) { over ? s->doubleCh_mouseOverfNn1(cell) : s->doubleCh_hideMouseOver1(cell); });
         // The tip follows the pointer over its cell.
         connect(item, &DoubleChCellItem::pointerMoved, this, [this, cell] {
             if (cell == m_hoveredCell && m_screen.m_view && m_screen.m_view->double_tooltip->isVisible())
@@ -37,15 +36,15 @@ void DoubleChBoardControls::wire(DoubleChScreenItem *view)
         connect(rows[row], &ButtonItem::pressed, s, [s, row] { s->doubleCh_row_bets_fn(row); });
         connect(rows[row], &ButtonItem::released, s, &DoubleChScreen::stopDoubleCh_row_bettingfN);
         connect(rows[row], &ButtonItem::rightPressed, s, [s, row] { s->doubleCh_RowbetRemovingfN(row); });
-        connect(rows[row], &ButtonItem::hoverChanged, s, [s, row](bool over) {
-            over ? s->doubleCh_rowMouseOver_fN(row) : s->doubleCh_hideRow_mouseOver1(row);
-        });
+        connect(rows[row], &ButtonItem::hoverChanged, s,
+                [s, row](bool over) { over ? s->doubleCh_rowMouseOver_fN(row) : s->doubleCh_hideRow_mouseOver1(row); });
     }
     const QList<DoubleChCellItem *> columns = view->columnHeaders();
     for (int column = 0; column < columns.size(); ++column) {
         connect(columns[column], &ButtonItem::pressed, s, [s, column] { s->doubleCh_columnBet_fn(column); });
         connect(columns[column], &ButtonItem::released, s, &DoubleChScreen::stop_doubleCh_columnBetting);
-        connect(columns[column], &ButtonItem::rightPressed, s, [s, column] { s->doubleCh_ColumnbetRemovingfN(column); });
+        connect(columns[column], &ButtonItem::rightPressed, s,
+                [s, column] { s->doubleCh_ColumnbetRemovingfN(column); });
         connect(columns[column], &ButtonItem::hoverChanged, s, [s, column](bool over) {
             over ? s->doubleCh_column_mouseOverfN(column) : s->doubleCh_hideColumn_mouseOver1(column);
         });

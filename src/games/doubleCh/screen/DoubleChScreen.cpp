@@ -1,7 +1,7 @@
 #include "games/doubleCh/screen/DoubleChScreen.h"
 
-#include "games/doubleCh/DoubleChDescription.h"
 #include "games/doubleCh/DoubleChCountdownBar.h"
+#include "games/doubleCh/DoubleChDescription.h"
 #include "games/doubleCh/DoubleChHistory.h"
 #include "games/doubleCh/DoubleChInfoPreset.h"
 #include "games/doubleCh/DoubleChTable.h"
@@ -12,6 +12,7 @@
 #include "games/doubleCh/ui/DoubleChStatusBarItem.h"
 #include "games/doubleCh/ui/DoubleChTimerBarItem.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
 #include "games/ui/ChipGlowItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/CoinShowerItem.h"
@@ -29,7 +30,6 @@
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
-#include "games/play/Cues.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "games/doubleCh/DoubleChSpin.h"
 #include "games/doubleCh/screen/DoubleChBoardControls.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
-#include "games/play/GameScreen.h"
 #include "games/play/Cues.h"
+#include "games/play/GameScreen.h"
 
 #include <QPointer>
 
@@ -28,7 +28,6 @@ class DoubleChScreen : public GameScreen
 public:
     explicit DoubleChScreen(TerminalApp &app, QObject *parent = nullptr);
     ~DoubleChScreen() override;
-
 
     bool storeEntry(const StartGameReply &reply) override;
     void resetState() override;

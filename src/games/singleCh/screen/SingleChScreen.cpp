@@ -1,7 +1,8 @@
 #include "games/singleCh/screen/SingleChScreen.h"
 
-#include "games/singleCh/SingleChDescription.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
+#include "games/singleCh/SingleChDescription.h"
 #include "games/singleCh/SingleChInfoPreset.h"
 #include "games/singleCh/SingleChTable.h"
 #include "games/singleCh/SingleChTickets.h"
@@ -30,7 +31,6 @@
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
-#include "games/play/Cues.h"
 
 namespace {
 
