@@ -13,6 +13,8 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/ExitBoxItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -168,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(v->wheel_number_history->baharText(0)->text(), QStringLiteral("4"));
         QCOMPARE(v->wheel_number_history->bonusText(0)->text(),
                  bonus > 1 ? QString::number(bonus) + QLatin1Char('K') : QStringLiteral("K"));
-        QCOMPARE(v->unique_id_txt->text(), QString::number(f.app().game_count));
+        QCOMPARE(v->unique_id_txt->text(), QString::number(f.app().session().game_count()));
 
         // Five seconds later the board is emptied and betting reopens.
         STEP(f.seconds(5));
@@ -198,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(f.signIn());
         f.click(f.find(QStringLiteral("lobbySettingsBtn")));
         f.click(f.find(QStringLiteral("longTimeSwitchBtn")));
-        QCOMPARE(f.app().timePeriod, QStringLiteral("long"));
+        QCOMPARE(f.app().settings().timePeriod(), QStringLiteral("long"));
         f.click(findItem(f.find(QStringLiteral("lobbySettingsPage")), QStringLiteral("closeBtn")));
         // On an odd server draw 60 s in: 60 + 120 seconds on the countdown.
         f.alignDraw(60, 500);
@@ -216,7 +218,7 @@ private Q_SLOTS:
         // Back in the lobby the short period takes the next entry.
         f.click(f.find(QStringLiteral("lobbySettingsBtn")));
         f.click(f.find(QStringLiteral("shortTimeSwitchBtn")));
-        QCOMPARE(f.app().timePeriod, QStringLiteral("short"));
+        QCOMPARE(f.app().settings().timePeriod(), QStringLiteral("short"));
         f.click(findItem(f.find(QStringLiteral("lobbySettingsPage")), QStringLiteral("closeBtn")));
         QVERIFY(f.enterGame(Screen::DOUBLE_CHANCE_SCREEN));
         QVERIFY(f.cycle().secondsLeft() <= 120);
@@ -314,7 +316,7 @@ private Q_SLOTS:
         QFETCH(int, tickets);
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoBet_enabled = autoBet;
+        f.app().settings().setAutoBet_enabled(autoBet);
         STEP(f.enterAt(30));
         DoubleChScreen &game = f.doubleCh();
         QCOMPARE(f.view()->double_buy_btn->isVisible(), !autoBet);
@@ -428,7 +430,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(f.app().currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
-        QCOMPARE(f.app().game_count, 1002);
+        QCOMPARE(f.app().session().game_count(), 1002);
         QCOMPARE(f.cycle().secondsLeft(), 80);
 
         // The same reply on an odd draw is 120 s further from the end: the countdown is far ahead and closes.
@@ -603,7 +605,7 @@ private Q_SLOTS:
         QCOMPARE(f.balanceText(), QStringLiteral("9980.00"));
         f.doubleCh().close_doubleChGamefN();
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app().balancePoints, Money::fromPoints(10000));
+        QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(10000));
         QCOMPARE(f.serverCredit(), Money::fromPoints(10000));
     }
 };

@@ -13,6 +13,8 @@
 #include "games/info/ResultRow.h"
 #include "games/info/RulesPanel.h"
 #include "games/ui/ChipItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextEntryItem.h"
@@ -77,7 +79,7 @@ private Q_SLOTS:
         QFETCH(bool, autoClaim);
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoClaim_enabled = autoClaim;
+        f.app().settings().setAutoClaim_enabled(autoClaim);
         STEP(enter(f, longPeriod, longPeriod ? 200 : 60));
         stakeTheExample(f);
         QCOMPARE(f.balanceText(), QStringLiteral("9993.00"));
@@ -158,7 +160,7 @@ private Q_SLOTS:
             QVERIFY(!game.cycle().isRunning());
             // The stakes went out with the ticket: leaving gives none back; the next entry brings the server's
             // credit.
-            QCOMPARE(f.app().balancePoints, Money::fromPoints(9993));
+            QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(9993));
             QCOMPARE(f.serverCredit(), Money::fromPoints(10000));
             return;
         }
@@ -231,7 +233,7 @@ private Q_SLOTS:
     {
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoClaim_enabled = false; // the win waits for its claim
+        f.app().settings().setAutoClaim_enabled(false); // the win waits for its claim
         STEP(f.enterAt(30));
         DoubleChScreenItem *v = f.view();
         QVERIFY(f.server().setResult(GameKind::DoubleChance, GameServer::NextDraw, 42, 1));
@@ -396,17 +398,17 @@ private Q_SLOTS:
     {
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoBet_enabled = true;
-        f.app().autoClaim_enabled = false;
-        f.app().print_enabled = true;
+        f.app().settings().setAutoBet_enabled(true);
+        f.app().settings().setAutoClaim_enabled(false);
+        f.app().settings().setPrint_enabled(true);
         STEP(f.enterAt(60));
         DoubleChScreenItem *v = f.view();
         for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
                  v->double_buy_btn, v->double_claim_btn, v->double_claim_txt, v->double_drawTime,
                  v->double_print_enable_btn, v->double_autoclaim_enable_btn})
             QVERIFY(!item->isVisible());
-        QVERIFY(f.app().autoClaim_enabled);
-        QVERIFY(!f.app().print_enabled);
+        QVERIFY(f.app().settings().autoClaim_enabled());
+        QVERIFY(!f.app().settings().print_enabled());
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")), QStringLiteral("true"));
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("printEnabled")), QStringLiteral("false"));
         f.doubleCh().display_info_doubleCh_gamehistory_fn();
@@ -418,17 +420,17 @@ private Q_SLOTS:
         DoubleChFixture f(Draws);
         STEP(f.signInAndEnterAt(14));
         DoubleChScreenItem *v = f.view();
-        const bool muted = f.app().muteSound;
+        const bool muted = f.app().settings().muteSound();
         f.click(v->doubleZel_music_btn);
-        QCOMPARE(f.app().muteSound, !muted);
+        QCOMPARE(f.app().settings().muteSound(), !muted);
         QCOMPARE(v->doubleZel_music_btn->frame(), muted ? 1 : 2);
         f.click(v->double_autoclaim_enable_btn);
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
-                 f.app().autoClaim_enabled ? QStringLiteral("true") : QStringLiteral("false"));
+                 f.app().settings().autoClaim_enabled() ? QStringLiteral("true") : QStringLiteral("false"));
         STEP(f.runTo(11));
-        const bool mutedNow = f.app().muteSound;
+        const bool mutedNow = f.app().settings().muteSound();
         f.doubleCh().dblCh_Toggle_Sound();
-        QCOMPARE(f.app().muteSound, mutedNow);
+        QCOMPARE(f.app().settings().muteSound(), mutedNow);
     }
 
     void resultsOfADayAsNumbersAndAsTexts()
@@ -462,7 +464,7 @@ private Q_SLOTS:
     {
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.enterAt(30));
         QVERIFY(f.server().setResult(GameKind::DoubleChance, GameServer::NextDraw, 7, 1));
         DoubleChScreenItem *v = f.view();

@@ -3,6 +3,8 @@
 #include "games/info/InfoPage.h"
 #include "games/play/GameScreen.h"
 #include "games/singleCh/SingleChInfoPreset.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ScreenItem.h"
 
@@ -17,7 +19,7 @@ namespace {
 class BareGame : public GameScreen
 {
 public:
-    explicit BareGame(TerminalApp &app) : GameScreen(app, description(), std::make_unique<BetBoard>(layout())) {}
+    explicit BareGame(const GameHost &host) : GameScreen(host, description(), std::make_unique<BetBoard>(layout())) {}
 
     static GameDescription description()
     {
@@ -44,7 +46,7 @@ public:
         return layout;
     }
 
-    bool storeEntry(const StartGameReply &) override { return true; }
+    bool storeGameEntry(const StartGameReply &) override { return true; }
 
     QString info;
     int spins = 0;
@@ -76,9 +78,9 @@ private:
     QPointer<ScreenItem> m_view;
 };
 
-std::unique_ptr<GameScreen> makeBareGame(TerminalApp &app)
+std::unique_ptr<GameScreen> makeBareGame(const GameHost &host)
 {
-    return std::make_unique<BareGame>(app);
+    return std::make_unique<BareGame>(host);
 }
 
 } // namespace
@@ -201,14 +203,14 @@ private Q_SLOTS:
     {
         GameFixture f(makeBareGame);
         STEP(f.signInAndEnterAt(40));
-        const Money before = f.app().balancePoints;
+        const Money before = f.app().session().balancePoints();
         auto &game = static_cast<BareGame &>(f.game());
         game.placeChip(2);
         game.placeChip(2);
-        QCOMPARE(f.app().balancePoints, before - Money::fromPoints(4));
+        QCOMPARE(f.app().session().balancePoints(), before - Money::fromPoints(4));
         game.closeGame();
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app().balancePoints, before);
+        QCOMPARE(f.app().session().balancePoints(), before);
         QVERIFY(!f.cycle().isRunning());
     }
 };
