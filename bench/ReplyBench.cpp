@@ -1,5 +1,6 @@
 // Peak memory of the terminal's server client for the largest replies it accepts, and for replies past its
-// limit, against the floor of an ordinary reply measured the same way in the same run.
+// limit, against the floor of an ordinary reply measured the same way in the same run; and the time to cut an
+// endless chunked reply written at full speed, beside the same reply paced at 2 MiB/s.
 //
 // Each case runs against a responder in a child process (this program with --serve <case>), so the bodies it
 // makes and sends do not count in this process's memory. Before each request the peak resident set is reset
@@ -23,6 +24,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -42,7 +44,12 @@ const Case Cases[] = {
     {"results", "results of a day, largest accepted reply (4 MiB of draw objects)"},
     {"length", "past the limit: a head announcing 1 GiB"},
     {"chunks", "past the limit: chunked, 1 GiB without a length"},
+    {"flood", "endless chunked reply at full speed, 1 KiB chunks, no pause"},
+    {"paced", "endless chunked reply paced at 2 MiB/s, 1 KiB chunks"},
 };
+
+constexpr qint64 FloodChunk = 1024;
+constexpr qint64 PacedBytesPerSecond = 2 * 1024 * 1024;
 
 QString drawText(int i)
 {
@@ -106,7 +113,8 @@ QByteArray bodyOf(const QString &kind)
 // The responder: answers every request of the connection with the case's reply, or with an endless one.
 int serve(const QString &kind)
 {
-    const bool endless = kind == QLatin1String("length") || kind == QLatin1String("chunks");
+    const bool flood = kind == QLatin1String("flood") || kind == QLatin1String("paced");
+    const bool endless = flood || kind == QLatin1String("length") || kind == QLatin1String("chunks");
     const QByteArray body = endless ? QByteArray() : bodyOf(kind);
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, 0))
@@ -114,11 +122,41 @@ int serve(const QString &kind)
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&]() {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, body, kind, endless]() {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, body, kind, endless, flood]() {
                 // The requests are small: one read holds the head and the form.
                 const QByteArray request = socket->readAll();
                 if (!request.contains("\r\n\r\n"))
                     return;
+                if (flood) {
+                    QByteArray chunks;
+                    while (chunks.size() < 16 * 1024)
+                        chunks += QByteArray::number(FloodChunk, 16) + "\r\n" + QByteArray(FloodChunk, ' ') + "\r\n";
+                    socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+                    if (kind == QLatin1String("flood")) {
+                        // Blocking writes, without a pause, for as long as the client takes them.
+                        while (socket->state() == QAbstractSocket::ConnectedState) {
+                            socket->write(chunks);
+                            while (socket->bytesToWrite() > 256 * 1024
+                                   && socket->state() == QAbstractSocket::ConnectedState)
+                                socket->waitForBytesWritten(20);
+                        }
+                        return;
+                    }
+                    auto *pace = new QTimer(socket);
+                    auto *clock = new QElapsedTimer;
+                    clock->start();
+                    auto written = std::make_shared<qint64>(0);
+                    const QByteArray chunk = QByteArray::number(FloodChunk, 16) + "\r\n" + QByteArray(FloodChunk, ' ') + "\r\n";
+                    QObject::connect(pace, &QTimer::timeout, socket, [socket, clock, written, chunk]() {
+                        while (*written < clock->elapsed() * PacedBytesPerSecond / 1000) {
+                            socket->write(chunk);
+                            *written += FloodChunk;
+                        }
+                    });
+                    QObject::connect(socket, &QObject::destroyed, [clock]() { delete clock; });
+                    pace->start(5);
+                    return;
+                }
                 if (!endless) {
                     socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
                                   + QByteArray::number(body.size()) + "\r\n\r\n" + body);

@@ -10,8 +10,9 @@ PACKAGES=(
     gnome-keyring libsecret-1-0 dbus-daemon
     xvfb xauth fonts-liberation
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    libfontconfig-dev libzxing-dev libdmtx-dev libzint-dev libbenchmark-dev
+    libfontconfig-dev libcups2-dev libzxing-dev libdmtx-dev libzint-dev libbenchmark-dev
     poppler-utils cups printer-driver-cups-pdf
+    dpkg-dev lintian xdotool
 )
 
 install_packages() {

@@ -4,7 +4,10 @@
 #include "terminal/TerminalConfig.h"
 #include "ui/kit/Stage.h"
 
+#include "TrelwickVersion.h"
+
 #include <QApplication>
+#include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -63,6 +66,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trelwick-terminal"));
     QApplication::setOrganizationName(QStringLiteral("trelwick"));
+    QApplication::setApplicationVersion(QString::fromLatin1(TrelwickVersion::Client));
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's raster painter splits every fill of more than a few dozen spans across the global thread pool. The
     // terminal's repaints are small regions (a glow, a countdown, a wheel frame), and waking a pool thread per
@@ -71,11 +75,18 @@ int main(int argc, char *argv[])
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     fonts.wait();
 
-    TerminalApp terminal(TerminalConfig::resolve(QApplication::arguments()));
+    const TerminalConfig config = TerminalConfig::resolve(QApplication::arguments());
+    TerminalApp terminal(config);
     TerminalGames games(terminal);
 
     terminal.start();
     reportFirstFrame(terminal);
-    terminal.stage()->show();
+    if (config.fullScreen) {
+        // The screen's size as well: a kiosk session may run no window manager to honour the full-screen state.
+        terminal.stage()->setGeometry(terminal.stage()->screen()->geometry());
+        terminal.stage()->showFullScreen();
+    } else {
+        terminal.stage()->show();
+    }
     return QApplication::exec();
 }

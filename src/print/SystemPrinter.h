@@ -5,7 +5,8 @@
 #include <QString>
 
 // The system's default printer, as the terminal prints on it: no dialog, no page options, the printer's own
-// page. With no default printer nothing is printed and the time fix is not sent.
+// paper (its queue's default). With no default printer, or a queue that refuses jobs, nothing is printed and the
+// time fix is not sent.
 class SystemPrinter : public TicketPrinter
 {
 public:

@@ -1,6 +1,7 @@
 #include "terminal/LoginScreen.h"
 
 #include "ui/kit/ButtonItem.h"
+#include "ui/kit/Emblem.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/PanelItem.h"
 #include "ui/kit/Stage.h"
@@ -11,8 +12,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
-#include <cmath>
 
 namespace {
 const QRectF Form(700, 150, 460, 440);
@@ -35,36 +34,6 @@ void paintCheckBox(QPainter *p, const QRectF &r, int frame, bool hovered, bool)
     p->setPen(QColor(Theme::Text));
     p->setFont(Theme::font(17));
     p->drawText(r.adjusted(38, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Remember me"));
-}
-
-// The brand's emblem: a fan of three cards over a wheel rim.
-void paintEmblem(QPainter *p, const QPointF &c)
-{
-    p->save();
-    p->setPen(QPen(QColor(Theme::GoldDeep), 3));
-    p->setBrush(Qt::NoBrush);
-    p->drawEllipse(c, 170, 170);
-    p->setPen(QPen(QColor::fromRgba(0x55f2b33d), 1.5));
-    for (int i = 0; i < 24; ++i) {
-        const double a = i * M_PI / 12;
-        p->drawLine(c + QPointF(std::cos(a) * 150, std::sin(a) * 150), c + QPointF(std::cos(a) * 170, std::sin(a) * 170));
-    }
-    const char *ranks[] = {"J", "Q", "K"};
-    const QRgb colors[] = {Theme::CardBlack, Theme::CardRed, Theme::CardBlack};
-    for (int i = 0; i < 3; ++i) {
-        p->save();
-        p->translate(c + QPointF((i - 1) * 34, 70));
-        p->rotate(-24 + i * 24);
-        const QRectF card(-52, -170, 104, 150);
-        p->setPen(QPen(QColor(0xffd9dde6), 1));
-        p->setBrush(Theme::verticalGradient(card, QColor(0xffffffff), QColor(0xffe8ebf2)));
-        p->drawRoundedRect(card, 10, 10);
-        p->setPen(QColor(colors[i]));
-        p->setFont(Theme::font(64, QFont::Bold));
-        p->drawText(card, Qt::AlignCenter, QString::fromLatin1(ranks[i]));
-        p->restore();
-    }
-    p->restore();
 }
 } // namespace
 
@@ -132,7 +101,7 @@ void LoginScreen::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *
 void LoginScreen::paintArtwork(QPainter *p)
 {
     p->setRenderHint(QPainter::Antialiasing);
-    paintEmblem(p, QPointF(330, 330));
+    Emblem::paint(p, QPointF(330, 330));
     p->setPen(QColor(Theme::Gold));
     p->setFont(Theme::font(54, QFont::Black));
     p->drawText(QRectF(60, 520, 540, 64), Qt::AlignCenter, QStringLiteral("TRELWICK"));

@@ -11,7 +11,7 @@ void Session::signOut(const QDate &today)
     setStore_id(QString());
     setWelcomeMsg(QString());
     setGameMessage(QString());
-    m_version_no = QStringLiteral("1.8");
+    m_version_no = QString::fromLatin1(TrelwickVersion::Client);
     m_time_fix = 0;
     m_today = today;
     setNextDrawTime(QString());

@@ -2,6 +2,8 @@
 
 #include "utils/money/Money.h"
 
+#include "TrelwickVersion.h"
+
 #include <QDate>
 #include <QObject>
 #include <QString>
@@ -70,7 +72,7 @@ private:
     QString m_nextDrawTime;
     QString m_gameMessage;
     QString m_welcomeMsg;
-    QString m_version_no = QStringLiteral("1.8");
+    QString m_version_no = QString::fromLatin1(TrelwickVersion::Client);
     int m_time_fix = 0;
     QDate m_today;
 };

@@ -32,8 +32,10 @@ TerminalConfig TerminalConfig::resolve(const QStringList &arguments)
     QCommandLineParser parser;
     QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Game server, host:port or a URL."),
                               QStringLiteral("host:port"));
-    parser.addOption(server);
+    QCommandLineOption fullScreen(QStringLiteral("fullscreen"), QStringLiteral("Cover the whole screen."));
+    parser.addOptions({server, fullScreen});
     parser.parse(arguments);
+    config.fullScreen = parser.isSet(fullScreen);
     if (parser.isSet(server) && !parser.value(server).trimmed().isEmpty())
         config.server_ip = parser.value(server).trimmed();
     return config;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the terminal is started with: the game server's address, the request time-out and the largest reply it
-// reads. The address comes, last one winning, from the built-in default, the settings file terminal.ini in the
+// What the terminal is started with: the game server's address, the request time-out, the largest reply it
+// reads and whether its window covers the screen. The address comes, last one winning, from the built-in default, the settings file terminal.ini in the
 // configuration folder, the environment variable TRELWICK_SERVER and the command-line option --server; the two
 // limits come from terminal.ini alone (`request_timeout_ms`, `max_reply_bytes`), held to a range in which the
 // terminal still works: a time-out of a few milliseconds would fail every request, a tiny limit every reply.
@@ -21,6 +21,8 @@ struct TerminalConfig
     QString server_ip = QString::fromLatin1(DefaultServer);
     int requestTimeoutMs = DefaultTimeoutMs;
     qint64 maxReplyBytes = DefaultMaxReplyBytes;
+    // --fullscreen: the window covers the screen, as on a kiosk (the stage scales its design to any size).
+    bool fullScreen = false;
 
     static TerminalConfig resolve(const QStringList &arguments);
 };

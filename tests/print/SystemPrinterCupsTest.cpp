@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -56,9 +57,14 @@ private Q_SLOTS:
     void schedulerWithoutPrintersPrintsNothing();
     void ticketOnTheDefaultPrinter_data();
     void ticketOnTheDefaultPrinter();
+    void aQueueThatRefusesJobsGetsNoTimeFix();
+    void theTicketGoesOnTheQueuesOwnPaper();
 
 private:
     bool runAdmin(const QStringList &arguments);
+    bool run(const QString &program, const QStringList &arguments);
+    bool makeDefaultQueue(const QString &name, const QStringList &options = {});
+    QString waitForOutput(const QString &ticketId);
     QTemporaryDir m_root{QStringLiteral("/tmp/trelwick-cups-XXXXXX")};
     QString m_socket;
     QProcess m_cupsd;
@@ -68,9 +74,43 @@ private:
 
 bool SystemPrinterCupsTest::runAdmin(const QStringList &arguments)
 {
+    return run(QStringLiteral("/usr/sbin/lpadmin"), arguments);
+}
+
+bool SystemPrinterCupsTest::run(const QString &program, const QStringList &arguments)
+{
     QProcess admin;
-    admin.start(QStringLiteral("/usr/sbin/lpadmin"), QStringList{QStringLiteral("-h"), m_socket} + arguments);
+    admin.start(program, QStringList{QStringLiteral("-h"), m_socket} + arguments);
     return admin.waitForFinished(10000) && admin.exitStatus() == QProcess::NormalExit && admin.exitCode() == 0;
+}
+
+// A cups-pdf queue of this scheduler, made the default printer.
+bool SystemPrinterCupsTest::makeDefaultQueue(const QString &name, const QStringList &options)
+{
+    return runAdmin(QStringList{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
+                                QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")} +
+                    options) &&
+           runAdmin({QStringLiteral("-d"), name});
+}
+
+// cups-pdf names its file after the job's title, which carries the ticket id.
+QString SystemPrinterCupsTest::waitForOutput(const QString &ticketId)
+{
+    const QDir out(cupsPdfOutputDir());
+    QString pdf;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            const QStringList found = out.entryList({QStringLiteral("*%1*.pdf").arg(ticketId)}, QDir::Files);
+            if (found.isEmpty())
+                return false;
+            pdf = out.filePath(found.constFirst());
+            return true;
+        },
+        20000);
+    if (found)
+        m_outputs.append(pdf);
+    return pdf;
 }
 
 void SystemPrinterCupsTest::initTestCase()
@@ -181,12 +221,8 @@ void SystemPrinterCupsTest::ticketOnTheDefaultPrinter_data()
 void SystemPrinterCupsTest::ticketOnTheDefaultPrinter()
 {
     QFETCH(PrintedPage, page);
-    if (SystemPrinter::defaultPrinterName().isEmpty()) {
-        QVERIFY(runAdmin({QStringLiteral("-p"), QueueName, QStringLiteral("-E"), QStringLiteral("-v"),
-                          QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
-                          QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")}));
-        QVERIFY(runAdmin({QStringLiteral("-d"), QueueName}));
-    }
+    if (SystemPrinter::defaultPrinterName().isEmpty())
+        QVERIFY(makeDefaultQueue(QueueName));
     QCOMPARE(SystemPrinter::defaultPrinterName(), QueueName);
 
     SystemPrinter printer;
@@ -194,23 +230,60 @@ void SystemPrinterCupsTest::ticketOnTheDefaultPrinter()
     printer.print(page, [&] { ++timeFixes; });
     QCOMPARE(timeFixes, 1);
 
-    // cups-pdf names its file after the job's title, which carries the ticket id.
-    const QDir out(cupsPdfOutputDir());
-    QString pdf;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QStringList found = out.entryList({QStringLiteral("*%1*.pdf").arg(page.ticketId())}, QDir::Files);
-            if (found.isEmpty())
-                return false;
-            pdf = out.filePath(found.constFirst());
-            return true;
-        }(),
-        20000);
-    m_outputs.append(pdf);
+    const QString pdf = waitForOutput(page.ticketId());
+    QVERIFY2(!pdf.isEmpty(), "the queue wrote no file for the job");
     // The file is complete once ghostscript has closed it; a decode of a half-written file would only retry.
     QString decoded;
     QTRY_VERIFY_WITH_TIMEOUT(
         (decoded = PdfReadBack::decodeCode128(PdfReadBack::raster(pdf, 1, 288, 400, 400))) == page.ticketId(), 10000);
+}
+
+// A queue that refuses jobs (cupsreject) gets none: Qt would start the job and lose the spooler's refusal at its
+// end, so the time fix that a starting job asks for would go out for a ticket never printed.
+void SystemPrinterCupsTest::aQueueThatRefusesJobsGetsNoTimeFix()
+{
+    if (SystemPrinter::defaultPrinterName() != QueueName)
+        QVERIFY(makeDefaultQueue(QueueName));
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch() % 1000000000000LL);
+    const PrintedPage page = Card16Tickets::claim(
+        {QStringLiteral("3") + stamp.rightJustified(11, QLatin1Char('0')), Money(), {}, {}, {}});
+    QVERIFY(run(QStringLiteral("/usr/sbin/cupsreject"), {QueueName}));
+    SystemPrinter printer;
+    int timeFixes = 0;
+    printer.print(page, [&] { ++timeFixes; });
+    QVERIFY(run(QStringLiteral("/usr/sbin/cupsaccept"), {QueueName}));
+    QCOMPARE(timeFixes, 0);
+    // Accepting again, the queue prints and the fix goes out.
+    printer.print(page, [&] { ++timeFixes; });
+    QCOMPARE(timeFixes, 1);
+    QVERIFY2(!waitForOutput(page.ticketId()).isEmpty(), "the queue wrote no file for the job");
+}
+
+// The job follows the queue's default paper: on paper 216 x 100 pt a claim ticket (about 170 pt tall) comes as
+// pages of that paper, the ticket continuing on the next.
+void SystemPrinterCupsTest::theTicketGoesOnTheQueuesOwnPaper()
+{
+    const QString small = QStringLiteral("TrelwickSmallPaper");
+    QVERIFY(makeDefaultQueue(small, {QStringLiteral("-o"), QStringLiteral("PageSize=Custom.216x100")}));
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch() % 1000000000000LL);
+    const QString id = QStringLiteral("4") + stamp.rightJustified(11, QLatin1Char('0'));
+    SystemPrinter printer;
+    int timeFixes = 0;
+    printer.print(Card16Tickets::claim({id, Money::fromPoints(150), QStringLiteral("2027-01-01 12:30:00"),
+                                        QStringLiteral("2027-01-01 12:28:11"), QStringLiteral("demo")}),
+                  [&] { ++timeFixes; });
+    QCOMPARE(timeFixes, 1);
+    const QString pdf = waitForOutput(id);
+    QVERIFY(runAdmin({QStringLiteral("-d"), QueueName}));
+    QVERIFY2(!pdf.isEmpty(), "the queue wrote no file for the job");
+    QString info;
+    QTRY_VERIFY_WITH_TIMEOUT((info = QString::fromUtf8(PdfReadBack::run(QStringLiteral("pdfinfo"), {pdf})))
+                                 .contains(QLatin1String("Pages:")),
+                             10000);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+216 x 100 pts"))), qPrintable(info));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    QVERIFY(pages.hasMatch());
+    QVERIFY2(pages.captured(1).toInt() >= 2, qPrintable(info));
 }
 
 int main(int argc, char *argv[])

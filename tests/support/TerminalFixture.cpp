@@ -22,8 +22,6 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QJsonArray>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
@@ -134,11 +132,9 @@ void TerminalFixture::startTerminal()
         m_configure(config);
     m_app = std::make_unique<TerminalApp>(config);
     prepare(*m_app);
-    // The manager announces a reply just before the client's own handler takes it, in the same emission; by the
-    // time a wait sees the count move, the terminal has acted on the reply.
-    auto *network = m_app->server().findChild<QNetworkAccessManager *>();
-    Q_ASSERT(network);
-    connect(network, &QNetworkAccessManager::finished, this, &TerminalFixture::onFinished);
+    // The client announces a call's end just before it hands the outcome on, in the same turn of the event loop;
+    // by the time a wait sees the count move, the terminal has acted on the reply.
+    connect(&m_app->server(), &ServerClient::requestFinished, this, &TerminalFixture::onFinished);
     m_app->start();
     Stage *stage = m_app->stage();
     stage->show();
@@ -161,9 +157,9 @@ void TerminalFixture::addPlaceholder(TerminalApp &app, Screen screen)
     app.registerGame(m_games[i].get());
 }
 
-void TerminalFixture::onFinished(QNetworkReply *reply)
+void TerminalFixture::onFinished(const QString &endpoint)
 {
-    m_finished[reply->url().path().section(QLatin1Char('/'), -1)] += 1;
+    m_finished[endpoint] += 1;
 }
 
 void TerminalFixture::restart()
@@ -217,6 +213,31 @@ void TerminalFixture::clickAt(QGraphicsItem *item, const QPointF &local, Qt::Mou
     QVERIFY2(item, "no control to click");
     Stage *stage = m_app->stage();
     QTest::mouseClick(stage->viewport(), button, {}, stage->mapFromScene(item->mapToScene(local)));
+}
+
+namespace {
+QPoint viewPointOf(Stage *stage, QGraphicsItem *item)
+{
+    return stage->mapFromScene(item->mapToScene(item->boundingRect().center()));
+}
+} // namespace
+
+void TerminalFixture::pressOn(QGraphicsItem *item, Qt::MouseButton button)
+{
+    QVERIFY2(item, "no control to press");
+    QTest::mousePress(m_app->stage()->viewport(), button, {}, viewPointOf(m_app->stage(), item));
+}
+
+void TerminalFixture::moveOnto(QGraphicsItem *item)
+{
+    QVERIFY2(item, "no control to move onto");
+    QTest::mouseMove(m_app->stage()->viewport(), viewPointOf(m_app->stage(), item));
+}
+
+void TerminalFixture::releaseOn(QGraphicsItem *item, Qt::MouseButton button)
+{
+    QVERIFY2(item, "no control to release on");
+    QTest::mouseRelease(m_app->stage()->viewport(), button, {}, viewPointOf(m_app->stage(), item));
 }
 
 void TerminalFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -350,8 +371,7 @@ bool TerminalFixture::waitForReplies(const QString &endpoint, int count)
 
 bool TerminalFixture::repliesDone() const
 {
-    const QList<QNetworkReply *> replies = m_app->server().findChildren<QNetworkReply *>();
-    return std::none_of(replies.begin(), replies.end(), [](QNetworkReply *reply) { return reply->isRunning(); });
+    return !m_app->server().hasRequestsOut();
 }
 
 bool TerminalFixture::waitIdle()

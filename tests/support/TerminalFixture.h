@@ -22,7 +22,6 @@ class ExitBoxItem;
 class LobbyScreen;
 class LoginScreen;
 class PlaceholderGame;
-class QNetworkReply;
 class TerminalApp;
 
 // One terminal against the stand-in server on loopback, as a user meets it: a window on the offscreen platform,
@@ -69,6 +68,10 @@ public:
     // Input through the window.
     void click(QGraphicsItem *item, Qt::MouseButton button = Qt::LeftButton);
     void clickAt(QGraphicsItem *item, const QPointF &local, Qt::MouseButton button = Qt::LeftButton);
+    // A press that stays down, the pointer's moves and the release, each on the centre of a control.
+    void pressOn(QGraphicsItem *item, Qt::MouseButton button = Qt::LeftButton);
+    void moveOnto(QGraphicsItem *item);
+    void releaseOn(QGraphicsItem *item, Qt::MouseButton button = Qt::LeftButton);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Types into the control that has the keyboard focus.
     void type(const QString &text);
@@ -129,7 +132,7 @@ protected:
 
 private:
     void startTerminal();
-    void onFinished(QNetworkReply *reply);
+    void onFinished(const QString &endpoint);
     // A few rounds of the event loop: what a reply just handled set off happens too.
     static void runEventLoop();
 

@@ -105,7 +105,7 @@ private Q_SLOTS:
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("startgame")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("game_id")), gameId);
         QCOMPARE(sent.fields.value(QStringLiteral("uid")), QString::number(t.app().session().uid()));
-        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.app().session().api());
+        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.server().secretDigest(t.app().session().api()));
         if (game == Screen::DOUBLE_CHANCE_SCREEN)
             QCOMPARE(sent.fields.value(QStringLiteral("timeperiod")),
                      longPeriod ? QStringLiteral("long") : QStringLiteral("short"));

@@ -100,7 +100,7 @@ private Q_SLOTS:
                          .requestsTo(QStringLiteral("passwordchange"))
                          .last()
                          .fields.value(QStringLiteral("oldpassword")),
-                     t.server().passwordDigest(current));
+                     t.server().secretDigest(current));
     }
 
     void passwordChangeReplies_data()
@@ -162,10 +162,10 @@ private Q_SLOTS:
         QTRY_COMPARE(lobby->passwordmessage->text(), Changed);
         QCOMPARE(entries(lobby), (QStringList{QString(), QString(), QString()}));
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("passwordchange")).last();
-        QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().passwordDigest(fresh));
+        QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().secretDigest(fresh));
         QCOMPARE(sent.fields.value(QStringLiteral("oldpassword")),
-                 t.server().passwordDigest(QStringLiteral("demo1234")));
-        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.app().session().api());
+                 t.server().secretDigest(QStringLiteral("demo1234")));
+        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.server().secretDigest(t.app().session().api()));
         QCOMPARE(t.server().password(QStringLiteral("demo")), fresh);
 
         // The button stays off until the lobby is entered again.

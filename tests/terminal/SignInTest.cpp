@@ -100,7 +100,7 @@ private Q_SLOTS:
 
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("gamelogin")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("username")), QStringLiteral("demo"));
-        QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().passwordDigest(QStringLiteral("demo1234")));
+        QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().secretDigest(QStringLiteral("demo1234")));
         QCOMPARE(sent.fields.value(QStringLiteral("store_id")), t.app().session().store_id());
         QCOMPARE(sent.fields.value(QStringLiteral("dev")), QStringLiteral("2"));
         // Before sign-in the query is a bare random fraction in plain decimal digits.
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(t.signIn(user, password));
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("gamelogin")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("username")), user);
-        QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().passwordDigest(password));
+        QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().secretDigest(password));
         QCOMPARE(t.lobby()->user_nameText->text(), user);
         QCOMPARE(t.lobby()->user_balanceText->text(), QStringLiteral("25"));
     }

@@ -2,6 +2,8 @@
 #include "terminal/SoundCues.h"
 #include "terminal/TerminalModule.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -38,6 +40,40 @@ private Q_SLOTS:
         sound->stop();
         QVERIFY(!sound->isPlaying());
         sound->play(1);
+    }
+
+    // Where a program finds its module: beside itself in the build tree, in the terminal's library folder once
+    // installed, under whatever root the installation has (a package unpacked into a scratch folder included).
+    void theModuleIsFoundBesideOrInstalled_data()
+    {
+        QTest::addColumn<QString>("programDir");
+        QTest::addColumn<QString>("moduleDir");
+        QTest::newRow("beside the program") << "build/src/app" << "build/src/app";
+        QTest::newRow("installed under /usr") << "usr/" INSTALL_BINDIR << "usr/" INSTALL_MODULE_DIR;
+        QTest::newRow("installed under another prefix") << "opt/trelwick/" INSTALL_BINDIR
+                                                        << "opt/trelwick/" INSTALL_MODULE_DIR;
+    }
+    void theModuleIsFoundBesideOrInstalled()
+    {
+        QFETCH(QString, programDir);
+        QFETCH(QString, moduleDir);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(programDir) && QDir(root.path()).mkpath(moduleDir));
+        QVERIFY(QFile::copy(QStringLiteral(SOUND_MODULE), root.filePath(moduleDir + "/libtrelwick-sound.so")));
+        QObject *module =
+            TerminalModule::load(QStringLiteral("trelwick-sound"), TerminalModule::searchPath(root.filePath(programDir)));
+        QVERIFY(qobject_cast<CueSoundMaker *>(module));
+    }
+
+    void aModuleElsewhereIsNotFound()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/" INSTALL_BINDIR)));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/lib/trelwick")));
+        QVERIFY(QFile::copy(QStringLiteral(SOUND_MODULE), root.filePath("usr/lib/trelwick/libtrelwick-sound.so")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("module trelwick-sound not loaded")));
+        QVERIFY(!TerminalModule::load(QStringLiteral("trelwick-sound"),
+                                      TerminalModule::searchPath(root.filePath(QStringLiteral("usr/" INSTALL_BINDIR)))));
     }
 
     void withoutTheModuleCuesAreStillReported()

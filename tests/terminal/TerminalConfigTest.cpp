@@ -97,6 +97,24 @@ private Q_SLOTS:
         }
         QCOMPARE(TerminalConfig::resolve({QStringLiteral("terminal")}).maxReplyBytes, limit);
     }
+
+    // The kiosk's autostart entry starts the terminal with --fullscreen; a desktop start has a window.
+    void fullScreen_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("a window by default") << QStringList{"terminal"} << false;
+        QTest::newRow("full-screen on request") << QStringList{"terminal", "--fullscreen"} << true;
+        QTest::newRow("beside a server") << QStringList{"terminal", "--server", "h:1", "--fullscreen"} << true;
+    }
+    void fullScreen()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, fullScreen);
+        QTemporaryDir dir;
+        qputenv("TRELWICK_CONFIG_DIR", dir.path().toUtf8());
+        QCOMPARE(TerminalConfig::resolve(arguments).fullScreen, fullScreen);
+    }
 };
 
 QTEST_GUILESS_MAIN(TerminalConfigTest)

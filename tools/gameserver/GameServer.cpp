@@ -296,11 +296,11 @@ void GameServer::setUserBlocked(const QString &user, bool blocked)
         a->blocked = blocked;
 }
 
-QString GameServer::passwordDigest(const QString &password) const
+QString GameServer::secretDigest(const QString &secret) const
 {
     return QStringLiteral("hmac:")
            + QString::fromLatin1(
-               QMessageAuthenticationCode::hash(password.toUtf8(), m_logKey, QCryptographicHash::Sha256).toHex());
+               QMessageAuthenticationCode::hash(secret.toUtf8(), m_logKey, QCryptographicHash::Sha256).toHex());
 }
 
 void GameServer::enableControl(const QString &token)
@@ -315,18 +315,21 @@ QString GameServer::newControlToken()
 
 void GameServer::keepInLog(LoggedRequest request)
 {
-    // The log holds what the tests read: the decoded fields, passwords only as their digest, each value cut to
+    // The log holds what the tests read: the decoded fields, passwords and the session token only as their digest,
+    // each value cut to
     // what a field of the protocol holds, and no more than a few megabytes in all.
     qsizetype size = 0;
     for (auto it = request.fields.begin(); it != request.fields.end(); ++it) {
         if (it.key() == QLatin1String("password") || it.key() == QLatin1String("oldpassword"))
-            it.value() = passwordDigest(it.value());
+            it.value() = secretDigest(it.value());
         else if (it.value().size() > LogValueLength)
             it.value().truncate(LogValueLength);
         size += it.key().size() + it.value().size();
     }
     for (auto it = request.query.begin(); it != request.query.end(); ++it) {
-        if (it.value().size() > LogValueLength)
+        if (it.key() == QLatin1String("api_token"))
+            it.value() = secretDigest(it.value());
+        else if (it.value().size() > LogValueLength)
             it.value().truncate(LogValueLength);
         size += it.key().size() + it.value().size();
     }

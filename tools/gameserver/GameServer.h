@@ -3,6 +3,7 @@
 #include "GameRules.h"
 #include "Scripted.h"
 #include "ServerRecords.h"
+#include "TrelwickVersion.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -90,13 +91,14 @@ public:
     void enableControl(const QString &token);
     static QString newControlToken();
 
-    // The last requests received, oldest first; a password field holds passwordDigest of the password.
+    // The last requests received, oldest first; a password field and the query's api_token hold secretDigest of
+    // their value.
     QList<LoggedRequest> requestLog() const;
     QList<LoggedRequest> requestsTo(const QString &endpoint) const;
     void clearRequestLog();
-    // A keyed digest, with a key that lives as long as this server: it tells which password was sent without
-    // keeping the password.
-    QString passwordDigest(const QString &password) const;
+    // A keyed digest, with a key that lives as long as this server: it tells which password or token was sent
+    // without keeping it.
+    QString secretDigest(const QString &secret) const;
 
 Q_SIGNALS:
     void requestReceived(const QString &endpoint);
@@ -185,7 +187,7 @@ private:
     QSet<int> m_blocked;
     QSet<int> m_gameBlocked;
 
-    QString m_version = QStringLiteral("1.8");
+    QString m_version = QString::fromLatin1(TrelwickVersion::Client);
     QString m_loginMessage = QStringLiteral("Welcome to Trelwick. Play responsibly.");
     QString m_welcomeMessage = QStringLiteral("Good luck!");
     QString m_gameMessage = QStringLiteral("Every draw every two minutes");

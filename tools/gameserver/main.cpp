@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Clock speed factor (default: TRELWICK_TIME_SPEED or 1)."),
                                          QStringLiteral("factor"));
     const QCommandLineOption versionOption(QStringLiteral("client-version"),
-                                           QStringLiteral("Client version announced at sign-in (default 1.8)."),
+                                           QStringLiteral("Client version announced at sign-in (default: the terminal's own, %1).").arg(QLatin1String(TrelwickVersion::Client)),
                                            QStringLiteral("version"));
     const QCommandLineOption controlOption(
         QStringLiteral("control"),

@@ -324,8 +324,6 @@ bool BetBoard::clearAll()
 
 void BetBoard::refundAll()
 {
-    if (m_total <= 0)
-        return;
     const Amounts before = amounts();
     clearWithRefund();
     announce(before);
@@ -439,19 +437,24 @@ void BetBoard::rememberAsPrevious()
     refreshLooks();
 }
 
-void BetBoard::ticketAccepted(bool keepChips)
+void BetBoard::rememberSentAsPrevious()
 {
     // The ticket is what went out, even when the board was emptied while its reply was on the way (a game that
     // gives back the unbought board when betting closes).
-    if (m_sent) {
-        for (int i = 0; i < cardCount(); ++i)
-            m_cells[i].rebet = m_sent->stakes.value(i);
-        m_previousTotal = m_sent->total;
-        m_sent.reset();
-        refreshLooks();
-    } else {
+    if (!m_sent) {
         rememberAsPrevious();
+        return;
     }
+    for (int i = 0; i < cardCount(); ++i)
+        m_cells[i].rebet = m_sent->stakes.value(i);
+    m_previousTotal = m_sent->total;
+    m_sent.reset();
+    refreshLooks();
+}
+
+void BetBoard::ticketAccepted(bool keepChips)
+{
+    rememberSentAsPrevious();
     if (!keepChips)
         clearAllWithoutRefund();
 }
@@ -595,15 +598,12 @@ void BetBoard::refuse(int card, Refusal reason, const QString &text)
 void BetBoard::emptyCells()
 {
     m_sentPerDraw = 0;
-    for (int i = 0; i < cellCount(); ++i) {
-        if (m_cells[i].value == 0 && m_cells[i].bet_array.isEmpty())
-            continue;
-        m_cells[i].empty();
-        if (isGroup(i))
-            groupChanged(i);
-        else
-            Q_EMIT cellChanged(i);
-    }
+    // Every cell is redrawn, staked or not: a redraw is also what takes a drawn card's winner mark away.
+    // All are emptied before any is redrawn, so that no card still sees a stake on its suit or street.
+    for (BetPosition &cell : m_cells)
+        cell.empty();
+    for (int i = 0; i < cellCount(); ++i)
+        Q_EMIT cellChanged(i);
 }
 
 void BetBoard::clearWithRefund()

@@ -118,15 +118,19 @@ public:
     BetList betList() const;
     // The purchase request carrying betList() is going out; its stakes are kept for the previous bet.
     void markSent();
-    // The board's stakes become the previous bet (an accepted ticket).
+    // The board's stakes become the previous bet.
     void rememberAsPrevious();
+    // The ticket that went out becomes the previous bet, whatever its reply says and whatever the board holds by
+    // then (the board's stakes when nothing went out).
+    void rememberSentAsPrevious();
     // An accepted ticket: the stakes sent become the previous bet, and the board is emptied unless it stays in
     // view (auto bet).
     void ticketAccepted(bool keepChips);
     // Empties the board without giving back what was sent or settled by a credit; unsent stakes come back.
     void clearAllWithoutRefund();
     // The cycle's clear with refund, at any time (a game that refunds the unbought board when betting closes or
-    // when it closes): every stake on the board goes back to the balance, with the clear cue.
+    // when it closes): every stake on the board goes back to the balance, with the clear cue, and every cell is
+    // redrawn, an empty board's too.
     void refundAll();
 
 Q_SIGNALS:

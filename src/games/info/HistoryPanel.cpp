@@ -421,6 +421,11 @@ void HistoryPanel::setClaimButtonsResponding(bool responding)
     }
 }
 
+bool HistoryPanel::claimButtonsResponding() const
+{
+    return btn_claim->isEnabled();
+}
+
 void HistoryPanel::setAutoBetControlsShown(bool shown)
 {
     for (ButtonItem *b : {btn_cancel, btn_claim, btn_allClaim, btn_refresh})

@@ -60,6 +60,7 @@ public:
     void clearLists();
     void closePickers();
     void setClaimButtonsResponding(bool responding);
+    bool claimButtonsResponding() const;
     void setAutoBetControlsShown(bool shown);
     int allBoxState() const;
     const HistoryPaging &paging() const { return m_paging; }

@@ -84,7 +84,7 @@ HistoryRow::HistoryRow(const GameSummaryReply::Row &row, const InfoPageConfig &c
                row.end,
                row.endPoint,
                row.ticketStatusText,
-               InfoTexts::historyResultText(config, row.result, row.bonus),
+               InfoTexts::historyResultText(config, row.result, row.bonus, row.resultAsSent),
                DateText::historyDate(row.drawTime),
                DateText::historyTime(row.drawTime),
                DateText::historyDate(row.ticketTime),

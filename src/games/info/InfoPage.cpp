@@ -293,6 +293,11 @@ void InfoPage::setClaimButtonsResponding(bool responding)
     m_history->setClaimButtonsResponding(responding);
 }
 
+bool InfoPage::claimButtonsResponding() const
+{
+    return m_history->claimButtonsResponding();
+}
+
 const ReportTotals &InfoPage::reportTotals() const
 {
     return m_report->totals();

@@ -65,6 +65,8 @@ public:
     void closeDatePickers();
     // While a claim or claim-all request is out, CLAIM and ALL CLAIM do not respond.
     void setClaimButtonsResponding(bool responding);
+    // CLAIM and ALL CLAIM answer the mouse (no claim is out, or a history tab was opened since).
+    bool claimButtonsResponding() const;
     // The UNCLAIMED TICKETS tab, CANCEL, CLAIM, ALL CLAIM and REFRESH, shown or hidden together.
     void setAutoBetControlsShown(bool shown);
 

@@ -36,11 +36,15 @@ QString InfoTexts::resultRowText(const InfoPageConfig &config, std::optional<int
     return {};
 }
 
-QString InfoTexts::historyResultText(const InfoPageConfig &config, std::optional<int> result, double bonus)
+QString InfoTexts::historyResultText(const InfoPageConfig &config, std::optional<int> result, double bonus,
+                                     const QString &asSent)
 {
     if (!result)
         return {};
-    const QString name = config.resultText == InfoPageConfig::ResultText::CardName ? positionName(config, *result)
-                                                                                   : QString::number(*result);
+    QString name;
+    if (config.resultText == InfoPageConfig::ResultText::CardName)
+        name = positionName(config, *result);
+    else
+        name = asSent.isEmpty() ? QString::number(*result) : asSent;
     return name + (bonus > 1 ? bonusSuffix(bonus) : QStringLiteral(" - N"));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct ClaimBetReply;
 
@@ -44,8 +45,9 @@ struct TicketTexts
     std::function<QString(const ClaimBetReply &)> claimAccepted = [](const ClaimBetReply &) {
         return QStringLiteral("Win Added Successfully");
     };
-    // After a refused claim (empty: nothing is shown); by default the server's text.
-    std::function<QString(const ClaimBetReply &)> claimRefused;
+    // After a refused claim (nullopt: nothing is shown, the last text stays); by default the server's text, an
+    // empty one included.
+    std::function<std::optional<QString>(const ClaimBetReply &)> claimRefused;
     QString claimAllAccepted = QStringLiteral("Win Added Successfully");
     // An accepted claim of all wins is said in the info line too, not only on the page.
     bool claimAllOnInfoLine = true;

@@ -478,6 +478,11 @@ void GameScreen::purchaseReplied(const ServerResult<PlayBetReply> &result, const
     }
     const PlayBetReply &reply = *result.reply;
     const PurchaseRules &rules = m_description.purchase;
+    // The server keeps the credit: whatever the reply says of the ticket, a credit it carries is the balance,
+    // less only the stakes on the board that no purchase has sent yet (even a reply that closes the game: the
+    // lobby shows what the game leaves behind).
+    if (reply.credit)
+        m_board->setCreditLessStakes(*reply.credit);
     if (reply.status == ReplyStatus::True) {
         playCue(QStringLiteral("got_my_ticket"));
         showInfo(rules.acceptedText + reply.uniqueId);
@@ -522,14 +527,12 @@ void GameScreen::purchaseReplied(const ServerResult<PlayBetReply> &result, const
 void GameScreen::refusalKeepsGame(const PlayBetReply &reply, const PurchaseHandlers &handlers)
 {
     const PurchaseRules &rules = m_description.purchase;
-    // The server kept nothing: its credit stands, and the chips on the board are no longer taken from it.
-    if (reply.credit)
-        m_board->setCredit(*reply.credit);
     if (rules.refusals == PurchaseRules::Refusals::OnlyBalanceErrorKeeps) {
         if (!rules.balanceRefusedText.isEmpty())
             showInfo(rules.balanceRefusedText);
-        // The refused board becomes the previous bet; the board empties unless auto bet keeps a bought one.
-        m_board->rememberAsPrevious();
+        // The refused ticket becomes the previous bet, as an accepted one would: what went out, even when the
+        // board was emptied while the reply was on its way. The board empties unless auto bet keeps it.
+        m_board->rememberSentAsPrevious();
         if (m_cycle.schedule().refusedPurchase != RefusedPurchase::ReopensInManualMode ||
             !m_cycle.purchaseKeepsBoard())
             m_board->clearAllWithoutRefund();

@@ -34,6 +34,15 @@ void TicketDesk::claimsResponding(bool responding)
         page->setClaimButtonsResponding(responding);
 }
 
+bool TicketDesk::claimButtonsDeaf() const
+{
+    // The page's buttons say it once the page exists (opening a history tab gives them back); a page not yet
+    // built would come up deaf while a claim is out.
+    if (InfoPage *page = m_screen.infoPage())
+        return !page->claimButtonsResponding();
+    return m_claimOut;
+}
+
 void TicketDesk::reloadHistory()
 {
     if (InfoPage *page = m_screen.infoPage())
@@ -49,14 +58,14 @@ void TicketDesk::claimFromBox(TextEntryItem *box)
         m_screen.showInfo(m_screen.description().tickets.specifyTicket);
         return;
     }
-    if (claim(ticket))
-        box->setText(QString());
+    claim(ticket);
+    box->setText(QString());
 }
 
 void TicketDesk::claimSelected()
 {
     InfoPage *page = m_screen.infoPage();
-    if (!page || !bettingOpen())
+    if (!page || !bettingOpen() || claimButtonsDeaf())
         return;
     page->setMessage(QString());
     if (const std::optional<QString> ticket = page->selectedTicket())
@@ -88,13 +97,10 @@ bool TicketDesk::claimCameBack(bool readable)
     return readable;
 }
 
-bool TicketDesk::claim(const QString &ticketId)
+void TicketDesk::claim(const QString &ticketId)
 {
-    if (m_claimOut)
-        return false;
     claimGoesOut();
     m_screen.requests().claimBet(ticketId, [this](const ServerResult<ClaimBetReply> &result) { claimReplied(result); });
-    return true;
 }
 
 void TicketDesk::claimReplied(const ServerResult<ClaimBetReply> &result)
@@ -110,14 +116,17 @@ void TicketDesk::claimReplied(const ServerResult<ClaimBetReply> &result)
         m_screen.ticketClaimed(reply);
         return;
     }
-    const QString text = texts.claimRefused ? texts.claimRefused(reply) : reply.msg;
-    if (!text.isEmpty())
-        say(text);
+    // Only a refusal has a text; any other status just gives the buttons back.
+    if (reply.status != ReplyStatus::False)
+        return;
+    const std::optional<QString> text = texts.claimRefused ? texts.claimRefused(reply) : reply.msg;
+    if (text)
+        say(*text);
 }
 
 void TicketDesk::claimAll()
 {
-    if (m_claimOut || !bettingOpen())
+    if (!bettingOpen() || claimButtonsDeaf())
         return;
     claimGoesOut();
     m_screen.requests().claimAllBet([this](const ServerResult<ClaimAllBetReply> &result) { claimAllReplied(result); });
@@ -135,7 +144,8 @@ void TicketDesk::claimAllReplied(const ServerResult<ClaimAllBetReply> &result)
         reloadHistory();
         return;
     }
-    say(reply.msg);
+    if (reply.status == ReplyStatus::False)
+        say(reply.msg);
 }
 
 void TicketDesk::cancel(const QString &ticketId)

@@ -5,6 +5,8 @@
 std::optional<ClaimBetReply> ClaimBetReply::fromJson(const QJsonObject &object, GameId game)
 {
     ReplyReader reader(object);
+    // What only the printed claim ticket uses: a value of the wrong kind there costs the ticket, not the claim.
+    ReplyReader ticket(object);
     ClaimBetReply reply;
     reply.status = ReplyReader::statusOf(object);
     reply.msg = reader.textOr(QStringLiteral("msg"));
@@ -16,10 +18,10 @@ std::optional<ClaimBetReply> ClaimBetReply::fromJson(const QJsonObject &object, 
             break;
         case GameId::CARD16:
             reply.credit = reader.needMoney(QStringLiteral("usercredit"));
-            reply.uniqueId = reader.textOr(QStringLiteral("unique_id"));
-            reply.totalWon = reader.moneyOr(QStringLiteral("totalwon"));
-            reply.drawTime = reader.textOr(QStringLiteral("drawtime"));
-            reply.betTime = reader.textOr(QStringLiteral("bettime"));
+            reply.uniqueId = ticket.textOr(QStringLiteral("unique_id"));
+            reply.totalWon = ticket.moneyOr(QStringLiteral("totalwon"));
+            reply.drawTime = ticket.textOr(QStringLiteral("drawtime"));
+            reply.betTime = ticket.textOr(QStringLiteral("bettime"));
             break;
         case GameId::DOUBLE_CHANCE:
             reply.credit = reader.needMoney(QStringLiteral("usercredit"));
@@ -27,10 +29,10 @@ std::optional<ClaimBetReply> ClaimBetReply::fromJson(const QJsonObject &object, 
             break;
         case GameId::SINGLE_CHANCE:
             reply.credit = reader.needMoney(QStringLiteral("credit"));
-            reply.uniqueId = reader.textOr(QStringLiteral("unique_id"));
-            reply.totalWon = reader.moneyOr(QStringLiteral("total_won"));
-            reply.drawTime = reader.textOr(QStringLiteral("draw_time"));
-            reply.betTime = reader.textOr(QStringLiteral("bet_time"));
+            reply.uniqueId = ticket.textOr(QStringLiteral("unique_id"));
+            reply.totalWon = ticket.moneyOr(QStringLiteral("total_won"));
+            reply.drawTime = ticket.textOr(QStringLiteral("draw_time"));
+            reply.betTime = ticket.textOr(QStringLiteral("bet_time"));
             break;
         }
     } else if (game == GameId::CARD12) {
@@ -39,5 +41,6 @@ std::optional<ClaimBetReply> ClaimBetReply::fromJson(const QJsonObject &object, 
     }
     if (!reader.ok())
         return std::nullopt;
+    reply.printable = ticket.ok();
     return reply;
 }

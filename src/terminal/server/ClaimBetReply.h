@@ -17,7 +17,10 @@ struct ClaimBetReply
 
     Money credit;     // the user's credit after the claim (needed on true)
     Money totalWon;   // the ticket's win; on the twelve-card "Already Claimed" refusal, the win paid before
-    QString uniqueId; // sixteen-card and single chance: for the claim ticket
+    // Sixteen-card and single chance: for the claim ticket, read leniently (the twelve-card win is shown, and
+    // strict). One of them of the wrong kind makes `printable` false: no ticket, the claim stands.
+    bool printable = true;
+    QString uniqueId;
     QString drawTime;
     QString betTime;
     std::optional<qint64> drawNumber; // double chance: `gameplay`, kept for the next purchase's `game_play`

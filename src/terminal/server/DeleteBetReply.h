@@ -14,7 +14,9 @@ struct DeleteBetReply
 {
     ReplyStatus status = ReplyStatus::Other;
     Money newCredit; // the user's credit after the stake came back (needed on true)
-    // Sixteen-card and single chance: for the printed cancel ticket.
+    // Sixteen-card and single chance: for the printed cancel ticket, read leniently. One of them of the wrong kind
+    // makes `printable` false: no ticket, the cancel stands.
+    bool printable = true;
     QString uniqueId;
     QString drawTime;
     QString cancelTime;

@@ -83,6 +83,9 @@ std::optional<GameSummaryReply> GameSummaryReply::fromJson(const QJsonObject &ob
             if (!result)
                 return std::nullopt;
             row.result = *result;
+            if (row.result)
+                row.resultAsSent = results.at(i).isString() ? results.at(i).toString().trimmed()
+                                                            : QString::number(*row.result);
         }
         // A ticket still waiting for its draw has no bonus yet: the server sends the empty text, which shows as none.
         const bool noBonus = i >= bonuses.size() || bonuses.at(i).isNull()

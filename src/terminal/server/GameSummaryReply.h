@@ -38,6 +38,7 @@ struct GameSummaryReply
         QString ticketStatusText;
         TicketStatus ticketStatus = TicketStatus::Other;
         std::optional<int> result; // nullopt while the draw has no result
+        QString resultAsSent;      // the result's own writing ("07" stays "07"); empty with no result
         double bonus = 1.0;
         QString drawTime;
         QString ticketTime;

@@ -16,15 +16,16 @@ std::optional<PlayBetReply> PlayBetReply::fromJson(const QJsonObject &object, Ga
         if (reader.has(creditKey))
             reply.credit = reader.needMoney(creditKey);
         if (game == GameId::SINGLE_CHANCE) {
-            // The stakes only print the ticket: a missing or malformed list leaves the list empty (nothing is
-            // printed) and the accepted ticket stands.
-            ReplyReader stakes(object);
-            const QList<Money> details = stakes.stakes(QStringLiteral("playdetails"), resultCount(game));
-            if (stakes.ok() && reader.has(QStringLiteral("playdetails")))
+            // These only print the ticket: a missing or malformed one means no printed ticket, and the accepted
+            // ticket stands.
+            ReplyReader ticket(object);
+            const QList<Money> details = ticket.stakes(QStringLiteral("playdetails"), resultCount(game));
+            reply.drawTime = ticket.textOr(QStringLiteral("drawtime"));
+            reply.betTime = ticket.textOr(QStringLiteral("bettime"));
+            reply.totalBet = ticket.moneyOr(QStringLiteral("totalbet"));
+            if (ticket.ok() && reader.has(QStringLiteral("playdetails")))
                 reply.playDetails = details;
-            reply.drawTime = reader.textOr(QStringLiteral("drawtime"));
-            reply.betTime = reader.textOr(QStringLiteral("bettime"));
-            reply.totalBet = reader.moneyOr(QStringLiteral("totalbet"));
+            reply.printable = ticket.ok();
         }
     } else if (reply.status == ReplyStatus::False) {
         if (reply.msg == QLatin1String("Expired"))

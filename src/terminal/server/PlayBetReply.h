@@ -31,7 +31,9 @@ struct PlayBetReply
     // present (the advance purchase chain takes it) and nullopt otherwise.
     std::optional<Money> credit;
 
-    // Single chance, accepted: what its printed ticket shows.
+    // Single chance, accepted: what its printed ticket shows. These are read leniently: one of them missing the
+    // mark makes `printable` false (no ticket is printed), never the reply unreadable.
+    bool printable = true;
     QList<Money> playDetails; // ten stakes, digits 0 to 9; empty when the reply has no readable list
     QString drawTime;
     QString betTime;

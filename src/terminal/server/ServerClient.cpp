@@ -1,40 +1,19 @@
 #include "terminal/server/ServerClient.h"
 
 #include "terminal/server/DateText.h"
-#include "terminal/server/OneShotBody.h"
-#include "utils/time/TimeSource.h"
+#include "terminal/server/HttpExchange.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
-#include <QVariant>
-#if QT_CONFIG(ssl)
-#include <QSslConfiguration>
-#include <QSslSocket>
-#endif
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 namespace {
 
 constexpr auto Dev = "2";
-
-[[maybe_unused]] ReplyOutcome failureOf(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::InsecureRedirectError:
-        return ReplyOutcome::SecurityError;
-    default:
-        return ReplyOutcome::NetworkError;
-    }
-}
 
 std::optional<QJsonObject> objectOf(const QByteArray &body)
 {
@@ -55,21 +34,22 @@ template <class R> std::optional<R> parse(const QJsonObject &object, GameId game
 
 } // namespace
 
-ServerClient::ServerClient(QObject *parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
-{
-    // One send per call: a redirect would make the network layer post again.
-    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-}
+ServerClient::ServerClient(QObject *parent) : QObject(parent) {}
 
 ServerClient::~ServerClient()
 {
-    // Replies still out die with the manager; make sure none of them calls back into a half-destroyed client.
-    const auto replies = m_network->findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies) {
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        delete reply;
+    // Calls still out end with the client; make sure none of them calls back into a half-destroyed client.
+    const auto exchanges = findChildren<HttpExchange *>(Qt::FindDirectChildrenOnly);
+    for (HttpExchange *exchange : exchanges) {
+        disconnect(exchange, nullptr, this, nullptr);
+        delete exchange;
     }
+}
+
+bool ServerClient::hasRequestsOut() const
+{
+    const auto exchanges = findChildren<HttpExchange *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(exchanges.begin(), exchanges.end(), [](const HttpExchange *e) { return e->isRunning(); });
 }
 
 void ServerClient::setServer(const QString &server)
@@ -120,75 +100,46 @@ void ServerClient::post(const ServerRequest &request, int gate, QObject *context
     m_pending.append({request.endpoint(), std::move(finish)});
 #else
 
-    QNetworkRequest netRequest(requestUrl(request));
-    netRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    netRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-#if QT_CONFIG(ssl)
-    if (netRequest.url().scheme() == QLatin1String("https")) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        netRequest.setSslConfiguration(tls);
-    }
-#endif
+    // A connection of the call's own, read in bounded slices on this thread: however fast a server floods one
+    // reply, the limit and the deadline are checked as its bytes come, and every other call goes out on its own
+    // connection meanwhile. The body goes once: nothing here re-posts or follows a redirect.
+    auto *exchange = new HttpExchange(requestUrl(request), QByteArrayLiteral("application/x-www-form-urlencoded"),
+                                      request.body(), m_maxReplyBytes, this);
 
-    // Each call reaches the server once: the body is handed over unbuffered and cannot be rewound for a re-post.
-    const QByteArray body = request.body();
-    netRequest.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    netRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    auto *upload = new OneShotBody(body);
-    QNetworkReply *reply = m_network->post(netRequest, upload);
-    upload->setParent(reply);
-
-    // Why the client cut a reply off, if it did; the abort itself ends the reply with its own error.
-    auto cut = std::make_shared<std::optional<ReplyOutcome>>();
-    const auto cutOff = [reply, cut](ReplyOutcome outcome) {
-        if (!*cut) {
-            *cut = outcome;
-            reply->abort();
-        }
-    };
-
-    // The network layer's transfer time-out starts again with every byte, so a server that trickles its reply
-    // would hold the request for ever. The deadline counts from the send, in wall time whatever speed the game
-    // clock runs at: a sped-up demo or test must not give a slow server less time.
-    auto *deadline = new QTimer(reply);
+    // The deadline counts from the send, in wall time whatever speed the game clock runs at: a sped-up demo or
+    // test must not give a slow server less time. A coarse timer may fire 5 % early.
+    auto *deadline = new QTimer(exchange);
     deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, [cutOff]() { cutOff(ReplyOutcome::NetworkError); });
+    deadline->setTimerType(Qt::PreciseTimer);
+    connect(deadline, &QTimer::timeout, exchange, &HttpExchange::abort);
+
+    connect(exchange, &HttpExchange::finished, this,
+            [this, exchange, endpoint = request.endpoint(), finish = std::move(finish)](HttpExchange::End end) {
+                exchange->deleteLater();
+                Q_EMIT requestFinished(endpoint);
+                switch (end) {
+                case HttpExchange::End::TooLarge:
+                    finish(ReplyOutcome::Unreadable, QByteArray());
+                    return;
+                case HttpExchange::End::NetworkError:
+                    finish(ReplyOutcome::NetworkError, QByteArray());
+                    return;
+                case HttpExchange::End::SecurityError:
+                    finish(ReplyOutcome::SecurityError, QByteArray());
+                    return;
+                case HttpExchange::End::Complete:
+                    break;
+                }
+                // A redirect or any other status is no answer to the request, whatever its body says.
+                if (exchange->status() != 200) {
+                    finish(ReplyOutcome::NetworkError, QByteArray());
+                    return;
+                }
+                finish(ReplyOutcome::Reply, exchange->body());
+            });
     if (m_timeoutMs > 0)
         deadline->start(m_timeoutMs);
-
-    // Too large a reply is refused as soon as its head announces it or its bytes pass the limit, before it is
-    // buffered whole: the network layer reads no further ahead than one byte past the limit.
-    const qint64 limit = m_maxReplyBytes;
-    reply->setReadBufferSize(limit + 1);
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, cutOff]() {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > limit)
-            cutOff(ReplyOutcome::Unreadable);
-    });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, cutOff]() {
-        if (reply->bytesAvailable() > limit)
-            cutOff(ReplyOutcome::Unreadable);
-    });
-
-    connect(reply, &QNetworkReply::finished, this, [reply, deadline, cut, finish = std::move(finish)]() {
-        deadline->stop();
-        reply->deleteLater();
-        if (*cut) {
-            finish(**cut, QByteArray());
-            return;
-        }
-        if (reply->error() != QNetworkReply::NoError) {
-            finish(failureOf(reply->error()), QByteArray());
-            return;
-        }
-        // A redirect or any other status is no answer to the request, whatever its body says.
-        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
-            finish(ReplyOutcome::NetworkError, QByteArray());
-            return;
-        }
-        finish(ReplyOutcome::Reply, reply->readAll());
-    });
+    exchange->start();
 #endif
 }
 

@@ -33,8 +33,6 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
-
 // The terminal's one way to the game server. Every call is one POST, sent exactly once, whose outcome comes back
 // on the terminal's thread as a parsed record, Unreadable, NetworkError or SecurityError.
 //
@@ -71,6 +69,8 @@ public:
     void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
     qint64 maxReplyBytes() const { return m_maxReplyBytes; }
     void setDeliveryGate(std::function<bool(int gate)> isCurrent) { m_isCurrent = std::move(isCurrent); }
+    // Whether some call has not ended yet.
+    bool hasRequestsOut() const;
 
     // The URL a request goes to, query included (a Random query takes a fresh fraction each time).
     QUrl requestUrl(const ServerRequest &request) const;
@@ -106,6 +106,11 @@ public:
     void advanceDraw(qint64 uid, GameId game, int gate, QObject *context, Done<AdvanceDrawReply> done);
     void bannedUser(GameId game, int gate, QObject *context, Done<BannedUserReply> done);
 
+Q_SIGNALS:
+    // A call to `endpoint` ended, however; emitted just before its outcome is handed on.
+    void requestFinished(const QString &endpoint);
+
+public:
 #ifdef TRELWICK_REPLY_SEAM
     // Fuzzing builds only: a call is held here instead of going out, until deliverPending hands the oldest call
     // of an endpoint its outcome and body, through the same delivery checks and record parsing as a real reply.
@@ -118,7 +123,6 @@ private:
     void post(const ServerRequest &request, int gate, QObject *context, RawDone done);
     template <class R> void call(const ServerRequest &request, GameId game, int gate, QObject *context, Done<R> done);
 
-    QNetworkAccessManager *m_network = nullptr;
     QUrl m_base;
     QString m_token;
     int m_timeoutMs = DefaultTimeoutMs;

@@ -131,13 +131,20 @@ void ButtonItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     Q_EMIT pressed();
 }
 
+void ButtonItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    // Moves reach the button only while a press of it holds the mouse; the scene's hover is silent until the
+    // release, so a held button would never hear the pointer leave.
+    setHovered(shape().contains(event->pos()));
+}
+
 void ButtonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_down)
         return;
     m_down = false;
     update();
-    const bool inside = m_box.contains(event->pos());
+    const bool inside = shape().contains(event->pos());
     // A handler may hide or replace the screen this button is on; stop if it went.
     QPointer<ButtonItem> self(this);
     Q_EMIT released();
@@ -150,27 +157,32 @@ QVariant ButtonItem::itemChange(GraphicsItemChange change, const QVariant &value
 {
     // A button hidden under the pointer (its page closed by the press) gets no hover leave: it would come back
     // with the hovered look the next time it shows.
-    if (change == ItemVisibleHasChanged && !value.toBool() && (m_hovered || m_down)) {
-        const bool wasHovered = m_hovered;
-        m_hovered = false;
+    // A disabled one gets no hover events either: the pointer may leave it unseen.
+    const bool gone = (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && !value.toBool();
+    if (gone && (m_hovered || m_down)) {
         m_down = false;
         update();
-        if (wasHovered)
-            Q_EMIT hoverChanged(false);
+        setHovered(false);
     }
     return QGraphicsObject::itemChange(change, value);
 }
 
 void ButtonItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
 {
-    m_hovered = true;
-    update();
-    Q_EMIT hoverChanged(true);
+    setHovered(true);
 }
 
 void ButtonItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
 {
-    m_hovered = false;
+    // After a press that already told the leaving, the scene's own leave at the release says nothing new.
+    setHovered(false);
+}
+
+void ButtonItem::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
     update();
-    Q_EMIT hoverChanged(false);
+    Q_EMIT hoverChanged(hovered);
 }

@@ -11,6 +11,10 @@
 // is drawn by code; a screen with its own artwork (cards, chips) gives the button a painter of its own.
 //
 // Whether the button responds is a separate matter from its look: setEnabled(false) stops every mouse event.
+//
+// hoverChanged tells the pointer entering and leaving the button's shape, once each: also while a press holds
+// the mouse (the scene sends no hover then), and a button hidden or disabled under the pointer forgets its hover,
+// since the pointer may leave it unseen.
 class ButtonItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -61,6 +65,7 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
@@ -68,6 +73,7 @@ protected:
 
 private:
     void paintStock(QPainter *painter, const QRectF &box) const;
+    void setHovered(bool hovered);
 
     QRectF m_box;
     QString m_label;

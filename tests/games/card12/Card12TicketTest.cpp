@@ -311,6 +311,11 @@ private Q_SLOTS:
         QTest::newRow("other refusal shows its text")
             << Scripted::reply({{"status", false}, {"msg", "Invalid ticket"}}) << game
             << QStringLiteral("Invalid ticket") << unchanged;
+        QTest::newRow("a refusal without a text shows the empty text")
+            << Scripted::reply({{"status", false}, {"msg", ""}}) << game << QString() << unchanged;
+        QTest::newRow("another status shows nothing")
+            << Scripted::reply({{"status", "maybe"}, {"msg", "Invalid ticket"}}) << game << QStringLiteral("before")
+            << unchanged;
         QTest::newRow("unreadable closes") << Scripted::rawText("{") << lobby << QString() << QString();
         QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString();
     }
@@ -330,8 +335,7 @@ private Q_SLOTS:
         f.server().setNextReplies(QStringLiteral("claimbet"), {reply});
         f.view()->vessaClaim_txt->setText(QStringLiteral("000000000042"));
         f.card12().main_card12_winclaim_fn();
-        // A second claim while the first is out is not sent.
-        f.card12().card12_claim_fn(QStringLiteral("000000000043"));
+        // ALL CLAIM waits while the claim is out.
         f.card12().card12_claimAll_fn();
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
@@ -531,8 +535,9 @@ private Q_SLOTS:
         QVERIFY(!f.card12().advanceDraws().isAdvanceMode());
     }
 
-    // A claim is dropped while another is out: the id typed for it stays in the box for a second press.
-    void aClaimBoxIdStaysWhileAnotherClaimIsOut()
+    // The claim box claims at once, whatever is out: two tickets typed one after the other are two requests, while
+    // the history's ALL CLAIM waits for the replies.
+    void theClaimBoxClaimsWhileAnotherClaimIsOut()
     {
         Card12Fixture f(Draws);
         STEP(f.signInAndEnterAt(60));
@@ -544,13 +549,13 @@ private Q_SLOTS:
         QTRY_COMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
         v->vessaClaim_txt->setText(QStringLiteral("000000000042"));
         f.click(v->vessaClaim_btn);
-        QCOMPARE(v->vessaClaim_txt->text(), QStringLiteral("000000000042"));
-        STEP(f.settle());
-        QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
-        f.click(v->vessaClaim_btn);
         QCOMPARE(v->vessaClaim_txt->text(), QString());
+        f.card12().card12_claimAll_fn();
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 2);
+        QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 0);
+        QCOMPARE(f.server().requestsTo(QStringLiteral("claimbet")).first().fields.value("unique_id"),
+                 QStringLiteral("000000000041"));
         QCOMPARE(f.server().requestsTo(QStringLiteral("claimbet")).last().fields.value("unique_id"),
                  QStringLiteral("000000000042"));
     }

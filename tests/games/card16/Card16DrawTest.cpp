@@ -70,6 +70,52 @@ class Card16DrawTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every clear redraws every cell: a drawn card that held nothing loses its winner mark when the next draw's
+    // board is emptied, so only the latest winner is marked; in manual mode the closing second's clear takes that
+    // one away too.
+    void onlyTheLatestWinnerKeepsItsMark_data()
+    {
+        QTest::addColumn<bool>("autoBet");
+        QTest::newRow("manual") << false;
+        QTest::newRow("auto bet") << true;
+    }
+    void onlyTheLatestWinnerKeepsItsMark()
+    {
+        QFETCH(bool, autoBet);
+        Card16Fixture f(Draws);
+        STEP(f.signInAndEnterAt(40));
+        Card16ScreenItem *v = f.view();
+        f.card16().setAutoBet(autoBet);
+        const auto winnerMarked = [&](int card) {
+            return f.view()->cardCells().value(card)->frame() == int(Card16Table::Winner);
+        };
+        QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, KH, 1));
+        STEP(f.runToEnd());
+        STEP(f.seconds(8));
+        QCOMPARE(f.cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QVERIFY(winnerMarked(KH));
+        STEP(f.seconds(5));
+        QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
+        QVERIFY(winnerMarked(KH));
+
+        QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, QH, 1));
+        STEP(f.runTo(11));
+        QCOMPARE(winnerMarked(KH), autoBet);
+        STEP(f.runToEnd());
+        STEP(f.seconds(8));
+        QVERIFY(winnerMarked(QH));
+        STEP(f.seconds(5));
+        QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
+        QVERIFY(winnerMarked(QH));
+        QVERIFY(!winnerMarked(KH));
+        int marked = 0;
+        for (BetCellItem *cell : v->cardCells())
+            marked += cell->frame() == int(Card16Table::Winner);
+        QCOMPARE(marked, 1);
+        STEP(f.runTo(11));
+        QCOMPARE(winnerMarked(QH), autoBet);
+    }
+
     void wholeDrawsEndToEnd()
     {
         Card16Fixture f(Draws);

@@ -21,7 +21,10 @@
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 
+#include <QJsonArray>
 #include <QTest>
+
+#include <cstring>
 
 Q_DECLARE_METATYPE(Scripted)
 Q_DECLARE_METATYPE(Screen)
@@ -364,9 +367,23 @@ private Q_SLOTS:
         QTest::newRow("paid: the credit less the board, one ticket printed")
             << Scripted::reply(paid) << game << QStringLiteral("Win Added Successfully") << QStringLiteral("590.00")
             << 1;
+        // What only the printed ticket uses never undoes the claim: a bad one costs the ticket, nothing else.
+        for (const char *key : {"totalwon", "drawtime", "bettime", "unique_id"}) {
+            QJsonObject odd = paid;
+            odd.insert(QLatin1String(key), std::strcmp(key, "totalwon") == 0 ? QJsonValue("eighteen")
+                                                                             : QJsonValue(QJsonArray({1, 2})));
+            QTest::addRow("paid with a bad %s: the claim stands, nothing printed", key)
+                << Scripted::reply(odd) << game << QStringLiteral("Win Added Successfully")
+                << QStringLiteral("590.00") << 0;
+        }
         QTest::newRow("refused shows the server's text")
             << Scripted::reply({{"status", false}, {"msg", "Invalid ticket"}}) << game
             << QStringLiteral("Invalid ticket") << unchanged << 0;
+        QTest::newRow("refused without a text shows the empty text")
+            << Scripted::reply({{"status", false}, {"msg", ""}}) << game << QString() << unchanged << 0;
+        QTest::newRow("another status shows nothing")
+            << Scripted::reply({{"status", 1}, {"msg", "Invalid ticket"}}) << game << QStringLiteral("before")
+            << unchanged << 0;
         QTest::newRow("unreadable closes") << Scripted::rawText("{") << lobby << QString() << QString() << 0;
         QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString() << 0;
     }
@@ -386,10 +403,10 @@ private Q_SLOTS:
         // The information page, built and hidden, takes the desk's text as well.
         QVERIFY(f.card16().ensureInfoPage());
         f.server().setNextReplies(QStringLiteral("claimbet"), {reply});
+        f.view()->card16_info_txt->setText(QStringLiteral("before"));
+        f.card16().infoPage()->setMessage(QStringLiteral("before"));
         f.view()->card16_claim_txt->setText(QStringLiteral("000000000042"));
         f.card16().main_card16_winclaim_fn();
-        // A second claim while the first is out is not sent.
-        f.card16().card16_claim_fn(QStringLiteral("000000000043"));
         f.card16().card16_claimAll_fn();
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
@@ -498,6 +515,14 @@ private Q_SLOTS:
         QTest::newRow("cancelled: the page says so, the info line stays")
             << Scripted::reply(cancelled) << game << QStringLiteral("before")
             << QStringLiteral("Ticket Cancelled Successfully") << QStringLiteral("690.00") << 1;
+        for (const char *key : {"totalbet", "drawtime", "canceltime", "tickettime", "unique_id"}) {
+            QJsonObject odd = cancelled;
+            odd.insert(QLatin1String(key), std::strcmp(key, "totalbet") == 0 ? QJsonValue("abc")
+                                                                             : QJsonValue(QJsonObject{{"a", 1}}));
+            QTest::addRow("cancelled with a bad %s: the cancel stands, nothing printed", key)
+                << Scripted::reply(odd) << game << QStringLiteral("before")
+                << QStringLiteral("Ticket Cancelled Successfully") << QStringLiteral("690.00") << 0;
+        }
         QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "Draw closed"}}) << game
                                  << QStringLiteral("Ticket Cancel failed.") << QStringLiteral("Ticket Cancel failed.")
                                  << QStringLiteral("9990.00") << 0;

@@ -1,5 +1,6 @@
 #include "games/core/BetBoard.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,6 +52,60 @@ class BetBoardTest : public QObject
     }
 
 private Q_SLOTS:
+    // Every clear redraws every cell, staked or not (a redraw is what takes a drawn card's winner mark away), and
+    // each card is redrawn after its group is empty.
+    void everyClearRedrawsEveryCell_data()
+    {
+        QTest::addColumn<int>("clear");
+        QTest::newRow("without refund") << 0;
+        QTest::newRow("with refund") << 1;
+        QTest::newRow("with refund, an empty board") << 2;
+    }
+    void everyClearRedrawsEveryCell()
+    {
+        QFETCH(int, clear);
+        BetBoard board(layout());
+        openWith(board, 100);
+        if (clear != 2)
+            QVERIFY(board.placeOnGroup(4)); // row_0 over cards 0 and 1; cards 2 and 3 and row_1 stay empty
+        QSignalSpy redrawn(&board, &BetBoard::cellChanged);
+        QList<bool> markedWhenRedrawn;
+        connect(&board, &BetBoard::cellChanged, this, [&](int cell) {
+            if (board.isCard(cell))
+                markedWhenRedrawn.append(board.isMarked(cell));
+        });
+        if (clear == 0)
+            board.clearAllWithoutRefund();
+        else
+            board.refundAll();
+        QSet<int> cells;
+        for (const QList<QVariant> &args : redrawn)
+            cells.insert(args.at(0).toInt());
+        QCOMPARE(cells, (QSet<int>{0, 1, 2, 3, 4, 5}));
+        QVERIFY(!markedWhenRedrawn.contains(true));
+    }
+
+    // The previous bet is the ticket that went out, whatever the board holds when its reply comes.
+    void thePreviousBetIsWhatWentOut()
+    {
+        BetBoard board(layout());
+        openWith(board, 100);
+        QVERIFY(board.placeChip(1));
+        QVERIFY(board.placeChip(1));
+        QVERIFY(board.placeChip(2));
+        board.markSent();
+        board.clearAllWithoutRefund();
+        board.rememberSentAsPrevious();
+        QCOMPARE(board.previousTotal(), 6);
+        QCOMPARE(board.cell(1).rebet, 4);
+        QCOMPARE(board.cell(2).rebet, 2);
+        // Nothing went out since: the board's own stakes.
+        QVERIFY(board.placeChip(3));
+        board.rememberSentAsPrevious();
+        QCOMPARE(board.previousTotal(), 2);
+        QCOMPARE(board.cell(1).rebet, 0);
+    }
+
     void cardMinimum_data()
     {
         QTest::addColumn<qint64>("holds");

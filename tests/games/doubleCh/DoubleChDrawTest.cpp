@@ -19,6 +19,7 @@
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
 #include "ui/kit/ItemLookup.h"
+#include "ui/kit/Stage.h"
 #include "ui/kit/TextItem.h"
 
 #include <QJsonObject>
@@ -81,6 +82,11 @@ QJsonObject timeFixReply(int secondsRun, qint64 drawNumber)
     return {{"status", true}, {"seconds", secondsRun}, {"game_play", drawNumber}};
 }
 
+Stage *stage(DoubleChFixture &f)
+{
+    return f.app().stage();
+}
+
 } // namespace
 
 // Whole draws of the double chance game against the stand-in server, in both periods: the countdown and its
@@ -127,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(f.balanceText(), QStringLiteral("9976.00"));
         QCOMPARE(f.totalBetText(), QStringLiteral("24"));
         QCOMPARE(v->doubleCells()[45]->value(), QStringLiteral("4"));
-        QVERIFY(f.server().setResult(GameKind::DoubleChance, endingDraw(f), 45, bonus));
+        const qint64 drawn = endingDraw(f);
+        QVERIFY(f.server().setResult(GameKind::DoubleChance, drawn, 45, bonus));
 
         f.click(v->double_buy_btn);
         STEP(f.settle());
@@ -170,7 +177,8 @@ private Q_SLOTS:
         QCOMPARE(v->wheel_number_history->baharText(0)->text(), QStringLiteral("4"));
         QCOMPARE(v->wheel_number_history->bonusText(0)->text(),
                  bonus > 1 ? QString::number(bonus) + QLatin1Char('K') : QStringLiteral("K"));
-        QCOMPARE(v->unique_id_txt->text(), QString::number(f.app().session().game_count()));
+        // The draw number now names the next draw.
+        QCOMPARE(v->unique_id_txt->text(), QString::number(drawn + 1));
 
         // Five seconds later the board is emptied and betting reopens.
         STEP(f.seconds(5));
@@ -178,6 +186,7 @@ private Q_SLOTS:
         QCOMPARE(f.info(), QStringLiteral("Place your bets."));
         for (DoubleChCellItem *cell : v->boardCells())
             QCOMPARE(cell->frame(), 1);
+        QCOMPARE(v->double_total_win_txt->text(), QStringLiteral("0"));
         QCOMPARE(game.board().balance(), f.serverCredit());
 
         // A second draw without a win: the board's chips are bought at 11 s and lost.
@@ -553,46 +562,186 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("drawbet")), afterEntry);
     }
 
+    // A press held on a cell or a header repeats its step every 300 ms while the pointer stays on it; dragging
+    // off it, the press still down, ends the hold there, so nothing more is staked than the user saw go on.
     void holdingACellOrAHeaderKeepsPlacing()
     {
         DoubleChFixture f(Draws);
         STEP(f.signInAndEnterAt(60));
         DoubleChScreen &game = f.doubleCh();
-        // A press held for one second places four chips: at the press and after 300, 600 and 900 ms.
+        DoubleChScreenItem *v = f.view();
+        const auto value = [&](int number) { return game.board().value(DoubleChTable::doubleCell(number)); };
+        const QList<DoubleChCellItem *> numbers = v->doubleCells();
+
+        // Held for one second: four chips, at the press and after 300, 600 and 900 ms.
         f.cues().clear();
-        game.addDoubleCh_coin_fn(DoubleChTable::doubleCell(33));
+        f.moveOnto(numbers[33]);
+        f.pressOn(numbers[33]);
         f.advance(1000);
-        game.stopDouble_single_timer_betting();
+        f.releaseOn(numbers[33]);
         f.advance(1000);
-        QCOMPARE(game.board().value(DoubleChTable::doubleCell(33)), qint64(8));
+        QCOMPARE(value(33), qint64(8));
         QCOMPARE(f.cues().count(QStringLiteral("coin_sound")), 4);
         QVERIFY(!f.cues().contains(QStringLiteral("click_sound")));
-        // The tool tip tells what the cell would win.
         QVERIFY(f.view()->double_tooltip->isVisible());
         QCOMPARE(f.view()->double_tooltip->numberText()->text(), QStringLiteral("33"));
         QCOMPARE(f.view()->double_tooltip->playText()->text(), QStringLiteral("8"));
         QCOMPARE(f.view()->double_tooltip->winText()->text(), QStringLiteral("720"));
 
-        // A held column: one coin cue per step, ten chips a step.
-        f.cues().clear();
-        game.doubleCh_columnBet_fn(5);
-        f.advance(350);
-        game.stop_doubleCh_columnBetting();
+        // Pressed, then dragged onto the next cell and held there: one chip, on the pressed cell only.
+        f.pressOn(numbers[44]);
+        f.moveOnto(numbers[45]);
         f.advance(1000);
-        QCOMPARE(game.board().value(DoubleChTable::doubleCell(5)), qint64(4));
-        QCOMPARE(game.board().value(DoubleChTable::doubleCell(95)), qint64(4));
+        f.releaseOn(numbers[45]);
+        QCOMPARE(value(44), qint64(2));
+        QCOMPARE(value(45), qint64(0));
+        QCOMPARE(game.board().totalBet(), qint64(10));
+
+        // A held row: ten chips a step, one coin cue a step; dragged off, the first step alone.
+        f.cues().clear();
+        f.pressOn(v->rowHeaders()[6]);
+        f.advance(350);
+        f.releaseOn(v->rowHeaders()[6]);
+        f.advance(1000);
+        QCOMPARE(value(60), qint64(4));
+        QCOMPARE(value(69), qint64(4));
         QCOMPARE(f.cues().count(QStringLiteral("coin_sound")), 2);
-        QCOMPARE(f.view()->columnHeaders()[5]->frame(), 2);
-        // A right-button press on the header takes one step back from each cell.
-        game.doubleCh_ColumnbetRemovingfN(5);
-        QCOMPARE(game.board().value(DoubleChTable::doubleCell(95)), qint64(2));
-        QCOMPARE(f.view()->columnHeaders()[5]->frame(), 1);
-        // Closing betting ends a hold that is still running.
-        game.doubleCh_row_bets_fn(1);
-        STEP(f.runTo(11));
-        const qint64 total = game.board().totalBet();
-        f.advance(900);
-        QCOMPARE(game.board().totalBet(), total);
+        f.pressOn(v->rowHeaders()[7]);
+        f.moveOnto(v->rowHeaders()[8]);
+        f.advance(1000);
+        f.releaseOn(v->rowHeaders()[8]);
+        QCOMPARE(value(70), qint64(2));
+        QCOMPARE(value(79), qint64(2));
+        QCOMPARE(value(80), qint64(0));
+
+        // A column dragged off while held, then taken back by a right-button press on its header.
+        f.pressOn(v->columnHeaders()[1]);
+        f.moveOnto(v->columnHeaders()[2]);
+        f.advance(1000);
+        f.releaseOn(v->columnHeaders()[2]);
+        QCOMPARE(value(1), qint64(2));
+        QCOMPARE(value(91), qint64(2));
+        QCOMPARE(value(2), qint64(0));
+        QCOMPARE(f.view()->columnHeaders()[1]->frame(), 2);
+        f.click(v->columnHeaders()[1], Qt::RightButton);
+        QCOMPARE(value(1), qint64(0));
+        QCOMPARE(value(71), qint64(2)); // the row's own chip stays
+        QCOMPARE(f.view()->columnHeaders()[1]->frame(), 1);
+        QCOMPARE(game.board().totalBet(), qint64(8 + 2 + 40 + 20));
+    }
+
+    // The tool tip of a cell with chips stands beside the pointer and follows it, wholly on the board (never over
+    // the balance panel), and names the kind of bet.
+    void theToolTipStandsAtThePointerOnTheBoard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("andar 7") << "andar" << 7 << "ANDAR";
+        QTest::newRow("bahar 9, beside the balance panel") << "bahar" << 9 << "BAHAR";
+        QTest::newRow("bahar 0") << "bahar" << 0 << "BAHAR";
+        QTest::newRow("number 45") << "number" << 45 << "NUMBER";
+        QTest::newRow("number 99") << "number" << 99 << "NUMBER";
+    }
+    void theToolTipStandsAtThePointerOnTheBoard()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, index);
+        QFETCH(QString, label);
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        DoubleChScreenItem *v = f.view();
+        DoubleChCellItem *cell = kind == QLatin1String("andar")   ? v->andarCells()[index]
+                                 : kind == QLatin1String("bahar") ? v->baharCells()[index]
+                                                                  : v->doubleCells()[index];
+        QRectF board;
+        for (DoubleChCellItem *c : v->boardCells() + v->rowHeaders() + v->columnHeaders())
+            board |= c->sceneBoundingRect();
+        Stage *stage = f.app().stage();
+        const auto pointTo = [&](const QPointF &local) {
+            const QPointF scene = cell->mapToScene(local);
+            QTest::mouseMove(stage->viewport(), stage->mapFromScene(scene));
+            return scene;
+        };
+        const QRectF box = cell->box();
+        pointTo(box.topLeft() + QPointF(6, 6));
+        f.click(cell); // the click lands at the middle
+        DoubleChTooltipItem *tip = v->double_tooltip;
+        for (const QPointF &local : {box.topLeft() + QPointF(6, 6), box.bottomRight() - QPointF(6, 6)}) {
+            const QPointF pointer = pointTo(local);
+            QTRY_VERIFY(tip->isVisible());
+            QCOMPARE(tip->kind(), label);
+            QCOMPARE(tip->numberText()->text(), DoubleChTable::cellText(v->boardCells().indexOf(cell)));
+            const QRectF at = tip->sceneBox();
+            QVERIFY2(at.adjusted(-30, -30, 30, 30).contains(pointer), "the tip stands at the pointer");
+            QVERIFY2(board.adjusted(-12, -12, 12, 28).contains(at), "the tip stands on the board");
+            for (TextItem *amount : {v->double_balance_txt, v->double_total_bet_txt, v->double_total_win_txt})
+                QVERIFY(!at.intersects(amount->sceneBoundingRect()));
+        }
+    }
+
+    // While betting is closed the empty cells dim; a cell holding chips (a board kept by auto bet) keeps its look.
+    void closedBettingKeepsTheLookOfCellsWithChips()
+    {
+        DoubleChFixture f(Draws);
+        QVERIFY(f.signIn());
+        f.app().settings().setAutoBet_enabled(true);
+        STEP(f.enterAt(20));
+        DoubleChScreenItem *v = f.view();
+        // What the window shows of a cell.
+        const auto look = [&](QGraphicsItem *item) {
+            const QRect r = stage(f)->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            return stage(f)->viewport()->grab(r).toImage();
+        };
+        f.click(v->baharCells()[3]);
+        f.click(v->doubleCells()[27]);
+        f.click(v->andarCells()[8]);
+        QTest::mouseMove(stage(f)->viewport(), stage(f)->mapFromScene(QPointF(200, 650))); // off the board
+        const QList<DoubleChCellItem *> withChips{v->baharCells()[3], v->doubleCells()[27], v->andarCells()[8]};
+        QList<QImage> open;
+        for (DoubleChCellItem *cell : withChips)
+            open << look(cell);
+        const QImage emptyOpen = look(v->doubleCells()[28]);
+        STEP(f.runTo(10));
+        QVERIFY(!f.doubleCh().board().isBettingOpen());
+        for (int i = 0; i < withChips.size(); ++i)
+            QVERIFY2(look(withChips[i]) == open[i], qPrintable(withChips[i]->objectName()));
+        QVERIFY(!v->doubleCells()[28]->isEnabled());
+        QVERIFY(look(v->doubleCells()[28]) != emptyOpen);
+    }
+
+    // A result that comes so late that its display ends with 11 s or less left keeps betting closed, and the
+    // win's window with it: the window goes when betting next closes, not with the end of the display.
+    void aLateResultDisplayKeepsTheWinInView()
+    {
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(30));
+        DoubleChScreenItem *v = f.view();
+        QVERIFY(f.server().setResult(GameKind::DoubleChance, endingDraw(f), 45, 1));
+        f.click(v->andarCells()[5]);
+        f.click(v->double_buy_btn);
+        STEP(f.settle());
+        f.server().setNextReplies(QStringLiteral("drawbet"), Scripted::waits(4));
+        STEP(f.runToEnd());
+        QCOMPARE(f.cycle().phase(), DrawPhase::RESULT_WAIT);
+        // While the result is awaited, the server's clock says the next draw is nearly over.
+        f.server().setNextReplies(QStringLiteral("updatetime"),
+                                  {Scripted::reply(timeFixReply(108, f.server().currentDraw()))});
+        f.doubleCh().doubleCh_timefix_fn();
+        STEP(f.settle());
+        QCOMPARE(f.cycle().secondsLeft(), 12);
+        for (int i = 0; i < 10 && f.cycle().phase() == DrawPhase::RESULT_WAIT; ++i)
+            STEP(f.second());
+        QCOMPARE(f.cycle().phase(), DrawPhase::SPINNING);
+        f.frames(SpinFrames);
+        QCOMPARE(f.cycle().phase(), DrawPhase::RESULT_SHOWN);
+        QVERIFY(v->doublewin_popup->isVisible());
+        QVERIFY(f.cycle().secondsLeft() <= 11);
+        for (int i = 0; i < 8 && f.cycle().phase() == DrawPhase::RESULT_SHOWN; ++i)
+            STEP(f.second());
+        QCOMPARE(f.cycle().phase(), DrawPhase::NO_MORE_BETS);
+        QCOMPARE(v->double_total_win_txt->text(), QStringLiteral("0"));
+        QVERIFY(v->doublewin_popup->isVisible());
     }
 
     void leavingGivesBackTheUnsentStakes()

@@ -136,6 +136,12 @@ private Q_SLOTS:
         QCOMPARE(centre->frame(), 3);
         QCOMPARE(centre->bonusWindow()->frame(), 3);
         QVERIFY(centre->bonusWindow()->isVisible());
+        // The badge stands inside the disc, clear of the inner wheel's digits around it, and under the number.
+        const QRectF disc = centre->sceneBoundingRect();
+        const QRectF badge = centre->bonusWindow()->sceneBoundingRect();
+        for (const QPointF &corner : {badge.topLeft(), badge.topRight(), badge.bottomLeft(), badge.bottomRight()})
+            QVERIFY(QLineF(disc.center(), corner).length() <= disc.width() / 2 + 0.5);
+        QVERIFY(!badge.intersects(centre->resultText()->sceneBoundingRect()));
 
         screen.status_bar_mc->showMessage(QStringLiteral("No more bets."));
         QCOMPARE(screen.status_bar_mc->frame(), 2);

@@ -85,7 +85,7 @@ int main(int argc, char **argv)
     screen->setOuterRotation(*DoubleChWheel::outerFinal(0));
     screen->setInnerRotation(*DoubleChWheel::innerFinal(7));
     screen->doubleCenter->showResult(DoubleChTable::twoDigits(7), 1);
-    screen->double_tooltip->showAt(QPointF(760, 330), QStringLiteral("45"), QStringLiteral("10"), QStringLiteral("900"));
+    screen->double_tooltip->showAt(QPointF(760, 330), QStringLiteral("NUMBER"), QStringLiteral("45"), QStringLiteral("10"), QStringLiteral("900"));
     saveSceneShot(scene, dir + QStringLiteral("/doublech-betting.png"));
 
     // Mid-spin towards 45, betting closed.

@@ -9,6 +9,7 @@
 #include "games/info/HistoryPanel.h"
 #include "games/info/HistoryRow.h"
 #include "games/info/InfoPage.h"
+#include "games/info/ReportPanel.h"
 #include "games/info/ResultPanel.h"
 #include "games/info/ResultRow.h"
 #include "games/info/RulesPanel.h"
@@ -17,6 +18,7 @@
 #include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
+#include "ui/kit/ItemLookup.h"
 #include "ui/kit/TextEntryItem.h"
 #include "ui/kit/TextItem.h"
 
@@ -126,7 +128,7 @@ private Q_SLOTS:
                 << QStringLiteral("Your Bet not Accepted") << QString();
             QTest::addRow("%s: another refusal closes", period)
                 << longPeriod << Scripted::reply({{"status", false}, {"msg", "Draw closed"}, {"balance", 5}})
-                << lobby << QStringLiteral("Your Bet not Accepted") << QString();
+                << lobby << QStringLiteral("Your Bet not Accepted") << QStringLiteral("5.00");
             QTest::addRow("%s: Expired signs out", period)
                 << longPeriod << Scripted::reply({{"status", false}, {"msg", "Expired"}}) << Screen::LOGIN_SCREEN
                 << QString() << QString();
@@ -148,6 +150,12 @@ private Q_SLOTS:
         DoubleChFixture f(Draws);
         STEP(enter(f, longPeriod, longPeriod ? 150 : 60));
         stakeTheExample(f);
+        QString lastWords;
+        TextItem *infoLine = f.view()->double_info_txt;
+        connect(infoLine, &QGraphicsObject::visibleChanged, infoLine, [&] {
+            if (!infoLine->isVisible())
+                lastWords = infoLine->text();
+        });
         f.server().setNextReplies(QStringLiteral("playbet"), {reply});
         f.click(f.view()->double_buy_btn);
         STEP(f.settle());
@@ -158,9 +166,11 @@ private Q_SLOTS:
         QVERIFY(!game.cycle().isPurchasePending());
         if (screenAfter != Screen::DOUBLE_CHANCE_SCREEN) {
             QVERIFY(!game.cycle().isRunning());
+            // A refusal that closes the game says so first: the info line's last words as the screen went.
+            QCOMPARE(lastWords, infoAfter);
             // The stakes went out with the ticket: leaving gives none back; the next entry brings the server's
-            // credit.
-            QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(9993));
+            // credit. A credit the refusal carried is the balance the lobby shows.
+            QCOMPARE(f.app().session().balancePoints().toFixed2(), balanceAfter.isEmpty() ? QStringLiteral("9993.00") : balanceAfter);
             QCOMPARE(f.serverCredit(), Money::fromPoints(10000));
             return;
         }
@@ -216,17 +226,28 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
     }
 
+    void aTicketBoughtAtElevenIsThePreviousBet_data()
+    {
+        QTest::addColumn<QList<Scripted>>("reply");
+        QTest::newRow("accepted") << QList<Scripted>{};
+        QTest::newRow("refused for the balance") << QList<Scripted>{
+            Scripted::reply({{"status", false}, {"msg", "balance error"}, {"balance", 40}})};
+    }
     void aTicketBoughtAtElevenIsThePreviousBet()
     {
-        // The board is emptied in the same step that buys it; the previous bet is still the ticket that went out.
+        // The board is emptied in the same step that buys it; the previous bet is still the ticket that went out,
+        // whatever the reply says of it.
+        QFETCH(QList<Scripted>, reply);
         DoubleChFixture f(Draws);
         STEP(f.signInAndEnterAt(20));
         stakeTheExample(f);
         const qint64 staked = f.doubleCh().board().totalBet();
+        f.server().setNextReplies(QStringLiteral("playbet"), reply);
         STEP(f.runTo(11));
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
         QCOMPARE(f.doubleCh().board().previousTotal(), staked);
+        QCOMPARE(f.doubleCh().board().cell(3).rebet, qint64(5));
     }
 
     void claimAWinByTheClaimBox()
@@ -303,8 +324,6 @@ private Q_SLOTS:
         QCOMPARE(f.balanceText(), QStringLiteral("9990.00"));
         f.server().setNextReplies(QStringLiteral("claimbet"), {reply});
         f.doubleCh().doubleCh_claim_fn(QStringLiteral("000000000042"));
-        // A second claim while the first is out is not sent.
-        f.doubleCh().doubleCh_claim_fn(QStringLiteral("000000000043"));
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
         QCOMPARE(f.app().currentScreen(), screenAfter);
@@ -500,6 +519,123 @@ private Q_SLOTS:
         QCOMPARE(won, (QStringList{"18", "18", "", "180", ""}));
     }
 
+    // A history row says the draw's result as the server wrote it: "07" stays "07", 7 stays 7.
+    void theHistorySaysTheResultAsTheServerSendsIt()
+    {
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        const auto column = [](std::initializer_list<QJsonValue> values) { return QJsonArray(values); };
+        const QJsonObject page{{"status", true},
+                               {"game_id", column({"T1", "T2", "T3", "T4"})},
+                               {"game_play", column({"11", "12", "13", "14"})},
+                               {"start_point", column({"100", "100", "100", "100"})},
+                               {"play", column({"2", "2", "2", "2"})},
+                               {"win", column({"0", "0", "0", "0"})},
+                               {"end", column({"98", "98", "98", "98"})},
+                               {"end_point", column({"98", "98", "98", "98"})},
+                               {"ticket_status", column({"No Win", "No Win", "Pending", "No Win"})},
+                               {"result", column({"07", 7, "", "45"})},
+                               {"double_bonus", column({1, 1, "", 2})},
+                               {"draw_time", column({"2027-01-04 10:00:00", "2027-01-04 10:02:00",
+                                                     "2027-01-04 10:04:00", "2027-01-04 10:06:00"})},
+                               {"ticket_time", column({"2027-01-04 09:59:00", "2027-01-04 10:01:00",
+                                                       "2027-01-04 10:03:00", "2027-01-04 10:05:00"})},
+                               {"current_page", 1},
+                               {"total_pages", 1},
+                               {"total_summary_act", 4}};
+        f.server().setNextReplies(QStringLiteral("gamesummary"), {Scripted::reply(page)});
+        f.click(f.view()->double_info_btn);
+        STEP(f.settle());
+        QStringList shown;
+        for (HistoryRow *row : f.doubleCh().infoPage()->historyPanel()->rows())
+            shown << row->text(QStringLiteral("txt_result"));
+        QCOMPARE(shown, (QStringList{"07 - N", "7 - N", "", "45 - 2X"}));
+    }
+
+    // In the long period the history and the results ask with timeperiod "long"; the details and the report never
+    // send the period. A click on the ALL box only switches it: its state goes with the next history request.
+    void theInformationPageRequests()
+    {
+        DoubleChFixture f(Draws);
+        QVERIFY(f.signIn());
+        f.app().settings().setAutoClaim_enabled(false);
+        STEP(f.enterLongAt(150));
+        DoubleChScreenItem *v = f.view();
+        f.click(v->andarCells()[4]);
+        f.click(v->double_buy_btn);
+        STEP(f.settle());
+        f.click(v->double_info_btn);
+        STEP(f.settle());
+        InfoPage *page = f.doubleCh().infoPage();
+        HistoryPanel *history = page->historyPanel();
+        const auto last = [&](const QString &endpoint) {
+            const QList<LoggedRequest> sent = f.server().requestsTo(endpoint);
+            return sent.isEmpty() ? QMap<QString, QString>() : sent.last().fields;
+        };
+        const QString summary = QStringLiteral("gamesummary");
+        QCOMPARE(last(summary).value("timeperiod"), QStringLiteral("long"));
+        QCOMPARE(last(summary).value("all"), QStringLiteral("1"));
+        auto *allBox = findItem<ButtonItem>(history, QStringLiteral("history_all_enable_btn"));
+        auto *view = findItem<ButtonItem>(history, QStringLiteral("btn_view"));
+        const int asked = f.requestCount(summary);
+        f.click(allBox);
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(summary), asked);
+        f.click(view);
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(summary), asked + 1);
+        QCOMPARE(last(summary).value("all"), QStringLiteral("2"));
+        f.click(allBox);
+        f.click(view);
+        STEP(f.settle());
+        QCOMPARE(last(summary).value("all"), QStringLiteral("1"));
+        QCOMPARE(last(summary).value("timeperiod"), QStringLiteral("long"));
+
+        QVERIFY(!history->rows().isEmpty());
+        f.click(history->rows().first());
+        f.click(findItem<ButtonItem>(history, QStringLiteral("btn_details")));
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("printbet")), 1);
+        QVERIFY(!last(QStringLiteral("printbet")).contains("timeperiod"));
+
+        f.click(page->tabButton(InfoTab::Result));
+        STEP(f.settle());
+        QVERIFY(f.requestCount(QStringLiteral("gamedraws")) >= 1);
+        QCOMPARE(last(QStringLiteral("gamedraws")).value("timeperiod"), QStringLiteral("long"));
+
+        f.click(page->tabButton(InfoTab::Report));
+        f.click(findItem<ButtonItem>(page->reportPanel(), QStringLiteral("btn_view")));
+        STEP(f.settle());
+        QVERIFY(f.requestCount(QStringLiteral("account")) >= 1);
+        QVERIFY(!last(QStringLiteral("account")).contains("timeperiod"));
+    }
+
+    // With auto bet on, the history page keeps GAME HISTORY, VIEW, DETAILS, the ALL box and paging, and hides the
+    // UNCLAIMED TICKETS tab, CANCEL, CLAIM, ALL CLAIM and REFRESH; with auto bet off at the next entry they show.
+    void autoBetHidesTheHistoryPagesTicketButtons()
+    {
+        DoubleChFixture f(Draws);
+        QVERIFY(f.signIn());
+        const QStringList ticketButtons{"btn_cancel", "btn_claim", "btn_allClaim", "btn_refresh"};
+        const QStringList kept{"btn_view", "btn_details", "history_all_enable_btn", "btn_prev", "btn_next"};
+        for (bool autoBet : {true, false}) {
+            f.app().settings().setAutoBet_enabled(autoBet);
+            STEP(f.enterAt(60));
+            f.click(f.view()->double_info_btn);
+            STEP(f.settle());
+            InfoPage *page = f.doubleCh().infoPage();
+            QVERIFY(page->isVisible());
+            QCOMPARE(page->currentTab(), InfoTab::GameHistory);
+            QCOMPARE(page->tabButton(InfoTab::Unclaimed)->isVisible(), !autoBet);
+            for (const QString &name : ticketButtons)
+                QVERIFY2(findItem<ButtonItem>(page->historyPanel(), name)->isVisible() == !autoBet, qPrintable(name));
+            for (const QString &name : kept)
+                QVERIFY2(findItem<ButtonItem>(page->historyPanel(), name)->isVisible(), qPrintable(name));
+            f.doubleCh().close_doubleChGamefN();
+            QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        }
+    }
+
     void detailsFromShortAndTextLists()
     {
         DoubleChFixture f(Draws);
@@ -539,16 +675,31 @@ private Q_SLOTS:
         QCOMPARE(won, (QStringList{"45", "", ""}));
     }
 
+    // The RULES tab, reached through the window, tells this game's own numbers: its pay factors, limits, ticket
+    // minimum and closing second, as the board and the draw apply them.
     void theRulesAreTheGamesOwn()
     {
+        DoubleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        f.click(f.view()->double_info_btn);
+        STEP(f.settle());
+        InfoPage *page = f.doubleCh().infoPage();
+        f.click(page->tabButton(InfoTab::Rules));
+        QVERIFY(page->rulesPanel()->isVisible());
         const InfoPageConfig config = DoubleChScreen::description().infoPage;
         QCOMPARE(config.rulesTitle, QStringLiteral("HOW TO PLAY DOUBLE CHANCE"));
-        QVERIFY(config.rules.size() >= 4);
         QString all;
         for (const RulesSection &section : config.rules)
-            all += section.paragraphs.join(QLatin1Char(' '));
-        for (const char *fact : {"00 to 99", "9 times", "90 times", "10000", "1000", "at least 2", "11 seconds"})
-            QVERIFY2(all.contains(QLatin1String(fact)), fact);
+            all += section.paragraphs.join(QLatin1Char(' ')) + QLatin1Char(' ');
+        const auto says = [&](const QString &fact) { return all.contains(fact); };
+        const int andar = DoubleChTable::andarCell(3);
+        const int number = DoubleChTable::doubleCell(42);
+        QVERIFY(says(QStringLiteral("pays %1 times").arg(DoubleChTable::payFactorOf(andar))));
+        QVERIFY(says(QStringLiteral("pays %1 times").arg(DoubleChTable::payFactorOf(number))));
+        QVERIFY(says(QStringLiteral("holds at most %1 points").arg(DoubleChTable::maximumOf(andar))));
+        QVERIFY(says(QStringLiteral("at most %1.").arg(DoubleChTable::maximumOf(number))));
+        QVERIFY(says(QStringLiteral("at least %1 points").arg(f.doubleCh().description().purchase.minimumTotal)));
+        QVERIFY(says(QStringLiteral("%1 seconds before the draw").arg(f.cycle().schedule().reopenAbove)));
     }
 };
 

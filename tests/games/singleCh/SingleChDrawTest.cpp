@@ -539,6 +539,30 @@ private Q_SLOTS:
         QVERIFY(!f.game().infoPage()); // nothing opened, nothing built
     }
 
+    // A digit under the pointer when betting closes, left while betting is closed, is not lit when betting
+    // reopens; the pointer's next visit lights it again.
+    void aDigitLeftWhileBettingIsClosedForgetsItsHover()
+    {
+        SingleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(20));
+        SingleChScreenItem *v = f.view();
+        ButtonItem *digit = v->s2w_bet5;
+        f.moveOnto(digit);
+        QTRY_VERIFY(digit->isHovered());
+        for (int i = 0; i < 20 && f.board().isBettingOpen(); ++i)
+            STEP(f.second());
+        QVERIFY(!f.board().isBettingOpen());
+        f.moveOnto(v->s2w_claim_btn);
+        STEP(f.runToEnd());
+        finishSpin(f);
+        for (int i = 0; i < 20 && !f.board().isBettingOpen(); ++i)
+            STEP(f.second());
+        QVERIFY(f.board().isBettingOpen());
+        QVERIFY(!digit->isHovered());
+        f.moveOnto(digit);
+        QTRY_VERIFY(digit->isHovered());
+    }
+
     void escapeAsksFirst()
     {
         SingleChFixture f(Draws);

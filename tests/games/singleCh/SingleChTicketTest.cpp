@@ -19,6 +19,7 @@
 #include "ui/kit/TextItem.h"
 
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Scripted)
@@ -298,17 +299,35 @@ private Q_SLOTS:
         QCOMPARE(f.requestCount(QStringLiteral("updatetime")), 1);
     }
 
-    // The stakes only print the ticket: without them nothing is printed, and the ticket stands as accepted.
-    void aPurchaseWithoutItsStakesPrintsNothing()
+    // What only prints the ticket never undoes it: without the stakes, or with one of the printed fields of the
+    // wrong kind, nothing is printed, and the ticket stands as accepted.
+    void aPurchaseWithoutItsTicketFieldsPrintsNothing_data()
     {
+        QTest::addColumn<QJsonObject>("reply");
+        const QJsonObject whole{{"status", true},       {"unique_id", "77001"},         {"drawtime", "10:02"},
+                                {"bettime", "10:00:13"}, {"playdetails", "0,2,0,0,0,0,0,0,0,0"}, {"totalbet", 2}};
+        QJsonObject noStakes = whole;
+        noStakes.remove(QStringLiteral("playdetails"));
+        QTest::newRow("no stakes") << noStakes;
+        QJsonObject oddTotal = whole;
+        oddTotal.insert(QStringLiteral("totalbet"), QStringLiteral("abc"));
+        QTest::newRow("a total that is no number") << oddTotal;
+        QJsonObject oddTime = whole;
+        oddTime.insert(QStringLiteral("drawtime"), QJsonObject{{"at", 1}});
+        QTest::newRow("a draw time that is no text") << oddTime;
+        QJsonObject oddBetTime = whole;
+        oddBetTime.insert(QStringLiteral("bettime"), QJsonArray{1});
+        QTest::newRow("a ticket time that is no text") << oddBetTime;
+    }
+    void aPurchaseWithoutItsTicketFieldsPrintsNothing()
+    {
+        QFETCH(QJsonObject, reply);
         RecordingPrinter printer;
         SingleChFixture f(Draws);
         STEP(f.signInAndEnterAt(60));
         QCOMPARE(f.view()->s2w_print_enable_btn->frame(), 2);
         f.click(f.view()->s2w_bet1);
-        f.server().setNextReplies(
-            QStringLiteral("playbet"),
-            {Scripted::reply({{"status", true}, {"unique_id", "77001"}, {"drawtime", "10:02"}, {"totalbet", 2}})});
+        f.server().setNextReplies(QStringLiteral("playbet"), {Scripted::reply(reply)});
         f.click(f.view()->s2w_bet_btn);
         STEP(f.settle());
         QCOMPARE(printer.jobs().size(), 0);
@@ -316,6 +335,46 @@ private Q_SLOTS:
         QCOMPARE(f.info(), QStringLiteral("Your Bet has been Accepted with id : 77001"));
         QCOMPARE(f.board().totalBet(), 0);
         QVERIFY(f.board().isBettingOpen());
+    }
+
+    // A refusal that closes the game still tells the credit: the lobby shows the server's, not the one the
+    // terminal worked out before the ticket went.
+    void aClosingRefusalStillSetsTheBalance()
+    {
+        SingleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(40));
+        f.click(f.view()->s2w_bet2);
+        f.server().setNextReplies(QStringLiteral("playbet"),
+                                  {Scripted::reply({{"status", false}, {"msg", "Draw closed"}, {"balance", "10032"}})});
+        f.click(f.view()->s2w_bet_btn);
+        STEP(f.settle());
+        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
+        QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(10032));
+    }
+
+    // The history's CLAIM and ALL CLAIM wait while a claim is out, and answer again once a history tab is opened
+    // again: they never look live while they are deaf.
+    void reopeningAHistoryTabGivesTheClaimButtonsBack()
+    {
+        SingleChFixture f(Draws);
+        STEP(f.signInAndEnterAt(60));
+        f.click(f.view()->s2w_info_btn);
+        STEP(f.settle());
+        InfoPage *page = f.game().infoPage();
+        QVERIFY(page && page->isVisible());
+        auto *allClaim = f.find<ButtonItem>(QStringLiteral("btn_allClaim"));
+        f.server().setNextReplies(QStringLiteral("claimallbet"), {Scripted::delay(800)});
+        f.click(allClaim);
+        QTRY_COMPARE(f.requestCount(QStringLiteral("claimallbet")), 1);
+        QVERIFY(!allClaim->isEnabled());
+        f.click(allClaim);
+        f.click(f.find<ButtonItem>(QStringLiteral("unclaimed_btn")));
+        QVERIFY(allClaim->isEnabled());
+        QVERIFY(f.find<ButtonItem>(QStringLiteral("btn_claim"))->isEnabled());
+        f.click(allClaim);
+        STEP(f.settle());
+        QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 2);
+        QCOMPARE(f.app().currentScreen(), Screen::SINGLE_CHANCE_SCREEN);
     }
 
     void aClaimByTheBoxPrintsItsTicket()

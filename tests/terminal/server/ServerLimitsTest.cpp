@@ -66,8 +66,8 @@ void ServerLimitsTest::aReplyStillArrivingAtTheDeadlineIsANetworkError()
     const std::optional<ReplyOutcome> outcome = bannedUser(client);
     QVERIFY(outcome.has_value());
     QCOMPARE(*outcome, ReplyOutcome::NetworkError);
-    // The server was still sending, byte after byte, each of them well within the network layer's own
-    // time-out, which starts again with every byte.
+    // The server was still sending, byte after byte, each of them well within any time-out that starts again
+    // with every byte.
     QVERIFY(server.bytesSent() > 0);
     QTRY_VERIFY(server.cutOffByClient());
     QCOMPARE(server.requests(), 1);

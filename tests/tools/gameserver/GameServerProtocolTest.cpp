@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +38,7 @@ private Q_SLOTS:
                              QStringLiteral("DEMO PLAYER"));
         const quint16 port = m_server->listen();
         QVERIFY(port != 0);
+        m_port = port;
         m_client = std::make_unique<LoopbackClient>(port);
     }
     void cleanup()
@@ -54,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(r.json.value("status").toBool(), true);
         const LoggedRequest logged = m_server->requestsTo("gamelogin").last();
         QCOMPARE(logged.fields.value("username"), odd);
-        QCOMPARE(logged.fields.value("password"), m_server->passwordDigest(QStringLiteral("%20")));
+        QCOMPARE(logged.fields.value("password"), m_server->secretDigest(QStringLiteral("%20")));
         QCOMPARE(logged.fields.value("store_id"), QStringLiteral("S 1"));
         QCOMPARE(logged.query.firstKey(), QStringLiteral("0.4711"));
 
@@ -628,18 +630,48 @@ private Q_SLOTS:
         QVERIFY(m_client->post("updatetime", {{"game_id", "14"}}).json.contains("seconds"));
     }
 
+    void aBodyOfUnknownOrTooLargeLengthIsRefusedFromItsHead_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked\r\n") << QByteArray("411");
+        QTest::newRow("another transfer coding") << QByteArray("Transfer-Encoding: gzip\r\n") << QByteArray("411");
+        QTest::newRow("above 64 KiB") << QByteArray("Content-Length: 65537\r\n") << QByteArray("413");
+    }
+    void aBodyOfUnknownOrTooLargeLengthIsRefusedFromItsHead()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, status);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(socket.waitForConnected(5000));
+        // Only the head: the answer must not wait for a body.
+        socket.write("POST /game/gamelogin?0.5 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\n"
+                     + head + "\r\n");
+        QByteArray answer;
+        QTRY_VERIFY((answer += socket.readAll()).contains("\r\n"));
+        QCOMPARE(answer.left(answer.indexOf("\r\n")).split(' ').value(1), status);
+        QVERIFY(m_server->requestsTo("gamelogin").isEmpty());
+    }
+
     void theLogKeepsNoPasswordsAndNoRawBodies()
     {
-        QVERIFY(signIn().json.value("status").toBool());
+        const QString token = signIn().json.value("api_token").toString();
+        QVERIFY(!token.isEmpty());
         m_client->post("passwordchange", {{"password", "n3w-secret"}, {"oldpassword", "demo1234"}});
         m_client->post("playbet", {{"uid", uid()}, {"game_id", "14"}, {"bet_values", QString(30000, 'x')}});
         const QList<LoggedRequest> log = m_server->requestLog();
         QCOMPARE(log.size(), 3);
-        QCOMPARE(log.at(0).fields.value("password"), m_server->passwordDigest(QStringLiteral("demo1234")));
-        QCOMPARE(log.at(1).fields.value("password"), m_server->passwordDigest(QStringLiteral("n3w-secret")));
-        QCOMPARE(log.at(1).fields.value("oldpassword"), m_server->passwordDigest(QStringLiteral("demo1234")));
-        QVERIFY(m_server->passwordDigest(QStringLiteral("a")) != m_server->passwordDigest(QStringLiteral("b")));
+        QCOMPARE(log.at(0).fields.value("password"), m_server->secretDigest(QStringLiteral("demo1234")));
+        QCOMPARE(log.at(1).fields.value("password"), m_server->secretDigest(QStringLiteral("n3w-secret")));
+        QCOMPARE(log.at(1).fields.value("oldpassword"), m_server->secretDigest(QStringLiteral("demo1234")));
+        QVERIFY(m_server->secretDigest(QStringLiteral("a")) != m_server->secretDigest(QStringLiteral("b")));
+        // The session token only as its digest too: the log must not be a way into the user's session.
+        QCOMPARE(log.at(1).query.value("api_token"), m_server->secretDigest(token));
         for (const LoggedRequest &request : log) {
+            for (const QString &value : request.query)
+                QVERIFY(!value.contains(token));
             for (const QString &value : request.fields) {
                 QVERIFY(!value.contains(QStringLiteral("demo1234")));
                 QVERIFY(!value.contains(QStringLiteral("n3w-secret")));
@@ -648,8 +680,8 @@ private Q_SLOTS:
         }
         // A digest is bound to its server: another one gives another.
         GameServer other;
-        QVERIFY(other.passwordDigest(QStringLiteral("demo1234"))
-                != m_server->passwordDigest(QStringLiteral("demo1234")));
+        QVERIFY(other.secretDigest(QStringLiteral("demo1234"))
+                != m_server->secretDigest(QStringLiteral("demo1234")));
     }
 
     void controlOverHttp()
@@ -701,6 +733,7 @@ private:
     QDateTime m_now;
     std::unique_ptr<GameServer> m_server;
     std::unique_ptr<LoopbackClient> m_client;
+    quint16 m_port = 0;
 };
 
 QTEST_GUILESS_MAIN(GameServerProtocolTest)

@@ -123,6 +123,76 @@ private Q_SLOTS:
         QVERIFY(!close->isHovered());
     }
 
+    // A press holds the mouse, and the scene sends no hover while it does: the button itself reports the pointer
+    // leaving its shape and coming back, once each, and a release outside is no click.
+    void aPressedButtonReportsThePointerLeavingAndComingBack()
+    {
+        Stage stage;
+        stage.resize(1280, 720);
+        auto *button = new ButtonItem(QRectF(100, 100, 80, 40), QStringLiteral("7"));
+        auto *other = new ButtonItem(QRectF(300, 100, 80, 40), QStringLiteral("8"));
+        stage.stageScene()->addItem(button);
+        stage.stageScene()->addItem(other);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QSignalSpy hover(button, &ButtonItem::hoverChanged);
+        QSignalSpy otherHover(other, &ButtonItem::hoverChanged);
+        QSignalSpy clicks(button, &ButtonItem::clicked);
+        QWidget *vp = stage.viewport();
+        const QPoint inside = stage.mapFromScene(QPointF(140, 120));
+        const QPoint onOther = stage.mapFromScene(QPointF(340, 120));
+        QTest::mouseMove(vp, inside);
+        QTRY_VERIFY(button->isHovered());
+        hover.clear();
+
+        QTest::mousePress(vp, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(vp, stage.mapFromScene(QPointF(150, 125)));
+        QVERIFY(hover.isEmpty()); // moving within the shape is no leaving
+        QTest::mouseMove(vp, onOther);
+        QTRY_COMPARE(hover.count(), 1);
+        QCOMPARE(hover.at(0).at(0).toBool(), false);
+        QVERIFY(!button->isHovered());
+        QVERIFY(otherHover.isEmpty()); // the press still holds the mouse
+        QTest::mouseMove(vp, inside);
+        QTRY_COMPARE(hover.count(), 2);
+        QCOMPARE(hover.at(1).at(0).toBool(), true);
+        QVERIFY(button->isHovered());
+        QTest::mouseMove(vp, onOther);
+        QTRY_COMPARE(hover.count(), 3);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, onOther);
+        QTest::mouseMove(vp, stage.mapFromScene(QPointF(345, 122)));
+        QTRY_VERIFY(other->isHovered());
+        QCOMPARE(hover.count(), 3); // the leaving was told once
+        QVERIFY(!button->isHovered());
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    // A control that stops responding under the pointer and is left while it does not respond comes back unlit;
+    // the pointer's next visit lights it again.
+    void aButtonLeftWhileDisabledForgetsItsHover()
+    {
+        Stage stage;
+        stage.resize(1280, 720);
+        auto *button = new ButtonItem(QRectF(100, 100, 80, 40), QStringLiteral("5"));
+        stage.stageScene()->addItem(button);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QSignalSpy hover(button, &ButtonItem::hoverChanged);
+        QWidget *vp = stage.viewport();
+        const QPoint inside = stage.mapFromScene(QPointF(140, 120));
+        QTest::mouseMove(vp, stage.mapFromScene(QPointF(20, 20)));
+        QTest::mouseMove(vp, inside);
+        QTRY_VERIFY(button->isHovered());
+        button->setEnabled(false);
+        QTest::mouseMove(vp, stage.mapFromScene(QPointF(700, 500)));
+        QTest::mouseMove(vp, stage.mapFromScene(QPointF(710, 505)));
+        button->setEnabled(true);
+        QVERIFY(!button->isHovered());
+        QCOMPARE(hover.last().at(0).toBool(), false);
+        QTest::mouseMove(vp, inside);
+        QTRY_VERIFY(button->isHovered());
+    }
+
     void buttonFramesChangeTheLook()
     {
         QGraphicsScene scene(0, 0, 200, 60);

@@ -41,7 +41,7 @@ QString claimAccepted(const ClaimBetReply &reply)
     return reply.totalWon.toText() + QStringLiteral(" points Added Successfully");
 }
 
-QString claimRefused(const ClaimBetReply &reply)
+std::optional<QString> claimRefused(const ClaimBetReply &reply)
 {
     if (!reply.alreadyClaimed())
         return reply.msg;
@@ -49,7 +49,7 @@ QString claimRefused(const ClaimBetReply &reply)
         return reply.totalWon.toText() + QStringLiteral(" points are already claimed");
     if (reply.drawStatus == QLatin1String("Cancel"))
         return QStringLiteral("claim not possible with cancelled ticket");
-    return QString();
+    return std::nullopt;
 }
 
 } // namespace

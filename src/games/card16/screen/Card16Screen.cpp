@@ -334,11 +334,9 @@ void Card16Screen::showChip(int chip)
 void Card16Screen::card16_clear_all_bet()
 {
     // Only what is still unsent comes back: stakes on their way to the server, or settled by a refusal's credit,
-    // are not the board's to give back.
-    if (board().totalBet() > 0)
-        board().refundAll();
-    else
-        card16_Play_Sound(QStringLiteral("click_sound"));
+    // are not the board's to give back. An empty board is redrawn too (its click included): that takes the last
+    // winner's mark away.
+    board().refundAll();
 }
 
 void Card16Screen::showInfo(const QString &text)
@@ -593,13 +591,13 @@ void Card16Screen::display_unclaimed_card16_fn()
 
 void Card16Screen::ticketClaimed(const ClaimBetReply &reply)
 {
-    if (settings().print_claimed())
+    if (settings().print_claimed() && reply.printable)
         print_card16_claim_ticket_fn(reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime);
 }
 
 void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 {
-    if (settings().print_canceled())
+    if (settings().print_canceled() && reply.printable)
         print_card16_cancel_ticket_fn(reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime,
                                       reply.totalBet);
 }

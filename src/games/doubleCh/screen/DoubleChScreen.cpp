@@ -140,6 +140,11 @@ void DoubleChScreen::wireBoard()
         connect(item, &ButtonItem::hoverChanged, this, [this, cell](bool over) {
             over ? doubleCh_mouseOverfNn1(cell) : doubleCh_hideMouseOver1(cell);
         });
+        // The tip follows the pointer over its cell.
+        connect(item, &DoubleChCellItem::pointerMoved, this, [this, cell] {
+            if (cell == m_hoveredCell && m_view && m_view->double_tooltip->isVisible())
+                showToolTip(cell);
+        });
     }
     const QList<DoubleChCellItem *> rows = v->rowHeaders();
     for (int row = 0; row < rows.size(); ++row) {
@@ -199,8 +204,8 @@ void DoubleChScreen::setUpScreen()
     v->outerArrow->hide();
     v->innerArrow->hide();
     hideToolTip();
-    v->doublewin_popup->dismiss();
-    v->doublewin_popup->hide();
+    hideWinPopup();
+    m_bettingShownOpen = false;
     v->timer_slide->gotoFrame(DoubleChCountdownBar::FrameCount);
     v->timer_slide->showLayer(DoubleChTimerBarItem::Layer::Red);
     double_totalwin = Money();
@@ -360,12 +365,16 @@ void DoubleChScreen::bettingChanged(bool open)
         b->setEnabled(open);
         b->setFrame(open ? 2 : 1);
     }
+    const bool closing = m_bettingShownOpen && !open;
+    m_bettingShownOpen = open;
     if (open) {
         showChip(board().selectedChip());
         return;
     }
-    v->doublewin_popup->dismiss();
-    v->doublewin_popup->hide();
+    // The win stays in view until betting next closes: not when a late result display ends with betting kept
+    // closed.
+    if (closing)
+        hideWinPopup();
     double_totalwin = Money();
     // The cells without chips lose the last draw's light; the ones with chips keep their look.
     for (int cell = 0; cell < DoubleChTable::CellCount; ++cell) {
@@ -467,8 +476,14 @@ void DoubleChScreen::showToolTip(int cell)
     const qint64 value = board().value(cell);
     if (!item || value <= 0)
         return;
-    const QPointF at = item->mapToScene(item->box().topRight());
-    m_view->double_tooltip->showAt(at, DoubleChTable::cellText(cell), QString::number(value),
+    // At the pointer; a cell the pointer never visited (a take-back of a header) shows it at its middle.
+    const QPointF at = item->pointer().value_or(item->mapToScene(item->box().center()));
+    QString kind = QStringLiteral("NUMBER");
+    if (item->kind() == DoubleChCellItem::Kind::Andar)
+        kind = QStringLiteral("ANDAR");
+    else if (item->kind() == DoubleChCellItem::Kind::Bahar)
+        kind = QStringLiteral("BAHAR");
+    m_view->double_tooltip->showAt(at, kind, DoubleChTable::cellText(cell), QString::number(value),
                                    QString::number(value * DoubleChTable::payFactorOf(cell)));
 }
 
@@ -542,6 +557,15 @@ void DoubleChScreen::doubleCh_ColumnbetRemovingfN(int column)
     board().takeBackColumn(column);
 }
 
+void DoubleChScreen::leaveLine(bool row, int line)
+{
+    // Leaving the pressed header ends its hold, as for a cell: the press may still be down.
+    DoubleChHold &hold = row ? m_rowHold : m_columnHold;
+    if (hold.target() == line)
+        hold.stop();
+    highlightLine(row, line, false);
+}
+
 void DoubleChScreen::highlightLine(bool row, int line, bool on)
 {
     if (!m_view || !board().isBettingOpen())
@@ -569,8 +593,17 @@ void DoubleChScreen::highlightLine(bool row, int line, bool on)
 
 void DoubleChScreen::doubleCh_clear_all_fn()
 {
-    if (board().clearAll())
-        showWinText(QStringLiteral("0"));
+    if (!board().isBettingOpen())
+        return;
+    board().clearAll();
+    showWinText(QStringLiteral("0"));
+}
+
+void DoubleChScreen::doubleCh_clearAllBets_fN()
+{
+    board().clearAllWithoutRefund();
+    // An emptied board starts a new bet: the last draw's win is no longer shown.
+    showWinText(QStringLiteral("0"));
 }
 
 void DoubleChScreen::doubleCh_double_bet_fN()
@@ -624,12 +657,21 @@ void DoubleChScreen::autoBuy()
         buyBoard(true);
 }
 
+void DoubleChScreen::hideWinPopup()
+{
+    m_view->doublewin_popup->dismiss();
+    m_view->doublewin_popup->hide();
+}
+
 void DoubleChScreen::noMoreBets()
 {
+    // The closing second closes betting whatever the phase, and with it the last win's window.
+    if (m_view)
+        hideWinPopup();
     showInfo(GameScreen::description().noMoreBetsText);
     playCue(QStringLiteral("noBets"));
     if (!cycle().autoBet())
-        board().clearAllWithoutRefund();
+        doubleCh_clearAllBets_fN();
     // The wheels turn within seconds: the hub's arc of light is drawn now, not on the spin's first frames.
     if (m_view)
         m_view->Bonus_Anim->prepareFrames();
@@ -749,6 +791,7 @@ void DoubleChScreen::doubleCh_winPopTimercomplete_fn()
     m_view->win_glow_rotation_mc->gotoFrame(1);
     m_view->win_glow_rotation_mc->hide();
     double_totalwin = Money();
+    showWinText(QStringLiteral("0"));
     // The board is empty now: the lit cells go back to their plain look too.
     for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
         showCell(cell);

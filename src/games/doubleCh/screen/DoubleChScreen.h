@@ -65,20 +65,20 @@ public Q_SLOTS:
     void stopDoubleCh_row_bettingfN() { m_rowHold.stop(); }
     void doubleCh_RowbetRemovingfN(int row);
     void doubleCh_rowMouseOver_fN(int row) { highlightLine(true, row, true); }
-    void doubleCh_hideRow_mouseOver1(int row) { highlightLine(true, row, false); }
+    void doubleCh_hideRow_mouseOver1(int row) { leaveLine(true, row); }
     void doubleCh_columnBet_fn(int column);
     void doubleCh_columnTimer_fn(int column) { doDoubleCh_column_betfN(column); }
     void stop_doubleCh_columnBetting() { m_columnHold.stop(); }
     void doubleCh_ColumnbetRemovingfN(int column);
     void doubleCh_column_mouseOverfN(int column) { highlightLine(false, column, true); }
-    void doubleCh_hideColumn_mouseOver1(int column) { highlightLine(false, column, false); }
+    void doubleCh_hideColumn_mouseOver1(int column) { leaveLine(false, column); }
     void double_fun_coin_select_fn(int chip) { selectChip(chip); }
     void doubleCh_clear_all_fn();
     void doubleCh_double_bet_fN();
     void doubleCh_triple_bet_fn();
     void doubleCh_previousBet_fn();
     void doublChRandPick_function(int count);
-    void doubleCh_clearAllBets_fN() { board().clearAllWithoutRefund(); }
+    void doubleCh_clearAllBets_fN();
 
     // Draw cycle.
     void doubleCh_timefix_fn() { sendTimeFix(); }
@@ -142,8 +142,10 @@ private:
     void doDoubleCh_row_betfN(int row);
     void doDoubleCh_column_betfN(int column);
     void highlightLine(bool row, int line, bool on);
+    void leaveLine(bool row, int line);
     void showToolTip(int cell);
     void hideToolTip();
+    void hideWinPopup();
     void showStatus(const QString &text);
     void showWinText(const QString &text);
     void stopHolds();
@@ -157,5 +159,6 @@ private:
     DoubleChHold m_columnHold;
     int m_currentCell = -1; // the cell last pressed or taken back
     int m_hoveredCell = -1;
+    bool m_bettingShownOpen = false; // what the board last showed: betting open or closed
     QPointer<DoubleChScreenItem> m_view;
 };

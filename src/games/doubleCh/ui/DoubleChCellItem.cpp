@@ -3,6 +3,8 @@
 #include "ui/kit/TextItem.h"
 #include "ui/kit/Theme.h"
 
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -89,6 +91,34 @@ void DoubleChCellItem::setHighlighted(bool on)
     layOut();
 }
 
+// The pointer is noted before the button reacts, so a handler of the press or the hover finds it.
+void DoubleChCellItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    m_pointer = event->scenePos();
+    ButtonItem::hoverEnterEvent(event);
+}
+
+void DoubleChCellItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    m_pointer = event->scenePos();
+    ButtonItem::hoverMoveEvent(event);
+    Q_EMIT pointerMoved();
+}
+
+void DoubleChCellItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pointer = event->scenePos();
+    ButtonItem::mousePressEvent(event);
+}
+
+void DoubleChCellItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pointer = event->scenePos();
+    ButtonItem::mouseMoveEvent(event);
+    if (isHovered())
+        Q_EMIT pointerMoved();
+}
+
 void DoubleChCellItem::layOut()
 {
     const bool withAmount = frame() == 2 && !m_value->text().isEmpty();
@@ -155,8 +185,9 @@ void DoubleChCellItem::paintCell(QPainter *p, const QRectF &box, int frame, bool
         p->setBrush(QColor(255, 220, 120, 40));
         p->drawRoundedRect(r, radius, radius);
     }
-    if (!isEnabled() && frame != 3) {
-        // Closed betting: the board dims a little, so it reads as "not now".
+    if (!isEnabled() && frame == 1) {
+        // Closed betting: the empty cells dim a little, so the board reads as "not now"; a cell holding chips (or
+        // a line marked full) keeps its look, as the lit winners do.
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(8, 12, 24, 80));
         p->drawRoundedRect(r, radius, radius);

@@ -38,7 +38,20 @@ public:
     // A header's highlight: frame 2, or back to frame 1.
     void setHighlighted(bool on);
 
+    // Where the pointer was last seen on the cell, in scene coordinates; none before its first visit.
+    std::optional<QPointF> pointer() const { return m_pointer; }
+
     int type() const override { return Type; }
+
+Q_SIGNALS:
+    // The pointer moved on the cell (hovering, or dragging a press of it).
+    void pointerMoved();
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     void layOut();
@@ -57,4 +70,5 @@ private:
     TextItem *m_number;
     TextItem *m_value;
     std::optional<Layout> m_layout;
+    std::optional<QPointF> m_pointer;
 };

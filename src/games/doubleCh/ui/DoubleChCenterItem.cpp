@@ -10,7 +10,8 @@ DoubleChCenterItem::DoubleChCenterItem(qreal radius, QGraphicsItem *parent)
     : QGraphicsObject(parent)
     , m_radius(radius)
     , m_result(new TextItem(QRectF(-radius, -radius * 0.55, 2 * radius, radius * 1.1), this))
-    , m_bonus(new BonusBadgeItem(QRectF(radius * 0.35, -radius * 1.35, radius * 1.05, radius * 1.05), this))
+    // The badge stands inside the disc, under the number: outside it, it would hide a digit of the inner wheel.
+    , m_bonus(new BonusBadgeItem(QRectF(-radius * 0.36, radius * 0.2, radius * 0.72, radius * 0.72), this))
 {
     setObjectName(QStringLiteral("doubleCenter"));
     setAcceptedMouseButtons(Qt::NoButton);
@@ -40,6 +41,15 @@ void DoubleChCenterItem::gotoFrame(int frame)
 void DoubleChCenterItem::showResult(const QString &number, int bonus)
 {
     m_result->setText(number);
+    // With a bonus the number moves up to leave the disc's lower part to the badge.
+    const qreal r = m_radius;
+    if (bonus > 1) {
+        m_result->setBox(QRectF(-r, -r * 0.8, 2 * r, r * 1.0));
+        m_result->setFont(Theme::font(r * 0.8, QFont::Black));
+    } else {
+        m_result->setBox(QRectF(-r, -r * 0.55, 2 * r, r * 1.1));
+        m_result->setFont(Theme::font(r * 0.95, QFont::Black));
+    }
     if (bonus > 1) {
         m_bonus->gotoFrame(bonus);
         gotoFrame(3);

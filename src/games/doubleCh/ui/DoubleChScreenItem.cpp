@@ -316,6 +316,7 @@ DoubleChScreenItem::DoubleChScreenItem(QGraphicsItem *parent)
     // Overlays: the tool tip over the board, the win window, the coin shower over everything.
     double_tooltip = new DoubleChTooltipItem(this);
     double_tooltip->setZValue(50);
+    double_tooltip->setBounds(BoardPanel);
     double_tooltip->hide();
     doublewin_popup = new WinPopupItem(QSizeF(420, 230), this);
     doublewin_popup->setObjectName(QStringLiteral("doublewin_popup"));

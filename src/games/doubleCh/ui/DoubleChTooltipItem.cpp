@@ -34,20 +34,33 @@ DoubleChTooltipItem::DoubleChTooltipItem(QGraphicsItem *parent)
         child->setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void DoubleChTooltipItem::showAt(const QPointF &scenePoint, const QString &number, const QString &play,
-                                 const QString &win)
+void DoubleChTooltipItem::showAt(const QPointF &scenePoint, const QString &kind, const QString &number,
+                                 const QString &play, const QString &win)
 {
+    if (kind != m_kind) {
+        m_kind = kind;
+        update();
+    }
     m_number->setText(number);
     m_play->setText(play);
     m_win->setText(win);
-    // Beside the pointer, turned inwards near the stage's right and bottom edges.
+    const QRectF bounds = m_bounds.isValid() ? m_bounds : QRectF(0, 0, Theme::StageWidth, Theme::StageHeight);
+    // Below and right of the pointer, turned to the other side near the bounds' right and bottom edges, and then
+    // held inside them, so no panel beside the board is covered.
     QPointF at = scenePoint + QPointF(16, 16);
-    if (at.x() + Box.width() > Theme::StageWidth - 4)
+    if (at.x() + Box.width() > bounds.right())
         at.setX(scenePoint.x() - Box.width() - 12);
-    if (at.y() + Box.height() > Theme::StageHeight - 4)
+    if (at.y() + Box.height() > bounds.bottom())
         at.setY(scenePoint.y() - Box.height() - 12);
+    at.setX(qBound(bounds.left(), at.x(), bounds.right() - Box.width()));
+    at.setY(qBound(bounds.top(), at.y(), bounds.bottom() - Box.height()));
     setPos(parentItem() ? parentItem()->mapFromScene(at) : at);
     show();
+}
+
+QRectF DoubleChTooltipItem::sceneBox() const
+{
+    return mapRectToScene(Box);
 }
 
 QRectF DoubleChTooltipItem::boundingRect() const
@@ -66,7 +79,7 @@ void DoubleChTooltipItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, Q
     p->drawRoundedRect(Box, 10, 10);
     p->setPen(QColor(Theme::TextMuted));
     p->setFont(Theme::font(11, QFont::Black));
-    const char *labels[] = {"NUMBER", "PLAY", "WIN"};
+    const QString labels[] = {m_kind, QStringLiteral("PLAY"), QStringLiteral("WIN")};
     for (int i = 0; i < 3; ++i)
-        p->drawText(QRectF(10, 4 + i * 24, 60, 22), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(labels[i]));
+        p->drawText(QRectF(10, 4 + i * 24, 60, 22), Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
 }

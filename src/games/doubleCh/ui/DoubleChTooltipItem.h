@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <QString>
 
 class TextItem;
 
@@ -15,7 +16,14 @@ public:
 
     explicit DoubleChTooltipItem(QGraphicsItem *parent = nullptr);
 
-    void showAt(const QPointF &scenePoint, const QString &number, const QString &play, const QString &win);
+    // The pointer's point in the scene, what kind of bet the cell is ("ANDAR", "BAHAR", "NUMBER") and its texts.
+    void showAt(const QPointF &scenePoint, const QString &kind, const QString &number, const QString &play,
+                const QString &win);
+    // The tip stands wholly inside this part of the scene (the board), never over the panels beside it.
+    void setBounds(const QRectF &sceneRect) { m_bounds = sceneRect; }
+    QString kind() const { return m_kind; }
+    // Where the tip stands, in scene coordinates.
+    QRectF sceneBox() const;
     TextItem *numberText() const { return m_number; }
     TextItem *playText() const { return m_play; }
     TextItem *winText() const { return m_win; }
@@ -28,4 +36,6 @@ private:
     TextItem *m_number;
     TextItem *m_play;
     TextItem *m_win;
+    QString m_kind = QStringLiteral("NUMBER");
+    QRectF m_bounds;
 };

@@ -63,7 +63,6 @@ GameDescription SingleChScreen::description()
     d.purchase.refusals = PurchaseRules::Refusals::OnlyBalanceErrorKeeps;
     d.purchase.balanceRefusedText = QStringLiteral("YOUR BET NOT ACCEPTED");
     d.tickets.claimAccepted = [](const ClaimBetReply &) { return QStringLiteral("Win Added Successfully"); };
-    d.tickets.claimRefused = [](const ClaimBetReply &reply) { return reply.msg; };
     d.tickets.claimAllAccepted = QStringLiteral("Win Added Successfully");
     d.tickets.claimAllOnInfoLine = false;
     d.tickets.cancelAccepted = QStringLiteral("Ticket Cancelled Successfully");
@@ -652,7 +651,7 @@ void SingleChScreen::purchaseAccepted(const PlayBetReply &reply)
     m_view->s2w_msg->txt_id()->setText(QStringLiteral("WITH ID: ") + reply.uniqueId);
     singleCh_showBanner(SingleChDisplay::Banner::bet_accepted);
     // The print toggle's look decides, as the user sees it.
-    if (m_view->s2w_print_enable_btn->frame() == 2)
+    if (m_view->s2w_print_enable_btn->frame() == 2 && reply.printable)
         print_singleCh_purchased_ticket_fn(reply);
 }
 
@@ -661,13 +660,16 @@ void SingleChScreen::ticketClaimed(const ClaimBetReply &reply)
     if (m_view)
         m_view->s2w_msg->txt_msg()->setText(QStringLiteral("Win Added Successfully"));
     singleCh_showBanner(SingleChDisplay::Banner::dynamic);
-    // Every accepted claim prints, whatever the print toggle shows.
-    print_singleCh_claim_ticket_fn(reply);
+    // Every accepted claim prints, whatever the print toggle shows (a reply whose ticket fields are unreadable
+    // prints nothing).
+    if (reply.printable)
+        print_singleCh_claim_ticket_fn(reply);
 }
 
 void SingleChScreen::ticketCancelled(const DeleteBetReply &reply)
 {
-    print_singleCh_cancel_ticket_fn(reply);
+    if (reply.printable)
+        print_singleCh_cancel_ticket_fn(reply);
 }
 
 void SingleChScreen::print_singleCh_purchased_ticket_fn(const PlayBetReply &reply)
