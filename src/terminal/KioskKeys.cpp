@@ -1,5 +1,6 @@
 #include "terminal/KioskKeys.h"
 
+#include "terminal/ExitBoxItem.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/TextEntryItem.h"
@@ -22,7 +23,7 @@ bool KioskKeys::escape(int key)
     if (key != Qt::Key_Escape && key != Qt::Key_Back)
         return false;
     if (isGameScreen(m_terminal.currentScreen()))
-        m_terminal.Show_exit_box(TerminalApp::GameExitHeader, TerminalApp::GameExitMessage);
+        m_terminal.Show_exit_box(ExitBoxItem::GameHeader, ExitBoxItem::GameMessage);
     else
         m_terminal.closePagefN();
     return true;

@@ -25,11 +25,6 @@
 
 #include <QCoreApplication>
 
-const QString TerminalApp::QuitHeader = QStringLiteral("Confirmation");
-const QString TerminalApp::QuitMessage = QStringLiteral("Are you sure you want quit this app?");
-const QString TerminalApp::GameExitHeader = QStringLiteral("Exit to Lobby");
-const QString TerminalApp::GameExitMessage = QStringLiteral("Are you sure you want to leave this game?");
-
 namespace {
 
 // The lobby's working icons, each with its entry routine; an icon whose game is not registered stays inert like
@@ -269,7 +264,7 @@ void TerminalApp::Show_exit_box(const QString &headerText, const QString &msgTex
 
 void TerminalApp::closePagefN()
 {
-    Show_exit_box(QuitHeader, QuitMessage);
+    Show_exit_box(ExitBoxItem::QuitHeader, ExitBoxItem::QuitMessage);
 }
 
 void TerminalApp::Exit_Game()

@@ -38,11 +38,6 @@ class TerminalApp : public QObject, public GameShell
 {
     Q_OBJECT
 public:
-    static const QString QuitHeader;
-    static const QString QuitMessage;
-    static const QString GameExitHeader;
-    static const QString GameExitMessage;
-
     explicit TerminalApp(const TerminalConfig &config, QObject *parent = nullptr);
     ~TerminalApp() override;
 

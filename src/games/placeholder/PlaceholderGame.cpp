@@ -1,6 +1,7 @@
 #include "games/placeholder/PlaceholderGame.h"
 
 #include "games/core/DrawTimer.h"
+#include "terminal/ExitBoxItem.h"
 #include "terminal/GameShell.h"
 #include "terminal/Session.h"
 #include "terminal/Settings.h"
@@ -71,7 +72,7 @@ ScreenItem *PlaceholderGame::createScreen()
     note->setAlignment(Qt::AlignCenter);
     ButtonItem *closeButton = WindowButtons::makeClose(QStringLiteral("closeBtn"), QPointF(1220, 16), root);
     connect(closeButton, &ButtonItem::pressed, this, [this] {
-        m_host.shell.Show_exit_box(QStringLiteral("Exit to Lobby"), QStringLiteral("Are you sure you want to leave this game?"));
+        m_host.shell.Show_exit_box(ExitBoxItem::GameHeader, ExitBoxItem::GameMessage);
     });
     ButtonItem *minimize = WindowButtons::makeMinimize(QStringLiteral("minimizeBtn"), QPointF(1168, 16), root);
     connect(minimize, &ButtonItem::clicked, this, [this] { m_host.shell.minimize_game(); });
