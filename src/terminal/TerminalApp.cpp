@@ -75,7 +75,11 @@ TerminalApp::TerminalApp(const TerminalConfig &config, QObject *parent)
     connect(Exit_Box->Base, &PanelItem::pressed, this, &TerminalApp::Remove_Exit_Box);
 }
 
-TerminalApp::~TerminalApp() = default;
+TerminalApp::~TerminalApp()
+{
+    // The keys' watch over every event ends first: the window it asks about goes before the parts do.
+    delete m_keys;
+}
 
 void TerminalApp::registerGame(GameModule *module)
 {
