@@ -31,9 +31,11 @@ template <class R> struct ServerResult;
 //   class Card16Screen : public GameScreen
 //   {
 //   public:
-//       explicit Card16Screen(const GameHost &host) : GameScreen(host, description(), std::make_unique<Card16Board>()) {}
+//       explicit Card16Screen(const GameHost &host)
+//           : GameScreen(host, description(), std::make_unique<Card16Board>()) {}
 //       static GameDescription description();   // id, schedule, info preset, texts, rules
 //   protected:
+//       bool storeGameEntry(const StartGameReply &) override; // its own fields of the entry reply
 //       ScreenItem *buildView() override;        // the laid-out items, built fresh for every entry
 //       QGraphicsItem *infoPageLayer() const override;
 //       void wireView() override;                // clicks to the game's named routines
