@@ -60,21 +60,24 @@ HistoryStripItem::HistoryStripItem(const Options &options, QGraphicsItem *parent
             suit->setLabel(f + 1, CardFace::suitLabel(SuitFrames[f]));
         suit->setObjectName(m_options.suitPrefix + QString::number(i));
 
-        // The bonus badge sits in the top corner, beside the name: no text of the slot runs under it.
-        const qreal b = h * 0.44;
+        // The bonus badge stands in the slot's top corner and no text runs under it: the name beside it, the time
+        // under the name, both clear of it.
+        const qreal b = h * 0.56;
         auto *bonus = new BonusBadgeItem(QRectF(r.right() - b - 3, r.top() + 2, b, b), plate);
         bonus->setObjectName(m_options.bonusPrefix + QString::number(i));
 
         const qreal textLeft = r.left() + 12 + icon;
-        auto *name = new TextItem(QRectF(textLeft, r.top() + 2, r.right() - b - 5 - textLeft, h * 0.5), plate);
+        const qreal textRight = r.right() - b - 5;
+        const qreal nameHeight = h * 0.38;
+        auto *name = new TextItem(QRectF(textLeft, r.top() + 1, textRight - textLeft, nameHeight), plate);
         name->setObjectName(m_options.namePrefix + QString::number(i));
-        name->setFont(Theme::font(h * 0.4, QFont::Black));
+        name->setFont(Theme::font(h * 0.34, QFont::Black));
         name->setColor(QColor(Theme::CardBlack));
         name->setShrinkToFit(true);
 
-        // The time as the server sends it, whatever its length: smaller, on two lines, or ending in an ellipsis.
-        const qreal timeTop = r.top() + 3 + b;
-        auto *time = new TextItem(QRectF(textLeft, timeTop, r.right() - 5 - textLeft, r.bottom() - 1 - timeTop), plate);
+        // The time as the server sends it, whatever its length: a clock on one line, a date and a clock on two.
+        const qreal timeTop = r.top() + 1 + nameHeight;
+        auto *time = new TextItem(QRectF(textLeft, timeTop, textRight - textLeft, r.bottom() - 1 - timeTop), plate);
         time->setObjectName(m_options.timePrefix + QString::number(i));
         time->setFont(Theme::font(h * 0.26, QFont::DemiBold));
         time->setColor(QColor(0xff5b6170));

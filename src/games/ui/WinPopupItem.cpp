@@ -6,6 +6,8 @@
 #include "ui/kit/Theme.h"
 #include "utils/time/TimeSource.h"
 
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,7 +25,9 @@ WinPopupItem::WinPopupItem(const QSizeF &size, QGraphicsItem *parent)
     , m_winText(new TextItem(QRectF(), this))
     , m_grow(new Timer(this))
 {
-    setAcceptedMouseButtons(Qt::NoButton);
+    // Hovering, it is the item under the pointer, so a hidden cell neither lights up nor shows its hand.
+    setAcceptHoverEvents(true);
+    setCursor(Qt::ArrowCursor);
     m_winText->setObjectName(QStringLiteral("win_txt"));
     m_winText->setBox(QRectF(m_box.left() + 20, m_box.top() + m_box.height() * 0.42, m_box.width() - 40,
                              m_box.height() * 0.34));
@@ -105,6 +109,21 @@ void WinPopupItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
         grid.redraw(m_picture, painter->renderHints(), [this](QPainter *p) { paintWindow(p); });
     }
     grid.draw(painter, m_picture);
+}
+
+void WinPopupItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+}
+
+void WinPopupItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+}
+
+void WinPopupItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
 }
 
 QVariant WinPopupItem::itemChange(GraphicsItemChange change, const QVariant &value)

@@ -10,7 +10,8 @@ class Timer;
 
 // The win window after a winning draw: "YOU WIN", the amount in `win_txt` and, for a bonus draw, the multiplier
 // badge. popUp() shows it with a short grow-in on the terminal's clock; dismiss() hides it and empties the amount.
-// It takes no mouse input: the board beneath stays as it is.
+// While shown it takes every click, right-button press and hover over it and does nothing with them: a game may
+// keep it up over the board while betting is open, and a cell it hides must not take chips unseen.
 class WinPopupItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:

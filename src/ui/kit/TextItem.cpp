@@ -119,55 +119,102 @@ void TextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     painter->drawPixmap(m_box, m_picture, QRectF(m_picture.rect()));
 }
 
+namespace {
+constexpr int SmallestPixels = 9;
+
+// The lines of `words` broken at blanks so that each fits `width` in `metrics`, each line as full as it can be;
+// empty when a single word is wider than `width`.
+QStringList wrapAtBlanks(const QStringList &words, const QFontMetricsF &metrics, qreal width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : words) {
+        if (metrics.horizontalAdvance(word) > width)
+            return {};
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        lines << line;
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+// Two lines broken at the blank that leaves the wider of them narrowest: a date and a clock time read as two
+// lines of their own, not as a long line and a short one.
+QStringList balancedTwoLines(const QStringList &words, const QFontMetricsF &metrics)
+{
+    QStringList best;
+    qreal bestWidth = 0;
+    for (int i = 1; i < words.size(); ++i) {
+        const QString first = words.mid(0, i).join(QLatin1Char(' '));
+        const QString second = words.mid(i).join(QLatin1Char(' '));
+        const qreal wider = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (best.isEmpty() || wider < bestWidth) {
+            best = {first, second};
+            bestWidth = wider;
+        }
+    }
+    return best;
+}
+} // namespace
+
+TextItem::Layout TextItem::layout() const
+{
+    Layout out;
+    out.font = m_font;
+    const QString text = m_wordWrap ? m_text : cut(m_text, MaxLineCharacters);
+    out.lines = QStringList{text};
+    if (!m_shrinkToFit || m_wordWrap || text.isEmpty())
+        return out;
+    const qreal width = QFontMetricsF(out.font).horizontalAdvance(text);
+    if (width <= m_box.width() || width <= 0)
+        return out;
+    const int base = m_font.pixelSize() > 0 ? m_font.pixelSize() : QFontInfo(m_font).pixelSize();
+    const int shrunk = int(base * m_box.width() / width);
+    if (shrunk >= SmallestPixels) {
+        out.font.setPixelSize(shrunk);
+        return out;
+    }
+    // Broken at its blanks, on as many lines as the box's height holds, at the largest size that fits.
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() > 1) {
+        for (int size = base; size >= SmallestPixels; --size) {
+            QFont font = m_font;
+            font.setPixelSize(size);
+            const QFontMetricsF metrics(font);
+            QStringList lines = wrapAtBlanks(words, metrics, m_box.width());
+            if (lines.isEmpty() || lines.size() * metrics.height() > m_box.height())
+                continue;
+            if (lines.size() == 2)
+                lines = balancedTwoLines(words, metrics);
+            out.font = font;
+            out.lines = lines;
+            return out;
+        }
+    }
+    out.font.setPixelSize(SmallestPixels);
+    out.lines = QStringList{QFontMetricsF(out.font).elidedText(text, Qt::ElideRight, m_box.width())};
+    out.whole = false;
+    return out;
+}
+
 void TextItem::drawText(QPainter *painter) const
 {
-    // One line shows no more than this, even at the smallest size: laying out the rest would only cost time.
-    const QString text = m_wordWrap ? m_text : cut(m_text, MaxLineCharacters);
     painter->setPen(m_color);
+    const Layout shown = layout();
+    painter->setFont(shown.font);
+    if (shown.lines.size() > 1) {
+        const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
+        painter->drawText(m_box, int(horizontal | Qt::AlignVCenter), shown.lines.join(QLatin1Char('\n')));
+        return;
+    }
     // drawText with a plain QString never parses markup; Qt::TextSingleLine keeps stray newlines from a server
     // text out of one-line fields.
     const int flags = int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-    if (!m_shrinkToFit || m_wordWrap) {
-        painter->setFont(m_font);
-        painter->drawText(m_box, flags, text);
-        return;
-    }
-    constexpr int SmallestPixels = 9;
-    QFont font = m_font;
-    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-    if (width <= m_box.width() || width <= 0) {
-        painter->setFont(font);
-        painter->drawText(m_box, flags, text);
-        return;
-    }
-    const int base = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    const int shrunk = int(base * m_box.width() / width);
-    if (shrunk >= SmallestPixels) {
-        font.setPixelSize(shrunk);
-        painter->setFont(font);
-        painter->drawText(m_box, flags, text);
-        return;
-    }
-    // Two lines at the size that fits the box's width and height, when a blank gives a place to break.
-    const int blank = text.lastIndexOf(QLatin1Char(' '));
-    if (blank > 0) {
-        const QString first = text.left(blank);
-        const QString second = text.mid(blank + 1);
-        QFont two = m_font;
-        const QFontMetricsF metrics(two);
-        const qreal wider = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
-        const int byWidth = wider > 0 ? int(base * m_box.width() / wider) : base;
-        const int byHeight = int(base * m_box.height() / (2.0 * metrics.height()));
-        const int size = qMin(base, qMin(byWidth, byHeight));
-        if (size >= SmallestPixels) {
-            two.setPixelSize(size);
-            painter->setFont(two);
-            const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
-            painter->drawText(m_box, int(horizontal | Qt::AlignVCenter), first + QLatin1Char('\n') + second);
-            return;
-        }
-    }
-    font.setPixelSize(SmallestPixels);
-    painter->setFont(font);
-    painter->drawText(m_box, flags, QFontMetricsF(font).elidedText(text, Qt::ElideRight, m_box.width()));
+    painter->drawText(m_box, flags, shown.lines.value(0));
 }

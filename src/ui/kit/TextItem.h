@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QGraphicsObject>
 #include <QPixmap>
+#include <QStringList>
 
 // A text field of a screen. It always shows plain text: a server text such as "<b>x</b>" is drawn literally,
 // never interpreted as markup. However long a text the server sends, the item keeps and lays out only what a field
@@ -31,10 +32,18 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
     // A one-line text wider than its box is drawn in a smaller font rather than cut off (a server text or a
-    // ticket id can be longer than the layout expects). Below the smallest readable size a text with a blank goes
-    // on two lines, if the box is high enough; what still does not fit ends in an ellipsis, never cut mid-glyph
-    // at the box's edge.
+    // ticket id can be longer than the layout expects). Below the smallest readable size a text with blanks is
+    // broken at them on as many lines as the box is high enough for (two lines as even as they can be); what
+    // still does not fit ends in an ellipsis, never cut mid-glyph at the box's edge.
     void setShrinkToFit(bool shrink);
+    // How the text is drawn: its font and its lines; `whole` is false when it ends in an ellipsis.
+    struct Layout
+    {
+        QFont font;
+        QStringList lines;
+        bool whole = true;
+    };
+    Layout layout() const;
     void setBox(const QRectF &box);
     // Draws the text once into a picture at the device's resolution and from then on only that picture, however
     // often the item is painted: for a text that moves, such as a rolling strip.

@@ -8,6 +8,7 @@
 #include "games/card16/ui/ChipStackItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/BonusBadgeItem.h"
+#include "games/ui/ChipItem.h"
 #include "games/ui/CountdownItem.h"
 #include "games/ui/FrameTicker.h"
 #include "games/ui/HistoryStripItem.h"
@@ -52,6 +53,19 @@ QJsonObject drawResult(const QJsonValue &winNumber, const QJsonValue &credit = 9
             {"card16history", QJsonArray{winNumber, 0}},
             {"card16history_time", QJsonArray{"10:40", "10:38"}},
             {"card16history_bonus", QJsonArray{1, 1}}};
+}
+
+// A ticket of 2 on the queen of hearts wins the draw (30); the board reopens with the win window still up.
+void winADrawAndReopen(Card16Fixture &f)
+{
+    STEP(f.signInAndEnterAt(60));
+    f.click(f.view()->heart_12);
+    QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, QH, 1));
+    f.click(f.view()->card16_bet_btn);
+    STEP(f.settle());
+    STEP(f.runToEnd());
+    STEP(f.seconds(13));
+    QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
 }
 
 bool isGameRequest(const QString &endpoint)
@@ -221,6 +235,57 @@ private Q_SLOTS:
         QCOMPARE(f.board().balance(), f.serverCredit());
         QCOMPARE(f.app().session().balancePoints(), f.serverCredit());
         QCOMPARE(f.app().currentScreen(), Screen::CARD16_SCREEN);
+    }
+
+    // The win of a draw stays in view after the board reopens, until the first chip tried on a card or a Repeat
+    // redraws it: its display ended, so it reads 0.
+    void theWinTextAfterBettingReopens_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a chip placed") << QStringLiteral("place");
+        QTest::newRow("a chip refused under the minimum") << QStringLiteral("refused");
+        QTest::newRow("Repeat") << QStringLiteral("repeat");
+    }
+    void theWinTextAfterBettingReopens()
+    {
+        QFETCH(QString, action);
+        Card16Fixture f(Draws);
+        STEP(winADrawAndReopen(f));
+        Card16ScreenItem *v = f.view();
+        QCOMPARE(v->win_txt->text(), QStringLiteral("30.00"));
+
+        if (action == QLatin1String("place")) {
+            f.click(v->club_11);
+            QCOMPARE(f.board().value(3), 2);
+        } else if (action == QLatin1String("refused")) {
+            f.click(v->chip_0);
+            f.click(v->club_11);
+            QCOMPARE(f.info(), QStringLiteral("MINIMUM BET IS:2"));
+            QCOMPARE(f.board().totalBet(), 0);
+        } else {
+            f.click(v->card16_previous_btn);
+            QCOMPARE(f.board().totalBet(), 2);
+        }
+        QCOMPARE(v->win_txt->text(), QStringLiteral("0.00"));
+    }
+
+    // The win window stays up while betting is open again, until the closing second: it stands clear of every
+    // cell of the board, and a click on any card puts a chip on it.
+    void theWinWindowHidesNoCell()
+    {
+        Card16Fixture f(Draws);
+        STEP(winADrawAndReopen(f));
+        Card16ScreenItem *v = f.view();
+        QVERIFY(v->card16_win_popup->isVisible());
+        const QRectF window = v->card16_win_popup->sceneBoundingRect();
+        const QList<BetCellItem *> cells = v->boardCells();
+        for (BetCellItem *cell : cells)
+            QVERIFY2(!window.intersects(cell->sceneBoundingRect()), qPrintable(cell->objectName()));
+        const QList<BetCellItem *> cards = v->cardCells();
+        for (BetCellItem *card : cards)
+            f.click(card);
+        for (int card = 0; card < cards.size(); ++card)
+            QCOMPARE(f.board().value(card), 2);
     }
 
     void eachScheduledSecondSendsItsRequests()

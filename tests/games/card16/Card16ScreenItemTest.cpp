@@ -81,6 +81,24 @@ private Q_SLOTS:
         QCOMPARE(screen.mc_tween->frameCount(), 16);
     }
 
+    // LAST RESULTS: every slot shows the time the server sends whole (its date and clock on two lines), and the
+    // ten slots stay inside the column, clear of the tray under it.
+    void everyLastResultsSlotShowsItsWholeTime()
+    {
+        Card16ScreenItem screen;
+        HistoryStripItem *strip = screen.card16_historyStrip;
+        const QString time = QStringLiteral("2027-01-04 02:04:33 PM");
+        for (int i = 0; i < strip->slotCount(); ++i) {
+            strip->setSlot(i, QStringLiteral("K"), Qt::black, time, QStringLiteral("diamond"), 2);
+            const TextItem::Layout shown = strip->timeText(i)->layout();
+            QVERIFY2(shown.whole, qPrintable(QString::number(i)));
+            QCOMPARE(shown.lines, (QStringList{QStringLiteral("2027-01-04"), QStringLiteral("02:04:33 PM")}));
+            const QRectF plate = strip->timeText(i)->parentItem()->sceneBoundingRect();
+            QVERIFY(plate.bottom() < 600);
+            QVERIFY(plate.right() < 1266);
+        }
+    }
+
     void theControlsCarryTheirNames()
     {
         Card16ScreenItem screen;

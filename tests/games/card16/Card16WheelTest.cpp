@@ -16,23 +16,27 @@ private Q_SLOTS:
         QTest::addColumn<double>("rest");
         QTest::addColumn<double>("outer");
         QTest::addColumn<double>("inner");
-        // The angle table by card name, and the targets: outer a + 1440 below 0, else a + 1080; inner a - 1440
-        // above 0, else a - 1080.
+        // The angle table by card name, with the two rings' targets worked out by hand from the rule: the outer ring
+        // a + 1440 below 0, else a + 1080; the inner ring a - 1440 above 0, else a - 1080.
         const struct
         {
             const char *cell;
             double angle;
+            double outer;
+            double inner;
         } table[] = {
-            {"heart_13", 0},     {"diamond_14", 22.5},   {"club_11", 45},     {"heart_12", 67.5},
-            {"club_13", 90},     {"spade_14", 112.5},    {"heart_11", 135},   {"club_12", 157.5},
-            {"diamond_13", 180}, {"spade_12", -22.5},    {"diamond_11", -45}, {"club_14", -67.5},
-            {"spade_13", -90},   {"diamond_12", -112.5}, {"spade_11", -135},  {"heart_14", -157.5},
+            {"heart_13", 0, 1080, -1080},     {"diamond_14", 22.5, 1102.5, -1417.5},
+            {"club_11", 45, 1125, -1395},     {"heart_12", 67.5, 1147.5, -1372.5},
+            {"club_13", 90, 1170, -1350},     {"spade_14", 112.5, 1192.5, -1327.5},
+            {"heart_11", 135, 1215, -1305},   {"club_12", 157.5, 1237.5, -1282.5},
+            {"diamond_13", 180, 1260, -1260}, {"spade_12", -22.5, 1417.5, -1102.5},
+            {"diamond_11", -45, 1395, -1125}, {"club_14", -67.5, 1372.5, -1147.5},
+            {"spade_13", -90, 1350, -1170},   {"diamond_12", -112.5, 1327.5, -1192.5},
+            {"spade_11", -135, 1305, -1215},  {"heart_14", -157.5, 1282.5, -1237.5},
         };
         for (const auto &row : table) {
             const int card = *Card16Table::cardOfName(QString::fromLatin1(row.cell));
-            const double outer = row.angle < 0 ? row.angle + 1440 : row.angle + 1080;
-            const double inner = row.angle > 0 ? row.angle - 1440 : row.angle - 1080;
-            QTest::newRow(row.cell) << card << row.angle << outer << inner;
+            QTest::newRow(row.cell) << card << row.angle << row.outer << row.inner;
         }
     }
     void bothRingsComeToRestOnEveryCard()

@@ -6,6 +6,7 @@
 #include "games/singleCh/ui/SingleChHistoryItem.h"
 #include "games/singleCh/ui/SingleChInsufficientItem.h"
 #include "games/ui/BetCellItem.h"
+#include "games/ui/BonusBadgeItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/WheelItem.h"
 #include "ui/kit/ButtonItem.h"
@@ -213,6 +214,34 @@ private Q_SLOTS:
         QCOMPARE(stack->amountText(), QString());
         QVERIFY(!m_screen->stack(10));
         QVERIFY(!m_screen->stack(-1));
+    }
+
+    // LAST DRAWS: a box shows its draw's time whole as the server sends it (a date and a clock, on two lines),
+    // inside the box and clear of the bonus mark; a clock alone stays on one line.
+    void everyLastDrawsBoxShowsItsWholeTime_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("date and clock") << QStringLiteral("2027-01-04 02:04:33 PM")
+                                        << QStringList{QStringLiteral("2027-01-04"), QStringLiteral("02:04:33 PM")};
+        QTest::newRow("the clock") << QStringLiteral("10:38 PM") << QStringList{QStringLiteral("10:38 PM")};
+    }
+    void everyLastDrawsBoxShowsItsWholeTime()
+    {
+        QFETCH(QString, time);
+        QFETCH(QStringList, lines);
+        SingleChHistoryItem strip;
+        for (int i = 0; i < SingleChHistoryItem::BoxCount; ++i) {
+            const SingleChHistoryItem::Box &box = strip.box(i);
+            box.time_txt->setText(time);
+            const TextItem::Layout shown = box.time_txt->layout();
+            QVERIFY(shown.whole);
+            QCOMPARE(shown.lines, lines);
+            QVERIFY(shown.font.pixelSize() >= 9);
+            const QRectF text = box.time_txt->mapRectToParent(box.time_txt->boundingRect());
+            QVERIFY(box.box->boundingRect().contains(text));
+            QVERIFY(!text.intersects(box.bns->mapRectToParent(box.bns->boundingRect())));
+        }
     }
 
     void theStripPansOnePitchAndGrowsItsLatestBox()

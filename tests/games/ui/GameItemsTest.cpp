@@ -283,31 +283,53 @@ private Q_SLOTS:
     }
 
     // A slot shows whatever time text a server sends without running past its own plate, and the bonus badge
-    // covers none of its texts. The twelve-card slots are the smallest.
+    // covers none of its texts. A clock shows on one line and the server's date and clock whole on two, in the
+    // twelve-card slots and the smaller sixteen-card ones; only a single word too long for any line is cut.
     void historyStripSlotsFitAnyTimeText_data()
     {
+        QTest::addColumn<QSizeF>("slot");
         QTest::addColumn<QString>("time");
-        QTest::newRow("the clock") << QStringLiteral("10:38 PM");
-        QTest::newRow("date and clock") << QStringLiteral("2027-01-01 12:30:00 PM");
-        QTest::newRow("one long word") << QStringLiteral("2027-01-01T12:30:00.000+05:30");
+        QTest::addColumn<QStringList>("lines"); // empty: cut, ending in an ellipsis
+        const struct
+        {
+            const char *game;
+            QSizeF slot;
+        } games[] = {{"twelve-card", QSizeF(113, 38)}, {"sixteen-card", QSizeF(117, 36)}};
+        for (const auto &game : games) {
+            QTest::addRow("%s: the clock", game.game)
+                << game.slot << QStringLiteral("10:38 PM") << QStringList{QStringLiteral("10:38 PM")};
+            QTest::addRow("%s: date and clock", game.game)
+                << game.slot << QStringLiteral("2027-01-04 02:04:33 PM")
+                << QStringList{QStringLiteral("2027-01-04"), QStringLiteral("02:04:33 PM")};
+            QTest::addRow("%s: one long word", game.game)
+                << game.slot << QStringLiteral("2027-01-01T12:30:00.000+05:30") << QStringList();
+        }
     }
     void historyStripSlotsFitAnyTimeText()
     {
+        QFETCH(QSizeF, slot);
         QFETCH(QString, time);
+        QFETCH(QStringList, lines);
         HistoryStripItem::Options options;
         options.columns = 2;
-        options.slotSize = QSizeF(113, 38);
+        options.slotSize = slot;
         QGraphicsScene scene;
         auto *strip = new HistoryStripItem(options);
         scene.addItem(strip);
         strip->setSlot(0, QStringLiteral("QH"), QColor(0xffff0000), time, QStringLiteral("heart"), 3);
         const QRectF plate(QPointF(0, 0), options.slotSize);
         const QRectF badge = strip->bonusIcon(0)->mapRectToParent(strip->bonusIcon(0)->boundingRect());
+        QVERIFY2(badge.height() >= 20, "a badge this small cannot be read");
         for (TextItem *text : {strip->nameText(0), strip->timeText(0)}) {
             const QRectF box = text->mapRectToParent(text->boundingRect());
             QVERIFY(plate.contains(box));
             QVERIFY2(!box.intersects(badge), qPrintable(text->objectName()));
         }
+        const TextItem::Layout shown = strip->timeText(0)->layout();
+        QCOMPARE(shown.whole, !lines.isEmpty());
+        if (shown.whole)
+            QCOMPARE(shown.lines, lines);
+        QVERIFY(shown.font.pixelSize() >= 9);
 
         // Drawn alone, the time leaves every pixel outside its box untouched.
         TextItem *timeText = strip->timeText(0);
@@ -373,6 +395,48 @@ private Q_SLOTS:
         ticker.stop();
         TimeSource::instance().advance(10 * FrameTicker::FrameMs);
         QCOMPARE(frames.count(), 10);
+    }
+
+    // A shown win window is the top of whatever it covers: a cell under it takes no click or right-button press
+    // and does not light up, and takes them again once the window is down. Next to it the board works as ever.
+    void theWinWindowKeepsClicksFromTheCellsItHides()
+    {
+        Stage stage;
+        stage.resize(960, 540);
+        auto *hidden = new BetCellItem(QRectF(300, 200, 90, 120), BetCellItem::Face::card(13, CardSuit::Diamond));
+        auto *beside = new BetCellItem(QRectF(800, 200, 90, 120), BetCellItem::Face::card(13, CardSuit::Spade));
+        auto *popup = new WinPopupItem(QSizeF(420, 230));
+        for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{hidden, beside, popup})
+            stage.stageScene()->addItem(item);
+        popup->setPos(345, 260);
+        popup->setZValue(60);
+        popup->setWin(QStringLiteral("30"));
+        popup->popUp();
+        TimeSource::instance().advance(1000);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+
+        QSignalSpy hiddenClicks(hidden, &ButtonItem::clicked);
+        QSignalSpy hiddenPresses(hidden, &ButtonItem::pressed);
+        QSignalSpy hiddenRights(hidden, &ButtonItem::rightPressed);
+        QSignalSpy besideClicks(beside, &ButtonItem::clicked);
+        const QPoint over = stage.mapFromScene(hidden->mapToScene(hidden->box().center()));
+        QTest::mouseMove(stage.viewport(), over);
+        QVERIFY(!hidden->isHovered());
+        QCOMPARE(stage.viewport()->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, over);
+        QTest::mouseClick(stage.viewport(), Qt::RightButton, {}, over);
+        QCOMPARE(hiddenClicks.count(), 0);
+        QCOMPARE(hiddenPresses.count(), 0);
+        QCOMPARE(hiddenRights.count(), 0);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {},
+                          stage.mapFromScene(beside->mapToScene(beside->box().center())));
+        QCOMPARE(besideClicks.count(), 1);
+
+        popup->dismiss();
+        QTest::mouseMove(stage.viewport(), over);
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, over);
+        QCOMPARE(hiddenClicks.count(), 1);
     }
 
     void winPopupGrowsInAndDismissesClean()

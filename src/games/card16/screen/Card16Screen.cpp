@@ -220,7 +220,7 @@ void Card16Screen::card16_reset_game_scene()
         return;
     Card16ScreenItem *v = m_view;
     showAmounts();
-    v->win_txt->setText(card16_winAmount.toFixed2());
+    showWin();
     v->card16_win_popup->dismiss();
     v->card16_win_popup->hide();
     v->glow_rotation_mc->stop();
@@ -343,6 +343,20 @@ void Card16Screen::showInfo(const QString &text)
 {
     if (m_view)
         m_view->card16_info_txt->setText(text);
+}
+
+// A chip tried on a card and a Repeat that acts redraw the win too: the first chip after a draw's display shows
+// the 0 its end left.
+void Card16Screen::showWin()
+{
+    if (m_view)
+        m_view->win_txt->setText(card16_winAmount.toFixed2());
+}
+
+void Card16Screen::card16_repeat_bet_clicked()
+{
+    if (board().repeatBet())
+        showWin();
 }
 
 void Card16Screen::showAmounts()

@@ -58,7 +58,7 @@ public Q_SLOTS:
     void card16_coin_select_fn(int chip);
     void card16_double_bet_clicked() { board().doubleBet(); }
     void card16_clear_all_bet_clicked() { board().clearAll(); }
-    void card16_repeat_bet_clicked() { board().repeatBet(); }
+    void card16_repeat_bet_clicked();
     // Clear with refund at the closing second, in manual mode: only the stakes not yet sent come back.
     void card16_clear_all_bet();
     void card16_clear_all_bet_position() { board().clearAllWithoutRefund(); }
@@ -124,6 +124,8 @@ protected:
     void secondPassed(int secondsLeft) override;
     void showLooks() override { card16_blackAndWhite_buttons(); }
     void showChip(int chip) override;
+    // Placed or refused, a chip on a card redraws the win.
+    void chipTried(int, bool) override { showWin(); }
     void lastChance() override { card16_Play_Sound(QStringLiteral("lastCh_Sound")); }
     void noMoreBets() override;
     void startSpin(const DrawResult &result) override { card16_StartSpin(result); }
@@ -137,6 +139,8 @@ protected:
 
 private:
     void wireBoard();
+    // The win of the last draw; 0 once its display has ended.
+    void showWin();
     void showAutoBetLayout();
 
     Card16RingsSpinner *m_rings;

@@ -59,9 +59,12 @@ constexpr qreal RowsTop = 176;
 constexpr qreal CardHeight = 98;
 constexpr qreal RowGap = 6;
 
-constexpr QRectF DrawPanel(1016, 100, 250, 162);
-constexpr QRectF AmountPanel(1016, 270, 250, 130);
-constexpr QRectF HistoryPanel(1016, 408, 250, 188);
+// The latest results take the column's larger share: each slot shows its draw's time whole, on two lines.
+constexpr QRectF DrawPanel(1016, 100, 250, 146);
+constexpr QRectF AmountPanel(1016, 254, 250, 112);
+constexpr QRectF HistoryPanel(1016, 374, 250, 222);
+constexpr qreal AmountRowHeight = 30;
+constexpr qreal AmountPitch = 34;
 constexpr QRectF Tray(12, 604, 1256, 110);
 
 qreal columnX(int column)
@@ -277,14 +280,16 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
     }
 
     // The right column: countdown, amounts, latest results.
-    timer_mc_16 = new CountdownItem(QRectF(DrawPanel.center().x() - 64, DrawPanel.top() + 26, 128, 128), this);
+    timer_mc_16 = new CountdownItem(QRectF(DrawPanel.center().x() - 56, DrawPanel.top() + 26, 112, 112), this);
     timer_mc_16->setObjectName(QStringLiteral("timer_mc_16"));
     timer_mc_16->setCaption(QStringLiteral("SECONDS"));
     timer_mc_16->setColors(QColor(0xff2ac0d8), QColor(0xfffa2a05));
     timer_mc_16->setPeriod(DRAW_PERIOD);
     const qreal valueLeft = AmountPanel.left() + 100;
     const qreal valueWidth = AmountPanel.right() - 14 - valueLeft;
-    const auto amountBox = [&](int i) { return QRectF(valueLeft, AmountPanel.top() + 8 + i * 40, valueWidth, 36); };
+    const auto amountBox = [&](int i) {
+        return QRectF(valueLeft, AmountPanel.top() + 8 + i * AmountPitch, valueWidth, AmountRowHeight);
+    };
     tovak_balance_txt = Controls::text(
         QStringLiteral("tovak_balance_txt"), amountBox(0),
         {.size = 22, .color = QColor(Theme::Gold), .align = Qt::AlignRight | Qt::AlignVCenter, .weight = QFont::Black},
@@ -303,15 +308,15 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
     HistoryStripItem::Options history;
     history.count = Card16Table::HistorySlots;
     history.columns = 2;
-    history.slotSize = QSizeF(117, 29);
-    history.spacing = 4;
+    history.slotSize = QSizeF(117, 36);
+    history.spacing = 3;
     history.namePrefix = QStringLiteral("straight_");
     history.timePrefix = QStringLiteral("time_");
     history.suitPrefix = QStringLiteral("suite_");
     history.bonusPrefix = QStringLiteral("bonus_");
     card16_historyStrip = new HistoryStripItem(history, this);
     card16_historyStrip->setObjectName(QStringLiteral("card16_historyStrip"));
-    card16_historyStrip->setPos(HistoryPanel.left() + 6, HistoryPanel.top() + 26);
+    card16_historyStrip->setPos(HistoryPanel.left() + 6, HistoryPanel.top() + 24);
     for (int i = 0; i < history.count; ++i)
         card16_historyStrip->clearSlot(i);
 
@@ -367,10 +372,12 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
     card16_bet_btn->setLabelFont(Theme::font(20, QFont::Black));
     card16_bet_btn->setLook(2, {QColor(0xff43e08c), QColor(0xff169a52), QColor(0xff03170b), QColor(0xff9af5c4)});
 
-    // Overlays: the win window over the board, the coin shower over everything.
-    card16_win_popup = new WinPopupItem(QSizeF(420, 230), this);
+    // Overlays: the win window over the wheel, the coin shower over everything. The window stays up while betting
+    // is open again, until the closing second: standing over the wheel's hub, it hides no card of the board, and
+    // the drawn card still shows under the pointer.
+    card16_win_popup = new WinPopupItem(QSizeF(380, 200), this);
     card16_win_popup->setObjectName(QStringLiteral("card16_win_popup"));
-    card16_win_popup->setPos(BoardPanel.center());
+    card16_win_popup->setPos(WheelCentre + QPointF(0, 20));
     card16_win_popup->setZValue(60);
     wincoin = new CoinShowerItem(QRectF(0, 0, Theme::StageWidth, Theme::StageHeight), this);
     wincoin->setObjectName(QStringLiteral("wincoin"));
@@ -455,7 +462,7 @@ void Card16ScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     paintPanel(p, DrawPanel, QStringLiteral("NEXT DRAW IN"));
     paintPanel(p, AmountPanel);
     paintPanel(p, HistoryPanel, QStringLiteral("LAST RESULTS"));
-    paintAmountRows(p, AmountPanel, 36, 40);
+    paintAmountRows(p, AmountPanel, AmountRowHeight, AmountPitch);
 
     // The tray.
     paintTray(p, Tray);

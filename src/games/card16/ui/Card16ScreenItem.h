@@ -25,8 +25,9 @@ class WinPopupItem;
 // The sixteen-card screen's controls, laid out on the design stage: the two-ring wheel on the left with the info
 // line under it, the board in the middle (the four suit rows down its side, the four rank columns across its top,
 // the sixteen cards between), countdown, amounts and the ten latest results on the right, chips, the claim box and
-// the buttons along the bottom. Every control is a member named as the screen names it, and that name is its
-// objectName. It holds no game state: the screen sets its looks and listens to its signals.
+// the buttons along the bottom; the win window stands over the wheel's hub. Every control is a member named as the
+// screen names it, and that name is its objectName. It holds no game state: the screen sets its looks and listens
+// to its signals.
 class Card16ScreenItem : public ScreenItem
 {
     Q_OBJECT

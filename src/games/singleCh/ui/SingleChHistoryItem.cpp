@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr qreal BallSize = 34;
+// The ball leaves the lower part of the box to the draw's time, which a server sends as a date and a clock: two
+// lines of a narrow face.
+constexpr qreal BallSize = 27;
 
 QRectF boxRect(int index)
 {
@@ -55,10 +57,15 @@ SingleChHistoryItem::SingleChHistoryItem(QGraphicsItem *parent) : QGraphicsObjec
             return Controls::text(
                 name, box, {.size = size, .color = colour, .align = Qt::AlignCenter, .weight = QFont::Black}, b.box);
         };
-        b.number_txt = makeText(QStringLiteral("number_txt"), ball, 19, QColor(0xffffffff));
-        b.bonusnumber_txt = makeText(QStringLiteral("bonusnumber_txt"), ball, 19, QColor(0xffffe27a));
-        b.time_txt = makeText(QStringLiteral("time_txt"), QRectF(r.left(), r.bottom() - 15, r.width(), 13), 10,
-                              QColor(Theme::TextMuted));
+        b.number_txt = makeText(QStringLiteral("number_txt"), ball, 16, QColor(0xffffffff));
+        b.bonusnumber_txt = makeText(QStringLiteral("bonusnumber_txt"), ball, 16, QColor(0xffffe27a));
+        const qreal timeTop = ball.bottom() + 0.5;
+        b.time_txt =
+            makeText(QStringLiteral("time_txt"), QRectF(r.left(), timeTop, r.width(), r.bottom() - 0.5 - timeTop), 10,
+                     QColor(Theme::TextMuted));
+        QFont narrow = Theme::font(10, QFont::Bold);
+        narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+        b.time_txt->setFont(narrow);
         b.time_txt->setShrinkToFit(true);
         b.bns = new BonusBadgeItem(QRectF(r.right() - 19, r.top() - 1, 21, 21), b.box);
         b.bns->setObjectName(QStringLiteral("bns"));
