@@ -188,16 +188,24 @@ private Q_SLOTS:
             QCOMPARE(cell->frame(), 1);
         QCOMPARE(v->double_total_win_txt->text(), QStringLiteral("0"));
         QCOMPARE(game.board().balance(), f.serverCredit());
+        // The win window stays up through this betting, standing where it hides no cell: a click on 45 puts a
+        // chip on 45, in view.
+        QVERIFY(v->doublewin_popup->isVisible());
+        const QRectF window = v->doublewin_popup->sceneBoundingRect();
+        for (DoubleChCellItem *cell : v->boardCells())
+            QVERIFY2(!window.intersects(cell->sceneBoundingRect()), qPrintable(cell->objectName()));
 
         // A second draw without a win: the board's chips are bought at 11 s and lost.
         QVERIFY(f.server().setResult(GameKind::DoubleChance, endingDraw(f), 0, 1));
+        f.click(v->doubleCells()[45]);
+        QCOMPARE(game.board().value(DoubleChTable::doubleCell(45)), qint64(2));
         f.click(v->baharCells()[9]);
         STEP(f.runToEnd());
         f.frames(SpinFrames);
         QCOMPARE(f.info(), QStringLiteral("BETTER LUCK NEXT TIME"));
         QCOMPARE(v->doubleCenter->resultText()->text(), QStringLiteral("00"));
         QCOMPARE(f.server().tickets(QString::fromLatin1(DoubleChFixture::DemoUser)).size(), 2);
-        QCOMPARE(f.serverCredit(), Money::fromPoints(9976 + win - 2));
+        QCOMPARE(f.serverCredit(), Money::fromPoints(9976 + win - 4));
         STEP(f.seconds(5));
         QCOMPARE(game.board().balance(), f.serverCredit());
         QCOMPARE(f.app().currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);

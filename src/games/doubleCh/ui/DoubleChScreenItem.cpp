@@ -318,10 +318,12 @@ DoubleChScreenItem::DoubleChScreenItem(QGraphicsItem *parent)
     double_tooltip->setZValue(50);
     double_tooltip->setBounds(BoardPanel);
     double_tooltip->hide();
-    doublewin_popup = new WinPopupItem(QSizeF(420, 230), this);
+    // The win window stays up through the next betting: it stands over the lower half of the wheels, where it
+    // hides no cell of the board, and leaves the arrows' digits in view.
+    doublewin_popup = new WinPopupItem(QSizeF(380, 200), this);
     doublewin_popup->setObjectName(QStringLiteral("doublewin_popup"));
     doublewin_popup->winText()->setObjectName(QStringLiteral("tovak12_youWinText"));
-    doublewin_popup->setPos(BoardPanel.center());
+    doublewin_popup->setPos(WheelCentre + QPointF(0, 80));
     doublewin_popup->setZValue(60);
     coin_animation = new CoinShowerItem(QRectF(0, 0, Theme::StageWidth, Theme::StageHeight), this);
     coin_animation->setObjectName(QStringLiteral("coin_animation"));
