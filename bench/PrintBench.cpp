@@ -3,10 +3,10 @@
 // Qt's PDF engine (the painter path of the system printer) at the printer resolution the terminal asks for, and
 // takes the path of a terminal with no printer (CUPS pointed at a scheduler that is not there).
 
-#include "print/Card16Tickets.h"
+#include "games/card16/Card16Tickets.h"
+#include "games/singleCh/SingleChTickets.h"
 #include "print/PageLayout.h"
 #include "print/PrintJob.h"
-#include "print/SingleChTickets.h"
 #include "print/SystemPrinter.h"
 
 #include <QGuiApplication>

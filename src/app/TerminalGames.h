@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/card12/screen/Card12Screen.h"
 #include "terminal/Screen.h"
 
 #include <array>
@@ -18,14 +17,13 @@ public:
     explicit TerminalGames(TerminalApp &terminal);
     ~TerminalGames();
 
-    Card12Screen &card12() { return m_card12; }
     // The game of that screen (null for a screen that is no game).
     GameModule *game(Screen screen);
 
 private:
     std::array<GameModule *, 4> all();
 
-    Card12Screen m_card12;
+    std::unique_ptr<GameModule> m_card12;
     std::unique_ptr<GameModule> m_card16;
     std::unique_ptr<GameModule> m_doubleCh;
     std::unique_ptr<GameModule> m_singleCh;

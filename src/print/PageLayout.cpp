@@ -1,7 +1,7 @@
 #include "print/PageLayout.h"
 
-#include "print/PrintedPage.h"
-#include "print/TicketText.h"
+#include "print/document/PrintedPage.h"
+#include "print/document/TicketText.h"
 #include "utils/barcodes/Barcode.h"
 
 #include <QGuiApplication>

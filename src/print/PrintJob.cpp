@@ -1,7 +1,7 @@
 #include "print/PrintJob.h"
 
 #include "print/PageLayout.h"
-#include "print/PrintedPage.h"
+#include "print/document/PrintedPage.h"
 
 #include <QPainter>
 #include <QPrinter>

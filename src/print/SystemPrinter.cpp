@@ -1,7 +1,7 @@
 #include "print/SystemPrinter.h"
 
 #include "print/PrintJob.h"
-#include "print/PrintedPage.h"
+#include "print/document/PrintedPage.h"
 
 #include <QPageSize>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "print/TicketPrinter.h"
 
-#include "print/PrintedPage.h"
 #include "print/SystemPrinter.h"
+#include "print/document/PrintedPage.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 #include "print/PageLayout.h"
-#include "print/Card16Tickets.h"
+#include "games/card16/Card16Tickets.h"
 #include "utils/barcodes/Barcode.h"
 #include "utils/barcodes/Code128.h"
 

@@ -1,5 +1,5 @@
 #include "print/PrintJob.h"
-#include "print/Card16Tickets.h"
+#include "games/card16/Card16Tickets.h"
 #include "print/RecordingPrinter.h"
 #include "print/SystemPrinter.h"
 

@@ -1,6 +1,6 @@
-#include "print/Card16Tickets.h"
+#include "games/card16/Card16Tickets.h"
+#include "games/singleCh/SingleChTickets.h"
 #include "print/PrintJob.h"
-#include "print/SingleChTickets.h"
 
 #include "print/PdfReadBack.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/PrintedPage.h"
 #include "print/TicketPrinter.h"
+#include "print/document/PrintedPage.h"
 
 #include <QList>
 

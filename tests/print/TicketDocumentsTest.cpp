@@ -1,5 +1,5 @@
-#include "print/Card16Tickets.h"
-#include "print/SingleChTickets.h"
+#include "games/card16/Card16Tickets.h"
+#include "games/singleCh/SingleChTickets.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/DeleteBetReply.h"
 #include "terminal/server/PlayBetReply.h"

@@ -1,8 +1,8 @@
 #include "games/card12/Card12AdvanceDraws.h"
 
-#include "games/core/BetBoard.h"
+#include "games/card12/Card12Board.h"
 
-Card12AdvanceDraws::Card12AdvanceDraws(BetBoard &board, QObject *parent) : QObject(parent), m_board(board) {}
+Card12AdvanceDraws::Card12AdvanceDraws(Card12Board &board, QObject *parent) : QObject(parent), m_board(board) {}
 
 QString Card12AdvanceDraws::rowText(const QString &draw)
 {

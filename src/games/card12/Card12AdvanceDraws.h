@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class BetBoard;
+class Card12Board;
 
 // Advance mode of the twelve-card game: the coming draws the server offers, the draws the user has chosen among
 // them, and the rules that count the board once per chosen draw and buy it for each of them in turn.
@@ -45,7 +45,7 @@ public:
         Money currentBalance() const { return balanceBefore - Money::fromPoints(perDrawTotal); }
     };
 
-    explicit Card12AdvanceDraws(BetBoard &board, QObject *parent = nullptr);
+    explicit Card12AdvanceDraws(Card12Board &board, QObject *parent = nullptr);
 
     Mode mode() const { return m_mode; }
     bool isAdvanceMode() const { return m_mode == Mode::Advance; }
@@ -98,7 +98,7 @@ private:
     void setMode(Mode mode);
     void setChosen(const QStringList &chosen);
 
-    BetBoard &m_board;
+    Card12Board &m_board;
     Mode m_mode = Mode::Current;
     QStringList m_offered;
     Money m_listCredit;

@@ -73,7 +73,7 @@ void BetBoard::reset(Money credit)
     m_total = 0;
     m_previousTotal = 0;
     m_sent.reset();
-    m_draws = 1;
+    countOnce();
     m_balance.replace(credit);
     if (m_layout.defaultChip >= 0 && m_layout.defaultChip < m_layout.chips.size())
         m_selectedChip = m_layout.defaultChip;
@@ -127,9 +127,6 @@ bool BetBoard::placeChip(int card)
 {
     if (!m_bettingOpen || !isCard(card))
         return false;
-    // For several draws the click itself wants the chip for every draw, and says nothing otherwise.
-    if (m_draws > 1 && !m_balance.covers(chipValue() * m_draws))
-        return false;
     const Amounts before = amounts();
     const bool placed = addCoin(card);
     announce(before);
@@ -140,7 +137,7 @@ bool BetBoard::placeOnGroup(int index)
 {
     if (!m_bettingOpen || !isGroup(index))
         return false;
-    const qint64 chip = chipValue() * m_draws;
+    const qint64 chip = countedChip();
     BetPosition &group = m_cells[index];
     // The group's own test covers one chip while its cards take one chip each; they test for themselves.
     if (chip <= 0 || !m_balance.covers(chip) || group.value + chip > group.maxVal || !ticketAllows(chip))
@@ -363,8 +360,8 @@ int BetBoard::randomPick(int count)
     const Amounts before = amounts();
     if (m_total > 0)
         clearWithRefund();
-    // The picks are for the current draw, whatever mode the board was in.
-    m_draws = 1;
+    // The picks count once, whatever mode the board was in.
+    countOnce();
     QList<int> left;
     for (int i = 0; i < cardCount(); ++i)
         left.append(i);
@@ -508,32 +505,30 @@ bool BetBoard::ticketAllows(qint64 amount) const
     return !m_layout.ticketMaximum || m_total + amount <= *m_layout.ticketMaximum;
 }
 
-void BetBoard::setDrawCount(int draws)
+void BetBoard::stake(int card, qint64 chip, qint64 counted)
 {
-    m_draws = std::max(1, draws);
+    m_cells[card].add(chip);
+    m_balance.deduct(counted);
+    m_total += counted;
+    Q_EMIT cellChanged(card);
 }
 
-void BetBoard::recount(Money credit, bool advanceDraws)
+void BetBoard::refuseBelowMinimum(int card)
 {
-    qint64 sum = 0;
-    for (int i = 0; i < cardCount(); ++i)
-        sum += m_cells[i].value * m_draws;
-    // An empty board enters advance mode with the total and the balance as they are.
-    if (m_draws > 1 && sum <= 0)
-        return;
+    refuse(card, Refusal::CellMinimum, MinimumText + QString::number(cell(card).minVal));
+}
+
+void BetBoard::recountAgainst(Money credit, qint64 total, qint64 deducted)
+{
     const Amounts before = amounts();
-    m_total = sum;
-    // The list's credit knows nothing of the board: every stake counted is deducted, and unsent unless it went
-    // out in this draw's purchase already.
+    m_total = total;
     m_balance.replace(credit);
-    m_balance.deduct(advanceDraws ? sum : std::max<qint64>(0, sum - m_sentPerDraw));
+    m_balance.deduct(deducted);
     announce(before);
 }
 
 bool BetBoard::addCoin(int index)
 {
-    if (m_draws > 1)
-        return addCoinForDraws(index);
     const qint64 chip = chipValue();
     BetPosition &card = m_cells[index];
     const bool balanceOk = m_balance.covers(chip);
@@ -552,7 +547,7 @@ bool BetBoard::addCoin(int index)
             Q_EMIT cellChanged(index);
             placed = true;
         } else {
-            refuse(index, Refusal::CellMinimum, MinimumText + QString::number(card.minVal));
+            refuseBelowMinimum(index);
         }
     } else if (!balanceOk) {
         refuse(index, Refusal::Balance, TopUpText);
@@ -560,29 +555,6 @@ bool BetBoard::addCoin(int index)
         refuse(index, Refusal::CellMaximum, MaximumText + QString::number(card.maxVal));
     } else if (!ticketOk) {
         refuse(index, Refusal::TicketMaximum, MaximumText + QString::number(*m_layout.ticketMaximum));
-    }
-    Q_EMIT placementTried(index, placed);
-    return placed;
-}
-
-bool BetBoard::addCoinForDraws(int index)
-{
-    const qint64 chip = chipValue();
-    const qint64 counted = chip * m_draws;
-    BetPosition &card = m_cells[index];
-    bool placed = false;
-    // The card holds the stake of one draw, yet its maximum is tested with the chip counted for every draw:
-    // with 2 draws a card 8 below its maximum refuses a chip of 5. The refusals say nothing.
-    if (chip > 0 && m_balance.covers(counted) && card.value + counted <= card.maxVal && ticketAllows(counted)) {
-        if (card.value + counted >= card.minVal) {
-            card.add(chip);
-            m_balance.deduct(counted);
-            m_total += counted;
-            Q_EMIT cellChanged(index);
-            placed = true;
-        } else {
-            refuse(index, Refusal::CellMinimum, MinimumText + QString::number(card.minVal));
-        }
     }
     Q_EMIT placementTried(index, placed);
     return placed;
@@ -612,7 +584,7 @@ void BetBoard::clearWithRefund()
     emptyCells();
     m_total = 0;
     m_balance.giveBackAll();
-    m_draws = 1;
+    countOnce();
     Q_EMIT clearedWithRefund();
 }
 

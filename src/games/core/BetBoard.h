@@ -80,21 +80,9 @@ public:
     void setSecondsLeft(int seconds);
     void setRandomSource(RandomSource source);
 
-    // Advance draws: with n draws chosen every chip placed counts n times in the total and the balance, while a
-    // card keeps the stake of one draw. 1 is the current draw; a reset, a clear with refund and a random pick
-    // return to it. Changing the count moves no amount: recount() does.
-    void setDrawCount(int draws);
-    int drawCount() const { return m_draws; }
-    // Counts the board's cards once per draw into the total, and sets the balance to the credit (of the last
-    // advance-draw list) less what that total still has to buy. Counted for advance draws, every stake is a ticket
-    // yet to buy; counted for the current draw, the stakes this draw's purchase already sent stay sent (an auto bet
-    // board that stays on show), so emptying the board gives back only what the server does not hold.
-    void recount(Money credit, bool advanceDraws);
-    void recount(Money credit) { recount(credit, m_draws > 1); }
-
     bool selectChip(int index);
     // A chip on a card, with the refusals in order: balance, the card's maximum, the ticket maximum, the minimum.
-    bool placeChip(int card);
+    virtual bool placeChip(int card);
     // A chip on a suit or street cell, spread over its cards; each card makes its own tests. When none of them
     // takes it, the cell does not keep it either (false).
     bool placeOnGroup(int cell);
@@ -150,6 +138,29 @@ Q_SIGNALS:
     // The board was cleared with its stakes given back (Clear, a random pick): the screen leaves advance mode.
     void clearedWithRefund();
 
+protected:
+    // A game that counts its chips in its own way (the twelve-card game's advance draws) overrides these three; by
+    // default a chip counts once, for the current draw.
+
+    // The chip a suit or street cell takes and tests.
+    virtual qint64 countedChip() const { return chipValue(); }
+    // A chip tried on one card.
+    virtual bool addCoin(int card);
+    // The board is back to counting each chip once: a reset, a clear with refund, a random pick.
+    virtual void countOnce() {}
+
+    // For a game's own placements and counts.
+    bool covers(qint64 points) const { return m_balance.covers(points); }
+    bool ticketAllows(qint64 amount) const;
+    // `chip` on the card, and `counted` from the balance into the total.
+    void stake(int card, qint64 chip, qint64 counted);
+    // A chip that would leave the card below its minimum.
+    void refuseBelowMinimum(int card);
+    // The total becomes `total`, and the balance the credit less `deducted`.
+    void recountAgainst(Money credit, qint64 total, qint64 deducted);
+    // The board's stakes, one of each card, that the last purchase sent (0 once the board is emptied).
+    qint64 sentStakes() const { return m_sentPerDraw; }
+
 private:
     struct Amounts
     {
@@ -160,9 +171,6 @@ private:
     void announce(const Amounts &before);
     void refreshLooks();
     Looks currentLooks() const;
-    bool ticketAllows(qint64 amount) const;
-    bool addCoin(int card);
-    bool addCoinForDraws(int card);
     void doubleCard(int index, const std::function<bool(const BetPosition &)> &allowed, int times = 2);
     QList<int> cellOrder() const;
     void refuse(int card, Refusal reason, const QString &text);
@@ -184,7 +192,6 @@ private:
     qint64 m_total = 0;
     qint64 m_previousTotal = 0;
     int m_selectedChip = 0;
-    int m_draws = 1;
     qint64 m_sentPerDraw = 0; // one draw's stakes on the board that the last purchase sent
     bool m_bettingOpen = false;
     int m_secondsLeft;

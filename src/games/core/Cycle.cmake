@@ -1,7 +1,9 @@
-# draw timer, draw schedule, draw cycle and the wheel spin
+# draw timer, draw schedule, draw cycle, the result and the latest results it carries, and the wheel spin
 target_sources(gamescore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CloseReason.h
     ${CMAKE_CURRENT_LIST_DIR}/DrawPhase.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawHistory.h
+    ${CMAKE_CURRENT_LIST_DIR}/DrawHistory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawResult.h
     ${CMAKE_CURRENT_LIST_DIR}/DrawStep.h
     ${CMAKE_CURRENT_LIST_DIR}/DrawTimer.h

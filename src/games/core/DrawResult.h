@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terminal/server/DrawHistory.h"
+#include "games/core/DrawHistory.h"
 #include "utils/money/Money.h"
 
 #include <QString>

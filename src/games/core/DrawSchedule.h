@@ -24,14 +24,10 @@ struct ScheduledStep
 
 // One game's draw cycle in numbers: which steps run at which second of the countdown, when betting reopens, how
 // often and how fast the result is asked for, how far the countdown may drift from the server's, and how long the
-// result stays on show. The four games run the same cycle with these values.
+// result stays on show. The four games run the same cycle, each with its own values (Card12Schedule and the
+// others in the game folders).
 struct DrawSchedule
 {
-    static DrawSchedule card12();
-    static DrawSchedule card16();
-    static DrawSchedule doubleChance(bool longPeriod);
-    static DrawSchedule singleChance();
-
     // The steps at one second, in the order they run.
     QList<DrawStep> stepsAt(int second) const;
     // The highest second at which the step runs, or -1 when the game has no such step.

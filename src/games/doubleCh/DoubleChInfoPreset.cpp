@@ -14,7 +14,7 @@ InfoPageConfig DoubleChInfoPreset::config()
     c.allBoxClick = InfoPageConfig::AllBoxClick::SwitchOnly;
     c.hideControlsInAutoBet = true;
     c.resultText = InfoPageConfig::ResultText::TwoDigits;
-    c.detailsLayout = InfoPageConfig::DetailsLayout::AndarBaharDoubles;
+    c.detailsLayout = InfoPageConfig::DetailsLayout::DigitsAndNumbers;
     c.detailsRowSpacing = 50;
     c.hiddenAtSecondsLeft = 11;
     c.historyColumns = InfoPageConfig::defaultHistoryColumns();

@@ -350,7 +350,7 @@ void HistoryPanel::takeDetails(const QString &ticketId, const PrintBetReply &rep
             m_details->addRow(name, stake.toText(), wonText(reply.winPosition == i, reply.winAmount), spacing);
         }
         break;
-    case InfoPageConfig::DetailsLayout::AndarBaharDoubles: {
+    case InfoPageConfig::DetailsLayout::DigitsAndNumbers: {
         // The drawn number's tens digit is the bahar digit and its units digit the andar digit.
         const std::optional<int> w = reply.winPosition;
         for (int d = 0; d < reply.andarStakes.size(); ++d) {

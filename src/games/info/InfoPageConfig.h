@@ -28,9 +28,10 @@ struct InfoPageConfig
     // Which rows the details window makes from a ticket's stakes.
     enum class DetailsLayout
     {
-        Positions,         // one row per staked position, named after it
-        Singles,           // "Singles : d"
-        AndarBaharDoubles, // three groups: "Andar : d", "Bahar : d", "Doubles : nn"
+        Positions,        // one row per staked position, named after it
+        Singles,          // "Singles : d"
+        DigitsAndNumbers, // three groups: each units digit ("Andar : d"), each tens digit ("Bahar : d"), each two-digit
+                          // number ("Doubles : nn")
     };
     // What a click on the ALL box does besides switching it.
     enum class AllBoxClick

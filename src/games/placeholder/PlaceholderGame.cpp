@@ -1,6 +1,10 @@
 #include "games/placeholder/PlaceholderGame.h"
 
+#include "games/card12/Card12Schedule.h"
+#include "games/card16/Card16Schedule.h"
 #include "games/core/DrawTimer.h"
+#include "games/doubleCh/DoubleChSchedule.h"
+#include "games/singleCh/SingleChSchedule.h"
 #include "terminal/ExitBoxItem.h"
 #include "terminal/GameShell.h"
 #include "terminal/Session.h"
@@ -35,17 +39,17 @@ std::unique_ptr<PlaceholderGame> PlaceholderGame::standIn(const GameHost &host, 
     switch (screen) {
     case Screen::CARD12_SCREEN:
         return std::make_unique<PlaceholderGame>(host, screen, GameId::CARD12, QStringLiteral("TWELVE CARDS"),
-                                                 [](TimePeriod) { return DrawSchedule::card12(); });
+                                                 [](TimePeriod) { return Card12Schedule::schedule(); });
     case Screen::CARD16_SCREEN:
         return std::make_unique<PlaceholderGame>(host, screen, GameId::CARD16, QStringLiteral("SIXTEEN CARDS"),
-                                                 [](TimePeriod) { return DrawSchedule::card16(); });
+                                                 [](TimePeriod) { return Card16Schedule::schedule(); });
     case Screen::DOUBLE_CHANCE_SCREEN:
         return std::make_unique<PlaceholderGame>(
             host, screen, GameId::DOUBLE_CHANCE, QStringLiteral("DOUBLE CHANCE"),
-            [](TimePeriod period) { return DrawSchedule::doubleChance(period == TimePeriod::Long); });
+            [](TimePeriod period) { return DoubleChSchedule::schedule(period == TimePeriod::Long); });
     case Screen::SINGLE_CHANCE_SCREEN:
         return std::make_unique<PlaceholderGame>(host, screen, GameId::SINGLE_CHANCE, QStringLiteral("SINGLE CHANCE"),
-                                                 [](TimePeriod) { return DrawSchedule::singleChance(); });
+                                                 [](TimePeriod) { return SingleChSchedule::schedule(); });
     case Screen::LOGIN_SCREEN:
     case Screen::LOBBY_SCREEN:
         break;

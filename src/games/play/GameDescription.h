@@ -62,8 +62,9 @@ struct GameDescription
 {
     Screen screen = Screen::CARD12_SCREEN; // also the gate its replies pass only while it is current
     GameId game = GameId::CARD12;
-    // The schedule of an entry in the lobby's period (only the double chance game has a long one).
-    std::function<DrawSchedule(TimePeriod)> schedule = [](TimePeriod) { return DrawSchedule::card12(); };
+    // The schedule of an entry in the lobby's period (only the double chance game has a long one); each game
+    // gives its own, from its folder.
+    std::function<DrawSchedule(TimePeriod)> schedule = [](TimePeriod) { return DrawSchedule(); };
     // The result request and the claim of all wins carry the lobby's period (double chance); the others say
     // "short".
     bool sendsPeriod = false;

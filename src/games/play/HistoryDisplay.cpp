@@ -1,7 +1,7 @@
 #include "games/play/HistoryDisplay.h"
 
+#include "games/core/DrawHistory.h"
 #include "games/ui/HistoryStripItem.h"
-#include "terminal/server/DrawHistory.h"
 
 #include <QColor>
 

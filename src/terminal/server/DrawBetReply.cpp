@@ -1,6 +1,7 @@
 #include "terminal/server/DrawBetReply.h"
 
 #include "terminal/server/DateText.h"
+#include "terminal/server/DrawHistoryReader.h"
 #include "terminal/server/ReplyReader.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 struct ResultKeys
 {
     QString nextDraw;
-    DrawHistory::Keys history;
+    DrawHistoryReader::Keys history;
 };
 
 // The keys are not those of the entry reply: the server names them differently here.
@@ -67,7 +68,7 @@ std::optional<DrawBetReply> DrawBetReply::fromJson(const QJsonObject &object, Ga
         reply.nextDraw = reader.needString(keys.nextDraw);
         reply.nextDrawTime =
             game == GameId::CARD12 ? DateText::clockWithMarker(reply.nextDraw) : DateText::clock(reply.nextDraw);
-        reply.history = DrawHistory::read(reader, game, keys.history);
+        reply.history = DrawHistoryReader::read(reader, game, keys.history);
         if (game == GameId::CARD12)
             reply.gameMessage = reader.textOr(QStringLiteral("game_message"));
     }

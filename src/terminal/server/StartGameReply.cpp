@@ -1,6 +1,7 @@
 #include "terminal/server/StartGameReply.h"
 
 #include "terminal/server/DateText.h"
+#include "terminal/server/DrawHistoryReader.h"
 #include "terminal/server/ReplyReader.h"
 
 namespace {
@@ -9,7 +10,7 @@ struct EntryKeys
 {
     QString lastResult;
     QString nextDraw;
-    DrawHistory::Keys history;
+    DrawHistoryReader::Keys history;
 };
 
 EntryKeys entryKeys(GameId game)
@@ -71,7 +72,7 @@ std::optional<StartGameReply> StartGameReply::fromJson(const QJsonObject &object
         } else {
             reply.lastResult = reader.needResult(keys.lastResult, resultCount(game));
         }
-        reply.history = DrawHistory::read(reader, game, keys.history);
+        reply.history = DrawHistoryReader::read(reader, game, keys.history);
         reply.nextDraw = reader.needString(keys.nextDraw);
         reply.nextDrawTime =
             game == GameId::CARD12 ? DateText::clockWithMarker(reply.nextDraw) : DateText::clock(reply.nextDraw);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terminal/server/DrawHistory.h"
+#include "games/core/DrawHistory.h"
 #include "terminal/server/GameId.h"
 #include "terminal/server/ReplyStatus.h"
 #include "utils/money/Money.h"

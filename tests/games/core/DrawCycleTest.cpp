@@ -1,6 +1,10 @@
 #include "games/core/DrawCycle.h"
 
 #include "CycleRecorder.h"
+#include "games/card12/Card12Schedule.h"
+#include "games/card16/Card16Schedule.h"
+#include "games/doubleCh/DoubleChSchedule.h"
+#include "games/singleCh/SingleChSchedule.h"
 #include "utils/time/TimeSource.h"
 
 #include <QRegularExpression>
@@ -14,14 +18,14 @@ namespace {
 DrawSchedule scheduleOf(const QString &game)
 {
     if (game == QLatin1String("card12"))
-        return DrawSchedule::card12();
+        return Card12Schedule::schedule();
     if (game == QLatin1String("card16"))
-        return DrawSchedule::card16();
+        return Card16Schedule::schedule();
     if (game == QLatin1String("double"))
-        return DrawSchedule::doubleChance(false);
+        return DoubleChSchedule::schedule(false);
     if (game == QLatin1String("doubleLong"))
-        return DrawSchedule::doubleChance(true);
-    return DrawSchedule::singleChance();
+        return DoubleChSchedule::schedule(true);
+    return SingleChSchedule::schedule();
 }
 
 void advanceMs(qint64 ms)
@@ -220,7 +224,7 @@ private Q_SLOTS:
     void aRunOfNoTicksIsRunAsOne()
     {
         // The server says 125 s of the draw have run: the countdown still reaches 0 and the next draw starts.
-        DrawCycle cycle(DrawSchedule::card12());
+        DrawCycle cycle(Card12Schedule::schedule());
         CycleRecorder rec(cycle);
         cycle.start(DRAW_PERIOD - 125);
         QCOMPARE(rec.take(), (QStringList{"NO_MORE_BETS", "request"}));
@@ -428,7 +432,7 @@ private Q_SLOTS:
 
     void aResultOnTheFourthTrySpinsAtTheCountdownsEnd()
     {
-        DrawCycle cycle(DrawSchedule::card12());
+        DrawCycle cycle(Card12Schedule::schedule());
         CycleRecorder rec(cycle);
         cycle.start(6);
         runTo(cycle, 5);
@@ -449,7 +453,7 @@ private Q_SLOTS:
 
     void aLateResultWaitsWithTheDisplayFrozen()
     {
-        DrawCycle cycle(DrawSchedule::card12());
+        DrawCycle cycle(Card12Schedule::schedule());
         CycleRecorder rec(cycle);
         cycle.start(6);
         runTo(cycle, 0);
@@ -553,7 +557,7 @@ private Q_SLOTS:
     // auto bet says by the time its reply comes.
     void aTicketTheUserBoughtReopensBettingWhateverAutoBetSays()
     {
-        DrawCycle cycle(DrawSchedule::card12());
+        DrawCycle cycle(Card12Schedule::schedule());
         cycle.start(40);
         QVERIFY(cycle.startPurchase(false));
         cycle.setAutoBet(true); // switched on while the ticket is out
@@ -589,7 +593,7 @@ private Q_SLOTS:
 
     void autoBetKeepsBettingClosedUntilTheResultHasBeenShown()
     {
-        DrawCycle cycle(DrawSchedule::card12());
+        DrawCycle cycle(Card12Schedule::schedule());
         cycle.setAutoBet(true);
         CycleRecorder rec(cycle);
         connect(&cycle, &DrawCycle::autoBuyDue, this, [&] { QVERIFY(cycle.startPurchase(true)); });
@@ -621,7 +625,7 @@ private Q_SLOTS:
     {
         QFETCH(int, failure);
         QFETCH(int, reason);
-        DrawCycle cycle(DrawSchedule::card12());
+        DrawCycle cycle(Card12Schedule::schedule());
         CycleRecorder rec(cycle);
         cycle.start(60);
         const std::function<void()> failures[] = {

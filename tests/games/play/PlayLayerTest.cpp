@@ -3,6 +3,7 @@
 #include "games/info/InfoPage.h"
 #include "games/play/GameScreen.h"
 #include "games/singleCh/SingleChInfoPreset.h"
+#include "games/singleCh/SingleChSchedule.h"
 #include "terminal/Session.h"
 #include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
@@ -26,7 +27,7 @@ public:
         GameDescription d;
         d.screen = Screen::SINGLE_CHANCE_SCREEN;
         d.game = GameId::SINGLE_CHANCE;
-        d.schedule = [](TimePeriod) { return DrawSchedule::singleChance(); };
+        d.schedule = [](TimePeriod) { return SingleChSchedule::schedule(); };
         d.infoPage = SingleChInfoPreset::config();
         d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id : ");
         d.purchase.belowMinimumText = QStringLiteral("Bet must be 1 or more !");

@@ -1,6 +1,7 @@
 #include "games/card12/screen/Card12Screen.h"
 
 #include "games/card12/Card12InfoPreset.h"
+#include "games/card12/Card12Schedule.h"
 #include "games/card12/Card12Table.h"
 #include "games/card12/Card12Wheel.h"
 #include "games/card12/screen/Card12Pages.h"
@@ -59,7 +60,7 @@ GameDescription Card12Screen::description()
     GameDescription d;
     d.screen = Screen::CARD12_SCREEN;
     d.game = GameId::CARD12;
-    d.schedule = [](TimePeriod) { return DrawSchedule::card12(); };
+    d.schedule = [](TimePeriod) { return Card12Schedule::schedule(); };
     d.infoPage = Card12InfoPreset::config();
     d.hidesExitBoxOnEntry = true;
     d.storesSound = true;

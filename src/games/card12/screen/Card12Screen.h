@@ -5,8 +5,8 @@
 #include "games/card12/ui/Card12AdvancePageItem.h"
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/card12/ui/Card12SettingsPageItem.h"
+#include "games/core/DrawHistory.h"
 #include "games/play/GameScreen.h"
-#include "terminal/server/DrawHistory.h"
 
 #include <QPointer>
 

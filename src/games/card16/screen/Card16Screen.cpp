@@ -2,7 +2,9 @@
 
 #include "games/card16/Card16InfoPreset.h"
 #include "games/card16/Card16ResultDisplay.h"
+#include "games/card16/Card16Schedule.h"
 #include "games/card16/Card16Table.h"
+#include "games/card16/Card16Tickets.h"
 #include "games/card16/Card16Wheel.h"
 #include "games/card16/ui/Card16RingsSpinner.h"
 #include "games/card16/ui/ChipStackItem.h"
@@ -19,7 +21,6 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
-#include "print/Card16Tickets.h"
 #include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
 #include "terminal/Session.h"
@@ -44,7 +45,7 @@ GameDescription Card16Screen::description()
     GameDescription d;
     d.screen = Screen::CARD16_SCREEN;
     d.game = GameId::CARD16;
-    d.schedule = [](TimePeriod) { return DrawSchedule::card16(); };
+    d.schedule = [](TimePeriod) { return Card16Schedule::schedule(); };
     d.infoPage = Card16InfoPreset::config();
     d.hidesExitBoxOnEntry = false;
     // Leaving gives back exactly the stakes not yet sent: the lobby shows the user's credit.

@@ -2,8 +2,8 @@
 
 #include "games/card16/Card16Board.h"
 #include "games/card16/ui/Card16ScreenItem.h"
+#include "games/core/DrawHistory.h"
 #include "games/play/GameScreen.h"
-#include "terminal/server/DrawHistory.h"
 
 #include <QPointer>
 

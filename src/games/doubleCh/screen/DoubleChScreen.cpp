@@ -3,6 +3,7 @@
 #include "games/doubleCh/DoubleChCountdownBar.h"
 #include "games/doubleCh/DoubleChHistory.h"
 #include "games/doubleCh/DoubleChInfoPreset.h"
+#include "games/doubleCh/DoubleChSchedule.h"
 #include "games/doubleCh/DoubleChTable.h"
 #include "games/doubleCh/DoubleChWheel.h"
 #include "games/doubleCh/ui/DoubleChCellItem.h"
@@ -63,7 +64,7 @@ GameDescription DoubleChScreen::description()
     GameDescription d;
     d.screen = Screen::DOUBLE_CHANCE_SCREEN;
     d.game = GameId::DOUBLE_CHANCE;
-    d.schedule = [](TimePeriod period) { return DrawSchedule::doubleChance(period == TimePeriod::Long); };
+    d.schedule = [](TimePeriod period) { return DoubleChSchedule::schedule(period == TimePeriod::Long); };
     d.sendsPeriod = true;
     d.infoPage = DoubleChInfoPreset::config();
     // Leaving gives back exactly the stakes the server never got (a board not yet bought); the rest is its own.

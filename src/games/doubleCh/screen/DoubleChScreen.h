@@ -1,11 +1,11 @@
 #pragma once
 
+#include "games/core/DrawHistory.h"
 #include "games/doubleCh/DoubleChBoard.h"
 #include "games/doubleCh/DoubleChHold.h"
 #include "games/doubleCh/DoubleChSpin.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
 #include "games/play/GameScreen.h"
-#include "terminal/server/DrawHistory.h"
 
 #include <QPointer>
 

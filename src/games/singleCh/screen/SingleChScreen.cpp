@@ -2,7 +2,9 @@
 
 #include "games/info/InfoPage.h"
 #include "games/singleCh/SingleChInfoPreset.h"
+#include "games/singleCh/SingleChSchedule.h"
 #include "games/singleCh/SingleChTable.h"
+#include "games/singleCh/SingleChTickets.h"
 #include "games/singleCh/ui/SingleChBannerItem.h"
 #include "games/singleCh/ui/SingleChChipStackItem.h"
 #include "games/singleCh/ui/SingleChHistoryItem.h"
@@ -18,7 +20,6 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
-#include "print/SingleChTickets.h"
 #include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
 #include "terminal/Session.h"
@@ -50,7 +51,7 @@ GameDescription SingleChScreen::description()
     GameDescription d;
     d.screen = Screen::SINGLE_CHANCE_SCREEN;
     d.game = GameId::SINGLE_CHANCE;
-    d.schedule = [](TimePeriod) { return DrawSchedule::singleChance(); };
+    d.schedule = [](TimePeriod) { return SingleChSchedule::schedule(); };
     d.infoPage = SingleChInfoPreset::config();
     // Leaving gives back exactly the stakes not yet sent: a bought board, or one the draw's credit has settled,
     // is the server's already.

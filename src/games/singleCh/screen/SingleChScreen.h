@@ -1,11 +1,11 @@
 #pragma once
 
+#include "games/core/DrawHistory.h"
 #include "games/play/GameScreen.h"
 #include "games/singleCh/SingleChBoard.h"
 #include "games/singleCh/SingleChDisplay.h"
 #include "games/singleCh/SingleChWheel.h"
 #include "games/singleCh/ui/SingleChScreenItem.h"
-#include "terminal/server/DrawHistory.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/PrintedPage.h"
-#include "print/TicketValues.h"
+#include "print/document/PrintedPage.h"
+#include "print/document/TicketValues.h"
 
 // The single chance game's printed tickets: the purchased ticket (while the print toggle is on), a claim ticket
 // after each accepted claim and a cancel ticket after each accepted cancel.

@@ -1,4 +1,4 @@
-#include "print/PrintedPage.h"
+#include "print/document/PrintedPage.h"
 
 PrintedPage::PrintedPage(const QString &text, int lineCount, const QString &ticketId)
     : m_text(text), m_lineCount(lineCount), m_ticketId(ticketId)

@@ -1,6 +1,6 @@
-#include "print/Card16Tickets.h"
+#include "games/card16/Card16Tickets.h"
 
-#include "print/TicketText.h"
+#include "print/document/TicketText.h"
 
 // The texts are the sixteen-card tickets' printed form, blanks and all: each line feed but the first is followed
 // by a blank that starts the next line, the claim ticket's labels carry no colon before the time, and the cancel

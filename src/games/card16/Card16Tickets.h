@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/PrintedPage.h"
-#include "print/TicketValues.h"
+#include "print/document/PrintedPage.h"
+#include "print/document/TicketValues.h"
 
 // The sixteen-card game's printed tickets: a claim ticket after each accepted claim, a cancel ticket after each
 // accepted cancel, nothing at purchase.

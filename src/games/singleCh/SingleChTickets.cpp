@@ -1,6 +1,6 @@
-#include "print/SingleChTickets.h"
+#include "games/singleCh/SingleChTickets.h"
 
-#include "print/TicketText.h"
+#include "print/document/TicketText.h"
 
 #include <QStringList>
 

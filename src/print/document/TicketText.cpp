@@ -1,4 +1,4 @@
-#include "print/TicketText.h"
+#include "print/document/TicketText.h"
 
 namespace TicketText {
 
