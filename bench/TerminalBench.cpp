@@ -23,6 +23,10 @@
 // only while betting is open, idle needs 73 quiet seconds, the spin comes once a draw, and each kind of draw
 // takes one more). BENCH_ONE_DRAW=1 skips the extra draws (about four minutes a game), BENCH_ONE_MEMORY=1
 // the five memory processes; BENCH_GAMES picks games, so that they can run side by side on Xvfbs of their own.
+// For a profile: BENCH_DRAWS_ONLY=1 measures the draw's end by kind and nothing else, BENCH_IDLE_ONLY=1 the idle
+// screen and nothing else; under callgrind each part is a dump of its own (see bench/README.md).
+// Under bench/run's CPU quota (BENCH_CPU_QUOTA) every frame interval is also set against the period of the
+// animation that asked for it (the ticks of each repeating timer of 50 ms or less): frames over 1.5 x the period.
 #include "BenchStats.h"
 
 #include "app/TerminalGames.h"
@@ -49,6 +53,8 @@
 #include <QChildEvent>
 #include <QEventLoop>
 #include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -60,11 +66,24 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QMap>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <cstdio>
 #include <functional>
 #include <limits>
+
+// Under callgrind (`valgrind --tool=callgrind`), each kind of draw's end is two dumps of its own, the spin and the
+// result display, to set their instructions against their frames; each starts from zero. Qt's raster engine hands
+// large fills to a thread of its pool: the counts of every thread are zeroed and dumped together (collecting from
+// a toggle on would count the GUI thread's alone).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
 
 namespace {
 
@@ -108,12 +127,13 @@ void idleFor(int ms)
 // BENCH_SCREENSHOTS=<dir> saves what the X server shows at a few fixed moments (ImageMagick's import), so that
 // a change to the painting can be checked against the screen before it: same pixels, or differences only where
 // the clock or the tickets differ.
-void screenshot(const char *name)
+void screenshot(const char *name, int settleMs = 300)
 {
     const QString dir = qEnvironmentVariable("BENCH_SCREENSHOTS");
     if (dir.isEmpty())
         return;
-    idleFor(300); // let the last update reach the screen
+    if (settleMs > 0)
+        idleFor(settleMs); // let the last update reach the screen
     // The event loop runs while `import` does: one screenshot is taken during the result display, whose frames
     // are measured, and waiting on the process there froze the terminal for 300-450 ms.
     QProcess import;
@@ -174,6 +194,9 @@ const BenchGame Games[] = {
 
 // The terminal's games, made once in main().
 TerminalGames *terminalGames = nullptr;
+// The animations' ticks, made once in main().
+class TickProbe;
+TickProbe *tickProbe = nullptr;
 
 GameScreen *gameScreen(const BenchGame &game)
 {
@@ -297,6 +320,114 @@ private:
     QNetworkAccessManager *m_network;
 };
 
+// The ticks of every repeating timer of 50 ms or less while it records: the animations' frames (the spin's 16 ms
+// ticker, the win glow's 33 ms, the clips' and the screen clock's 41 ms). A timer started again gets a new id, so
+// a stop and a start never read as one late frame.
+class TickProbe : public QObject
+{
+public:
+    struct Tick
+    {
+        const QObject *timer;
+        int id;
+        int intervalMs;
+        qint64 ns;
+    };
+    QList<Tick> ticks;
+
+    void record()
+    {
+        ticks.clear();
+        qApp->installEventFilter(this);
+    }
+    void stop() { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            auto *timer = qobject_cast<QTimer *>(watched);
+            if (timer && !timer->isSingleShot() && timer->interval() > 0 && timer->interval() <= 50)
+                ticks.append({timer, static_cast<QTimerEvent *>(event)->timerId(), timer->interval(),
+                              BenchStats::monotonicNs()});
+        }
+        return false;
+    }
+};
+
+// Each animation's frames from fromNs to toNs: the first paint after each of its timer's ticks, when it comes before
+// the next tick (a tick that changed nothing paints nothing); between two ticks in a row that both painted, the
+// interval against the timer's own period. Printed per period, with the frames over 1.5 x it.
+void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks, const QList<Paint> &paints,
+                          qint64 fromNs, qint64 toNs)
+{
+    QList<qint64> starts;
+    for (const Paint &p : paints)
+        starts << p.startNs;
+    auto firstPaintFrom = [&](qint64 ns) -> qint64 {
+        const auto it = std::lower_bound(starts.cbegin(), starts.cend(), ns);
+        return it == starts.cend() ? -1 : *it;
+    };
+    QHash<QPair<const QObject *, int>, QList<qint64>> series;
+    QHash<QPair<const QObject *, int>, int> periods;
+    for (const TickProbe::Tick &t : ticks) {
+        if (t.ns < fromNs || t.ns > toNs)
+            continue;
+        series[{t.timer, t.id}] << t.ns;
+        periods[{t.timer, t.id}] = t.intervalMs;
+    }
+    struct Group
+    {
+        int series = 0;
+        int frames = 0;
+        int over = 0;
+        QList<double> ratios;
+    };
+    QMap<int, Group> byPeriod;
+    for (auto it = series.cbegin(); it != series.cend(); ++it) {
+        const int period = periods.value(it.key());
+        Group &group = byPeriod[period];
+        ++group.series;
+        const QList<qint64> &tickNs = it.value();
+        qint64 lastFrame = -1;
+        for (qsizetype k = 0; k < tickNs.size(); ++k) {
+            const qint64 frame = firstPaintFrom(tickNs[k]);
+            const bool painted = frame >= 0 && frame <= toNs && (k + 1 == tickNs.size() || frame < tickNs[k + 1]);
+            if (!painted) {
+                lastFrame = -1;
+                continue;
+            }
+            ++group.frames;
+            if (lastFrame >= 0) {
+                const double ratio = double(frame - lastFrame) / 1e6 / period;
+                group.ratios << ratio;
+                group.over += ratio > 1.5 ? 1 : 0;
+            }
+            lastFrame = frame;
+        }
+    }
+    if (byPeriod.isEmpty()) {
+        std::printf("    %s: no animation ran\n", what);
+        return;
+    }
+    for (auto it = byPeriod.cbegin(); it != byPeriod.cend(); ++it) {
+        const Group &g = it.value();
+        std::printf("    %s, animations every %d ms: %d running, %d frames, interval p50 %.3f x, p99 %.3f x, "
+                    "max %.3f x the period; %d over 1.5 x the period\n",
+                    what, it.key(), g.series, g.frames, BenchStats::median(g.ratios),
+                    BenchStats::quantile(g.ratios, 0.99), BenchStats::quantile(g.ratios, 1), g.over);
+    }
+}
+
+// The CPU the terminal and the X server have used so far, to take a span's cost from two of them.
+struct CpuMark
+{
+    qint64 self = 0;
+    qint64 x = -1;
+
+    static CpuMark now(qint64 xPid) { return {BenchStats::cpuNs(), BenchStats::processCpuNs(xPid)}; }
+    qint64 xSince(const CpuMark &from) const { return x < 0 || from.x < 0 ? 0 : x - from.x; }
+};
+
 // Intervals between the frames painted from fromNs to toNs; with newAngleOnly, only between the frames that
 // show the wheel at a new angle.
 QList<double> intervalsMs(const QList<Paint> &paints, qint64 fromNs, qint64 toNs, bool newAngleOnly = false)
@@ -413,7 +544,9 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
     const qint64 xCpu0 = BenchStats::processCpuNs(xPid);
     const qint64 cpu0 = BenchStats::cpuNs();
     const qint64 wall0 = BenchStats::monotonicNs();
+    CALLGRIND_ZERO_STATS;
     idleFor(IdleSeconds * 1000);
+    CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("idle, ") + QLatin1String(what)));
     const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
     const qint64 xCpuUsed = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
     const double seconds = (BenchStats::monotonicNs() - wall0) / 1e9;
@@ -568,10 +701,19 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
     qint64 end = 0;
     qint64 cpu = 0;
     qint64 xCpu = 0;
+    CpuMark shownCpu;
     QString kind;
     QSet<QGraphicsItem *> seen; // what could be seen during the display, to name the repaints after it
+    QObject pending; // the context of the calls timed here, which capture this call's locals
+    const QString shotName = QStringLiteral("%1-%2").arg(
+        gameIdCode(game), QString::fromLatin1(want.name).section(QLatin1Char(' '), 0, 1).replace(QLatin1Char(' '), QLatin1Char('-')));
     QMetaObject::Connection spin = QObject::connect(&cycle, &DrawCycle::spinStarted, [&](const DrawResult &result) {
         probe.paints.clear();
+        tickProbe->record();
+        probe.wheelAngle = wheelAngles(stage);
+        CALLGRIND_ZERO_STATS;
+        // Mid-spin: the wheel at whatever angle it has then, blurred by its motion as the user sees it.
+        QTimer::singleShot(200, &pending, [&] { screenshot(qPrintable(shotName + QStringLiteral("-spin")), 0); });
         cpu0 = BenchStats::cpuNs();
         xCpu0 = BenchStats::processCpuNs(xPid);
         start = BenchStats::monotonicNs();
@@ -582,17 +724,25 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
     QMetaObject::Connection phases = QObject::connect(&cycle, &DrawCycle::phaseChanged, [&](DrawPhase phase) {
         if (phase == DrawPhase::RESULT_SHOWN && start && !shown) {
             shown = BenchStats::monotonicNs();
+            shownCpu = CpuMark::now(xPid);
+            CALLGRIND_DUMP_STATS_AT(qPrintable(shotName + QStringLiteral(" spin")));
+            QTimer::singleShot(1500, &pending, [&] {
+                screenshot(qPrintable(shotName));
+            });
             for (int ms : {500, 1500, 3000})
-                QTimer::singleShot(ms, &cycle, [&] { seen.unite(visibleItems(stage)); });
+                QTimer::singleShot(ms, &pending, [&] { seen.unite(visibleItems(stage)); });
         } else if (phase == DrawPhase::BETTING_OPEN && start && !end) {
             cpu = BenchStats::cpuNs() - cpu0;
             xCpu = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
             end = BenchStats::monotonicNs();
+            CALLGRIND_DUMP_STATS_AT(qPrintable(shotName + QStringLiteral(" display")));
         }
     });
     waitFor([&] { return end != 0; }, 150000, 100);
     QObject::disconnect(spin);
     QObject::disconnect(phases);
+    tickProbe->stop();
+    probe.wheelAngle = {};
     if (!end) {
         std::printf("  %s: the draw's end did not come\n", want.name);
         return;
@@ -610,6 +760,22 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
                 "to betting open; the result shown %.1f s after the start); %lld paints taking %.0f ms\n",
                 want.name, qPrintable(kind), cpu / 1e6, qMax<qint64>(xCpu, 0) / 1e6, (end - start) / 1e9,
                 (shown - start) / 1e9, static_cast<long long>(probe.paints.size()), paintNs / 1e6);
+    const QList<double> newAngles = intervalsMs(probe.paints, start, shown, true);
+    int spinOver = 0;
+    for (double ms : newAngles)
+        spinOver += ms > 1.5 * FramePeriodMs ? 1 : 0;
+    std::printf("    spin: %lld frames with a new wheel angle, %d over 1.5 x the period, CPU per frame %.2f ms "
+                "(terminal + X server)\n",
+                static_cast<long long>(newAngles.size() + 1), spinOver,
+                double(shownCpu.self - cpu0 + (shownCpu.x < 0 || xCpu0 < 0 ? 0 : shownCpu.x - xCpu0)) / 1e6
+                    / (newAngles.size() + 1));
+    qsizetype spinPaints = 0;
+    for (const Paint &p : std::as_const(probe.paints))
+        spinPaints += p.startNs < shown ? 1 : 0;
+    std::printf("    paints: %lld during the spin, %lld during the display\n", static_cast<long long>(spinPaints),
+                static_cast<long long>(probe.paints.size() - spinPaints));
+    printAnimationFrames("spin", tickProbe->ticks, probe.paints, start, shown);
+    printAnimationFrames("result display", tickProbe->ticks, probe.paints, shown, end);
     std::printf("    the result display's repaints (%.1f s):\n", (end - shown) / 1e9);
     printRepaints(display, stage, (end - shown) / 1e9, &seen);
     std::fflush(stdout);
@@ -621,17 +787,22 @@ bool viewEveryInfoTab(GameScreen &game)
 {
     if (!game.openInfoPage())
         return false;
-    InfoPage *page = game.infoPage();
-    if (!page->isVisible())
+    // The page goes with the visit's items: a run slowed down (a profiler, a CPU quota) may see the visit end
+    // between two tabs.
+    const QPointer<InfoPage> page = game.infoPage();
+    if (!page || !page->isVisible())
         return false;
     for (InfoTab tab : {InfoTab::Result, InfoTab::GameHistory, InfoTab::Unclaimed, InfoTab::Report, InfoTab::Rules}) {
+        if (!page)
+            return false;
         page->showTab(tab);
-        waitFor([&] { return !page->isLoading(); }, 5000, 5);
+        waitFor([&] { return !page || !page->isLoading(); }, 5000, 5);
         idleFor(600); // the report's reply does not show the loading sign; it is back well within this
         screenshot(qPrintable(QStringLiteral("%1-info-tab-%2").arg(gameIdCode(game.gameId())).arg(int(tab))));
     }
-    page->closePage();
-    return true;
+    if (page)
+        page->closePage();
+    return page != nullptr;
 }
 
 // A history reply of a full page: from its arrival to the end of the first frame that shows its rows, over
@@ -784,6 +955,19 @@ bool visitEveryGame(TerminalApp &terminal, Stage *stage, bool all)
     return true;
 }
 
+// Each kind of draw's end of the game in turn (a draw each), then the screen closed.
+bool measureDrawKinds(const BenchGame &game, TerminalApp &terminal, GameScreen &screen, quint16 port, Probe &probe,
+                      Stage *stage)
+{
+    std::printf("draw's end by kind of draw (%s):\n", game.celebrations);
+    for (const DrawKind &kind : game.kinds)
+        measureDrawKind(terminal, screen.gameId(), screen.cycle(), port, probe, stage, kind);
+    screen.close();
+    idleFor(500);
+    std::fflush(stdout);
+    return true;
+}
+
 // One game's screen: the history reply, idle as it stands and held still, the spin and its result reply, and
 // (unless BENCH_ONE_DRAW) the draw's end by kind.
 bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Probe &probe, quint16 port)
@@ -801,7 +985,10 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
         std::fprintf(stderr, "could not enter the %s game\n", game.name);
         return false;
     }
-    measureHistoryReply(screen, probe);
+    if (qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY"))
+        return measureDrawKinds(game, terminal, screen, port, probe, stage);
+    if (!qEnvironmentVariableIsSet("BENCH_IDLE_ONLY"))
+        measureHistoryReply(screen, probe);
 
     // --- Idle: 30 quiet seconds of the countdown, twice ---------------------------------------------------------
     auto quietAhead = [&] {
@@ -816,17 +1003,26 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     // The same with every loop of the screen held still: what the countdown alone costs.
     const QList<Timer *> held = holdLoops(stage);
     measureIdle("every loop held still", probe, stage);
+    screenshot(qPrintable(QStringLiteral("%1-idle").arg(QLatin1String(game.key)))); // the loops on their step
     resumeLoops(held);
+    if (qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
+        screen.close();
+        idleFor(500);
+        return true;
+    }
 
     // --- Spin and result display; the result reply lands while the countdown waits at zero --------------------
     qint64 spinStartNs = 0;
     qint64 shownNs = 0;
     qint64 reopenNs = 0;
     bool sawSpin = false;
+    const qint64 xPid = BenchStats::xServerPid();
+    CpuMark spinCpu0, shownCpu;
     QString drawKind = QStringLiteral("unknown");
     // Both watch this game's draw only for as long as it is measured (they capture its locals).
     const QMetaObject::Connection spinWatch = QObject::connect(&cycle, &DrawCycle::spinStarted, &cycle, [&](const DrawResult &result) {
         spinStartNs = BenchStats::monotonicNs();
+        spinCpu0 = CpuMark::now(xPid);
         drawKind = result.hasBonus() ? (result.hasWin() ? QStringLiteral("bonus win") : QStringLiteral("bonus, no win"))
                                      : (result.hasWin() ? QStringLiteral("win") : QStringLiteral("no win"));
     });
@@ -836,6 +1032,7 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
             sawSpin = true;
         else if (phase == DrawPhase::RESULT_SHOWN && sawSpin && !shownNs) {
             shownNs = now;
+            shownCpu = CpuMark::now(xPid);
             QTimer::singleShot(1500, &cycle, [game] { screenshot(qPrintable(QStringLiteral("%1-result").arg(QLatin1String(game.key)))); });
         } else if (phase == DrawPhase::BETTING_OPEN && shownNs && !reopenNs)
             reopenNs = now;
@@ -853,11 +1050,13 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     probe.paints.clear();
     probe.arrivals.clear();
     probe.wheelAngle = wheelAngles(stage);
+    tickProbe->record();
     const qint64 cpuSpin0 = BenchStats::cpuNs();
     const auto unwatch = qScopeGuard([&] {
         QObject::disconnect(spinWatch);
         QObject::disconnect(phaseWatch);
         probe.wheelAngle = {};
+        tickProbe->stop();
     });
     if (!waitFor([&] { return reopenNs != 0; }, 60000, 100)) {
         std::fprintf(stderr, "the spin and its result display did not end\n");
@@ -867,10 +1066,21 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     QObject::disconnect(spinWatch);
     QObject::disconnect(phaseWatch);
     probe.wheelAngle = {};
+    tickProbe->stop();
     std::printf("spin (display frame period %.2f ms; the wheel steps every 16 ms):\n", FramePeriodMs);
     printIntervals("wheel spin, every frame", intervalsMs(probe.paints, spinStartNs, shownNs));
-    printIntervals("wheel spin, frames with a new wheel angle", intervalsMs(probe.paints, spinStartNs, shownNs, true));
+    const QList<double> newAngles = intervalsMs(probe.paints, spinStartNs, shownNs, true);
+    printIntervals("wheel spin, frames with a new wheel angle", newAngles);
+    if (!newAngles.isEmpty() && shownNs)
+        std::printf("  CPU per spin frame (a new wheel angle), terminal + X server: %.2f ms (%.2f + %.2f) over %lld "
+                    "frames (goal < 3 ms)\n",
+                    double(shownCpu.self - spinCpu0.self + shownCpu.xSince(spinCpu0)) / 1e6 / (newAngles.size() + 1),
+                    double(shownCpu.self - spinCpu0.self) / 1e6 / (newAngles.size() + 1),
+                    double(shownCpu.xSince(spinCpu0)) / 1e6 / (newAngles.size() + 1),
+                    static_cast<long long>(newAngles.size() + 1));
+    printAnimationFrames("wheel spin", tickProbe->ticks, probe.paints, spinStartNs, shownNs);
     printIntervals("result display", intervalsMs(probe.paints, shownNs, reopenNs));
+    printAnimationFrames("result display", tickProbe->ticks, probe.paints, shownNs, reopenNs);
     {
         // Where the longest wait of the display falls, to tell a one-off stall from the animations' own rates.
         qint64 last = -1, gapFrom = 0, gapTo = 0;
@@ -922,16 +1132,109 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
         std::printf("reply to screen: no draw result reply was seen before the spin\n");
 
     // --- The draw's end by kind: no win, win, bonus win (two more minutes each) -----------------------------------
-    if (!qEnvironmentVariableIsSet("BENCH_ONE_DRAW")) {
-        std::printf("draw's end by kind of draw (%s):\n", game.celebrations);
-        for (const DrawKind &kind : game.kinds)
-            measureDrawKind(terminal, screen.gameId(), cycle, port, probe, stage, kind);
-    }
-
+    if (!qEnvironmentVariableIsSet("BENCH_ONE_DRAW"))
+        return measureDrawKinds(game, terminal, screen, port, probe, stage);
     screen.close();
     idleFor(500);
     std::fflush(stdout);
     return true;
+}
+
+// The floor of a frame: a bare Qt window of the stage's size on the same X server, in this process (and so under the
+// same quota), with one item animated at the rate of the terminal's: a picture of the wheel ring's size turned
+// with smooth sampling from one at twice its grain on every 16 ms tick (a spin frame), or a box of the chip glow's
+// size copied anew 24 times a second (an idle loop). What the frames of either cost is Qt's and X's machinery and
+// one item's pixels, nothing of the terminal's.
+class FloorItem : public QGraphicsItem
+{
+public:
+    FloorItem(int side, bool turned)
+        : m_side(side)
+        , m_turned(turned)
+        , m_picture(turned ? 2 * side : side, turned ? 2 * side : side)
+    {
+        m_picture.fill(Qt::transparent);
+        QPainter p(&m_picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        QConicalGradient colours(m_picture.rect().center(), 0);
+        for (int i = 0; i <= 16; ++i)
+            colours.setColorAt(i / 16.0, i % 2 ? QColor(0xff1b3a8c) : QColor(0xffc0392b));
+        p.setBrush(colours);
+        p.setPen(QPen(QColor(0xffd4a017), 3));
+        p.drawEllipse(QRectF(m_picture.rect()).adjusted(2, 2, -2, -2));
+    }
+    QRectF boundingRect() const override { return QRectF(-m_side / 2.0, -m_side / 2.0, m_side, m_side); }
+    void step()
+    {
+        m_angle += 7.3;
+        update();
+    }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        if (!m_turned) {
+            p->drawPixmap(boundingRect().topLeft(), m_picture);
+            return;
+        }
+        p->save();
+        p->rotate(m_angle);
+        p->scale(0.5, 0.5);
+        p->drawPixmap(QPointF(-m_side, -m_side), m_picture);
+        p->restore();
+    }
+
+private:
+    int m_side;
+    bool m_turned;
+    QPixmap m_picture;
+    qreal m_angle = 0;
+};
+
+void measureFloor(const char *what, int side, bool turned, int periodMs, int seconds)
+{
+    QGraphicsScene scene(0, 0, Theme::StageWidth, Theme::StageHeight);
+    QGraphicsView view(&scene);
+    view.setWindowFlag(Qt::FramelessWindowHint);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view.setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    view.setBackgroundBrush(QColor(Theme::Background));
+    view.resize(int(Theme::StageWidth), int(Theme::StageHeight));
+    auto *item = new FloorItem(side, turned);
+    item->setPos(400, 300);
+    scene.addItem(item);
+    view.show();
+    idleFor(800);
+    Probe probe(view.viewport(), nullptr);
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, &view, [item] { item->step(); });
+    const qint64 xPid = BenchStats::xServerPid();
+    const CpuMark from = CpuMark::now(xPid);
+    const qint64 wall0 = BenchStats::monotonicNs();
+    tick.start(periodMs);
+    idleFor(seconds * 1000);
+    tick.stop();
+    const CpuMark to = CpuMark::now(xPid);
+    const double wallS = (BenchStats::monotonicNs() - wall0) / 1e9;
+    const qsizetype frames = probe.paints.size();
+    int over = 0;
+    QList<double> gaps;
+    for (qsizetype i = 1; i < frames; ++i) {
+        gaps << (probe.paints[i].startNs - probe.paints[i - 1].startNs) / 1e6;
+        over += gaps.last() > 1.5 * periodMs ? 1 : 0;
+    }
+    const double selfMs = (to.self - from.self) / 1e6;
+    const double xMs = to.xSince(from) / 1e6;
+    std::printf("floor, %s: %lld frames in %.1f s, CPU per frame %.2f ms (%.2f + X server %.2f), %.3f %% of one "
+                "core; interval p50 %.2f ms, p99 %.2f ms, %d over 1.5 x the period\n",
+                what, static_cast<long long>(frames), wallS, frames ? (selfMs + xMs) / frames : 0.0,
+                frames ? selfMs / frames : 0.0, frames ? xMs / frames : 0.0, 100.0 * (selfMs + xMs) / 1000 / wallS,
+                BenchStats::median(gaps), BenchStats::quantile(gaps, 0.99), over);
+    std::fflush(stdout);
+    view.hide();
+    idleFor(300);
 }
 
 } // namespace
@@ -978,7 +1281,9 @@ int main(int argc, char *argv[])
     qputenv("TRELWICK_CONFIG_DIR", config.path().toLocal8Bit());
     if (!memoryOnly)
         qputenv("TRELWICK_AUDIO", "off");
-    qputenv("TRELWICK_TIME_SPEED", "1");
+    // BENCH_TIME_SPEED runs the terminal's and the stand-in server's clocks faster, for a profile of the draws'
+    // ends (BENCH_DRAWS_ONLY) under callgrind; the figures are taken at 1.
+    qputenv("TRELWICK_TIME_SPEED", qEnvironmentVariableIsSet("BENCH_TIME_SPEED") ? qgetenv("BENCH_TIME_SPEED") : "1");
     QApplication app(argc, argv);
     if (!memoryOnly && !qEnvironmentVariableIsSet("BENCH_ONE_MEMORY"))
         measureMemoryOverStarts(QCoreApplication::applicationFilePath());
@@ -1007,11 +1312,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the stand-in server did not start\n");
         return 1;
     }
+    // Under bench/run's CPU quota the stand-in server stands for the shop's server, not the box: it leaves the
+    // quota's group for the one bench/run names.
+    if (const QByteArray escape = qgetenv("BENCH_CGROUP_ESCAPE"); !escape.isEmpty()) {
+        QFile procs(QString::fromLocal8Bit(escape));
+        if (!procs.open(QIODevice::WriteOnly) || procs.write(QByteArray::number(server.processId())) <= 0)
+            std::fprintf(stderr, "the stand-in server could not leave the quota's group\n");
+    }
 
     TerminalApp terminal(TerminalConfig::resolve(
         {QStringLiteral("TerminalBench"), QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(port)}));
     TerminalGames games(terminal);
     terminalGames = &games;
+    TickProbe ticks;
+    tickProbe = &ticks;
     terminal.start();
     Stage *stage = terminal.stage();
     stage->show();
@@ -1040,6 +1354,13 @@ int main(int argc, char *argv[])
                 qEnvironmentVariableIsEmpty("BENCH_GAMES") ? "every game" : "the games of BENCH_GAMES", SeededTickets, peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
     std::fflush(stdout);
 
+    if (!qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY") && !qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
+        stage->hide();
+        measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
+        measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false, 41, 10);
+        stage->show();
+        idleFor(500);
+    }
     for (const BenchGame &game : Games) {
         if (selected(game) && !measureGame(game, terminal, stage, probe, port))
             return finish(1);

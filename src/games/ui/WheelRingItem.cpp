@@ -1,5 +1,6 @@
 #include "games/ui/WheelRingItem.h"
 
+#include "ui/kit/DevicePicture.h"
 #include "ui/kit/Theme.h"
 
 #include <QPainter>
@@ -20,6 +21,7 @@ void WheelRingItem::setFaces(const QList<WheelFace> &faces)
 {
     m_faces = faces;
     m_picture = QPixmap();
+    m_restValid = false;
     update();
 }
 
@@ -27,6 +29,7 @@ void WheelRingItem::setCacheScale(qreal scale)
 {
     m_cacheScale = qBound<qreal>(1.0, scale, 4.0);
     m_picture = QPixmap();
+    m_restValid = false;
     update();
 }
 
@@ -60,6 +63,24 @@ void WheelRingItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
         p.scale(m_cacheScale, m_cacheScale);
         paintFaces(&p);
     }
+    const bool atRest = m_angle == m_lastPaintedAngle;
+    m_lastPaintedAngle = m_angle;
+    if (painter->worldTransform().type() > QTransform::TxScale || !atRest) {
+        paintTurned(painter, grid);
+        return;
+    }
+    const DevicePicture device = DevicePicture::of(painter, boundingRect());
+    if (!m_restValid || m_restAngle != m_angle || m_restTransform != device.local) {
+        m_restValid = true;
+        m_restAngle = m_angle;
+        m_restTransform = device.local;
+        device.redraw(m_rest, painter->renderHints(), [&](QPainter *p) { paintTurned(p, grid); });
+    }
+    device.draw(painter, m_rest);
+}
+
+void WheelRingItem::paintTurned(QPainter *painter, const QRect &grid) const
+{
     // The view does not save the painter's state around an item's paint: the transform goes back as it was.
     const QTransform toDevice = painter->worldTransform();
     painter->rotate(m_angle);

@@ -3,8 +3,10 @@
 #include "games/ui/WheelFace.h"
 
 #include <QGraphicsObject>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QTransform>
 
 // One turning ring of a wheel: N equal segments between two radii round the item's origin. Segment i is centred
 // i × (360 / N) degrees clockwise from the top at rotation 0, so a rotation of −i × (360 / N) brings it under a
@@ -12,7 +14,9 @@
 // (cacheScale), so a stage scaled up past its design size keeps it sharp; a turn is one rotated copy of that
 // picture. The item itself is never rotated: its box stays the disc's square, so a frame of a spin repaints that
 // square and not the larger box of a rotated square. The picture is the ring's own, outside Qt's pixmap cache,
-// so a large repaint elsewhere (a page laid over the screen) never evicts it and has it drawn again.
+// so a large repaint elsewhere (a page laid over the screen) never evicts it and has it drawn again. A ring at
+// rest under something that moves (the win glow, a result pulse) keeps the turned copy too, on the device's own
+// pixels, so those repaints copy it 1:1 instead of turning the picture again on each of their frames.
 class WheelRingItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -41,6 +45,7 @@ public:
 
 private:
     void paintFaces(QPainter *p) const;
+    void paintTurned(QPainter *painter, const QRect &grid) const;
 
     qreal m_outer;
     qreal m_inner;
@@ -48,4 +53,11 @@ private:
     qreal m_cacheScale = 2.0;
     qreal m_angle = 0;
     QPixmap m_picture;
+    // The picture turned by m_restAngle, for m_restTransform (the device's pixel grid); kept from the second
+    // paint at one angle on, so a spin, whose every frame turns the ring anew, never pays for it.
+    QImage m_rest;
+    qreal m_restAngle = 0;
+    QTransform m_restTransform;
+    bool m_restValid = false;
+    qreal m_lastPaintedAngle = qQNaN();
 };

@@ -3,7 +3,10 @@
 #include "ui/kit/ClipItem.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTransform>
+
+struct DevicePicture;
 
 // The win glow behind a wheel: rays of light that turn slowly while the clip plays. Centred on its origin.
 // It plays for seconds at a time (in the single chance game through the betting after a draw), on a box larger
@@ -29,8 +32,14 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
+    static void paintHalo(QPainter *p, qreal radius);
+    // With upperRightOnly, only the rays that reach into the upper right quarter round the origin.
+    static void paintRays(QPainter *p, qreal radius, int frame, bool upperRightOnly);
+    bool drawByQuarters(const DevicePicture &grid, QPainter::RenderHints hints);
+
     qreal m_radius;
     QImage m_picture;            // frame m_pictureFrame, on the device's pixels for m_pictureTransform
+    QImage m_quarterHalo;        // the halo's upper right quarter, for m_pictureTransform (see drawByQuarters)
     int m_pictureFrame = 0;
     QTransform m_pictureTransform;
 };

@@ -215,6 +215,68 @@ private Q_SLOTS:
         QCOMPARE(wheel->outerRing()->angle(), std::fmod(wheel->restAngle(3) + 45, 360.0));
     }
 
+    // A ring at rest under something that moves keeps its turned copy on the device's pixels: from the second
+    // paint at one angle on, a repaint copies that and shows what turning the picture shows, wherever the wheel
+    // stands on the pixels; a new angle is turned again.
+    void ringAtRestShowsWhatTurningShows_data()
+    {
+        QTest::addColumn<qreal>("angle");
+        QTest::addColumn<QPointF>("centre");
+        QTest::newRow("13.7 degrees") << 13.7 << QPointF(200, 200);
+        QTest::newRow("-120 degrees, between pixels") << -120.0 << QPointF(200.4, 199.7);
+        QTest::newRow("300.5 degrees, between pixels") << 300.5 << QPointF(199.3, 200.5);
+    }
+
+    void ringAtRestShowsWhatTurningShows()
+    {
+        QFETCH(qreal, angle);
+        QFETCH(QPointF, centre);
+        QGraphicsScene scene(0, 0, 400, 400);
+        auto *wheel = new WheelItem(markedWheel(12, 2, 150));
+        wheel->setPos(centre);
+        scene.addItem(wheel);
+        const QRectF rect = scene.sceneRect();
+        // As the stage paints: turned with smooth sampling.
+        const auto render = [&scene](const QRectF &rect) {
+            QImage image(rect.size().toSize(), QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            scene.render(&p, QRectF(QPointF(0, 0), rect.size()), rect);
+            return image;
+        };
+        // The copy samples the picture from its own first pixel, the direct paint from the region's: Qt's steps
+        // through the picture round apart now and then, a few levels at some pixels along the gold separators.
+        const auto differs = [](const QImage &a, const QImage &b) {
+            int most = 0;
+            int over = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                            std::abs(qBlue(p) - qBlue(q))});
+                    most = std::max(most, d);
+                    over += d > 2 ? 1 : 0;
+                }
+            }
+            return std::pair(most, over);
+        };
+        const auto same = [&](const QImage &a, const QImage &b) {
+            const auto [most, over] = differs(a, b);
+            return most <= 12 && over <= a.width() * a.height() / 100;
+        };
+        wheel->setWheelRotation(angle);
+        const QImage turned = render(rect); // the first paint at this angle turns the picture
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(same(render(rect), turned), qPrintable(QStringLiteral("%1 at most, %2 pixels over 2").arg(differs(render(rect), turned).first).arg(differs(render(rect), turned).second)));
+        wheel->setWheelRotation(angle + 30);
+        const QImage further = render(rect);
+        QVERIFY(differs(further, turned).first > 100);
+        QVERIFY(same(render(rect), further));
+        wheel->setWheelRotation(angle);
+        QVERIFY(same(render(rect), turned));
+    }
+
     void innerRingTurnsOnItsOwn()
     {
         constexpr qreal R = 150;

@@ -86,6 +86,8 @@ SingleChBannerItem::SingleChBannerItem(const QRectF &box, QGraphicsItem *parent)
         },
         this);
     m_contents->setObjectName(QStringLiteral("contents"));
+    // Its ribbon and headline lie under the chip glow's every frame: copied from a picture of each message.
+    m_contents->setFramesCached(true);
     for (int i = 0; i < int(Messages.size()); ++i)
         m_contents->setLabel(i + 2, QString::fromLatin1(Messages[std::size_t(i)].label));
 
