@@ -28,7 +28,6 @@ public:
     explicit Card12Screen(const GameHost &host, QObject *parent = nullptr);
     ~Card12Screen() override;
 
-    static GameDescription description();
 
     bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;

@@ -23,7 +23,6 @@ public:
     explicit Card16Screen(const GameHost &host, QObject *parent = nullptr);
     ~Card16Screen() override;
 
-    static GameDescription description();
 
     bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;

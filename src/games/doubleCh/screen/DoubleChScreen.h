@@ -27,7 +27,6 @@ public:
     explicit DoubleChScreen(const GameHost &host, QObject *parent = nullptr);
     ~DoubleChScreen() override;
 
-    static GameDescription description();
 
     bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;

@@ -26,7 +26,6 @@ public:
     explicit SingleChScreen(const GameHost &host, QObject *parent = nullptr);
     ~SingleChScreen() override;
 
-    static GameDescription description();
 
     bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
