@@ -6,7 +6,8 @@
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/card12/ui/Card12SettingsPageItem.h"
 #include "games/ui/LayerItem.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/AdvanceDrawReply.h"
 #include "terminal/server/PlayBetReply.h"
 #include "ui/kit/ButtonItem.h"
@@ -66,9 +67,9 @@ void Card12Pages::setUp()
     m_advancePage->clearRows();
     m_advance.reset();
     card12_drawTimeSelectionfN(0);
-    m_settingsPage->pelmarSoundBtn->setFrame(m_screen.app().muteSound ? 1 : 2);
-    m_settingsPage->pelmarAutoClaimBtn->setFrame(m_screen.app().autoClaim_enabled ? 2 : 1);
-    m_settingsPage->pelmarAutoBetBtn->setFrame(m_screen.app().autoBet_enabled ? 2 : 1);
+    m_settingsPage->pelmarSoundBtn->setFrame(m_screen.settings().muteSound() ? 1 : 2);
+    m_settingsPage->pelmarAutoClaimBtn->setFrame(m_screen.settings().autoClaim_enabled() ? 2 : 1);
+    m_settingsPage->pelmarAutoBetBtn->setFrame(m_screen.settings().autoBet_enabled() ? 2 : 1);
 }
 
 void Card12Pages::resetAdvanceMode()
@@ -272,8 +273,8 @@ void Card12Pages::card12_sound_enable_fn()
         return;
     // Sounds already playing play on to their end; only later cues are silent.
     m_screen.setMuted(m_settingsPage->pelmarSoundBtn->frame() == 2, false);
-    m_settingsPage->pelmarSoundBtn->setFrame(m_screen.app().muteSound ? 1 : 2);
-    view()->vessaMusicBtn->setFrame(m_screen.app().muteSound ? 2 : 1);
+    m_settingsPage->pelmarSoundBtn->setFrame(m_screen.settings().muteSound() ? 1 : 2);
+    view()->vessaMusicBtn->setFrame(m_screen.settings().muteSound() ? 2 : 1);
 }
 
 void Card12Pages::card12_printAllclaim_enable_fn()
@@ -281,8 +282,8 @@ void Card12Pages::card12_printAllclaim_enable_fn()
     if (!view() || !m_settingsPage)
         return;
     m_screen.setAutoClaim(m_settingsPage->pelmarAutoClaimBtn->frame() == 1);
-    m_settingsPage->pelmarAutoClaimBtn->setFrame(m_screen.app().autoClaim_enabled ? 2 : 1);
-    view()->vessaAutoClaim_toggleBtn->setFrame(m_screen.app().autoClaim_enabled ? 2 : 1);
+    m_settingsPage->pelmarAutoClaimBtn->setFrame(m_screen.settings().autoClaim_enabled() ? 2 : 1);
+    view()->vessaAutoClaim_toggleBtn->setFrame(m_screen.settings().autoClaim_enabled() ? 2 : 1);
 }
 
 void Card12Pages::card12_Autobet_enable_fn()
@@ -290,6 +291,6 @@ void Card12Pages::card12_Autobet_enable_fn()
     if (!view() || !m_settingsPage)
         return;
     m_screen.setAutoBet(m_settingsPage->pelmarAutoBetBtn->frame() == 1);
-    m_settingsPage->pelmarAutoBetBtn->setFrame(m_screen.app().autoBet_enabled ? 2 : 1);
-    view()->vessaBet_btn->setVisible(!m_screen.app().autoBet_enabled);
+    m_settingsPage->pelmarAutoBetBtn->setFrame(m_screen.settings().autoBet_enabled() ? 2 : 1);
+    view()->vessaBet_btn->setVisible(!m_screen.settings().autoBet_enabled());
 }

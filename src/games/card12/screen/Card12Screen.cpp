@@ -19,7 +19,8 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/PlayBetReply.h"
 #include "terminal/server/StartGameReply.h"
@@ -38,8 +39,8 @@ const QColor WinPlain(0xee, 0xf2, 0xfa);
 
 } // namespace
 
-Card12Screen::Card12Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, Card12Description::make(), std::make_unique<Card12Board>(), parent)
+Card12Screen::Card12Screen(const GameHost &host, QObject *parent)
+    : GameScreen(host, Card12Description::make(), std::make_unique<Card12Board>(), parent)
     , m_ticker(new FrameTicker(this))
     , m_pages(std::make_unique<Card12Pages>(*this))
 {
@@ -78,7 +79,7 @@ void Card12Screen::wireView()
     connect(v->vessaAutoClaim_toggleBtn, &ButtonItem::pressed, this, &Card12Screen::vessaAutoClaim_toggle);
     connect(v->vessaMusicBtn, &ButtonItem::clicked, this, &Card12Screen::vessaMusic_toggle);
     connect(v->vessaCloseBtn, &ButtonItem::pressed, this, &Card12Screen::vessaCard_show_exit);
-    connect(v->vessaMinimizeBtn, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
+    connect(v->vessaMinimizeBtn, &ButtonItem::clicked, this, &GameScreen::minimize_game);
     m_pages->wire();
 }
 
@@ -117,11 +118,11 @@ void Card12Screen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool Card12Screen::storeEntry(const StartGameReply &reply)
+bool Card12Screen::storeGameEntry(const StartGameReply &reply)
 {
     card12_winNo = reply.lastResult;
     card12_history = reply.history;
-    app().gameMessage = reply.gameMessage;
+    session().setGameMessage(reply.gameMessage);
     return true;
 }
 
@@ -137,12 +138,12 @@ void Card12Screen::resetState()
 void Card12Screen::setUpScreen()
 {
     Card12ScreenItem *v = m_view;
-    v->vessaPlayer_txt->setText(app().user_name);
-    v->vessaGameID_txt->setText(QString::number(app().game_count));
+    v->vessaPlayer_txt->setText(session().user_name());
+    v->vessaGameID_txt->setText(QString::number(session().game_count()));
     card12_winAmount = Money();
     v->vessaWin_popUp->hide();
     v->coin_animation->gotoFrame(1);
-    v->card12_MsgBox->setText(app().gameMessage);
+    v->card12_MsgBox->setText(session().gameMessage());
     v->card12_MsgBox->start();
 }
 
@@ -168,7 +169,7 @@ void Card12Screen::card12_Inital_Scene()
     v->highlight_mc->gotoFrame(1);
     v->highlight_mc->show();
     card12_lasthistory();
-    v->card12_DrawTime->setText(app().nextDrawTime);
+    v->card12_DrawTime->setText(session().nextDrawTime());
     showAmounts();
 
     if (!startDraw())
@@ -186,11 +187,11 @@ void Card12Screen::screenReady()
 {
     Card12ScreenItem *v = m_view;
     v->vessaInfoPage->show();
-    v->vessaAutoClaim_toggleBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    if (app().autoClaim_enabled)
+    v->vessaAutoClaim_toggleBtn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
+    if (settings().autoClaim_enabled())
         showInfo(QStringLiteral("AUTO CLAIM ENABLED"));
-    v->vessaMusicBtn->setFrame(app().muteSound ? 2 : 1);
-    v->vessaBet_btn->setVisible(!app().autoBet_enabled);
+    v->vessaMusicBtn->setFrame(settings().muteSound() ? 2 : 1);
+    v->vessaBet_btn->setVisible(!settings().autoBet_enabled());
     m_pages->setUp();
 }
 
@@ -355,7 +356,7 @@ void Card12Screen::card12_freeSpin()
         return;
     m_ticker->stop();
     m_spin.reset();
-    app().sounds().stopAll();
+    sounds().stopAll();
     spinFinished();
 }
 
@@ -366,15 +367,15 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
     card12_bonus = result.bonus;
     card12_winAmount = result.winAmount;
     card12_history = result.history;
-    app().gameMessage = result.message;
+    session().setGameMessage(result.message);
 
     card12_Play_Sound(QStringLiteral("tingSnd"));
     v->showResultOf(result.winNumber, result.bonus, Card12Table::cardName(result.winNumber));
-    v->card12_DrawTime->setText(app().nextDrawTime);
-    v->vessaGameID_txt->setText(QString::number(app().game_count));
+    v->card12_DrawTime->setText(session().nextDrawTime());
+    v->vessaGameID_txt->setText(QString::number(session().game_count()));
     showAmounts();
     card12_lasthistory();
-    v->card12_MsgBox->setText(app().gameMessage);
+    v->card12_MsgBox->setText(session().gameMessage());
     v->card12_MsgBox->start();
 
     showWin(result.winAmount.toText(), result.hasWin());
@@ -418,7 +419,7 @@ void Card12Screen::card12_buyTicket_fn()
 
 void Card12Screen::fillPurchase(PlayBetRequest &request)
 {
-    request.advanceDraw = app().nextDrawTime;
+    request.advanceDraw = session().nextDrawTime();
     // The automatic purchase in advance mode still buys the current draw, marked as made in advance mode.
     request.advanceMode = m_pages->advance().isAdvanceMode();
 }
@@ -448,9 +449,9 @@ void Card12Screen::card12_Toggle_Sound()
     if (!m_view || !board().isBettingOpen())
         return;
     setMuted(m_view->vessaMusicBtn->frame() == 1, true);
-    m_view->vessaMusicBtn->setFrame(app().muteSound ? 2 : 1);
+    m_view->vessaMusicBtn->setFrame(settings().muteSound() ? 2 : 1);
     if (settingsPage())
-        settingsPage()->pelmarSoundBtn->setFrame(app().muteSound ? 1 : 2);
+        settingsPage()->pelmarSoundBtn->setFrame(settings().muteSound() ? 1 : 2);
 }
 
 void Card12Screen::card12_claim_enable_fn()
@@ -458,8 +459,8 @@ void Card12Screen::card12_claim_enable_fn()
     if (!m_view || !board().isBettingOpen())
         return;
     setAutoClaim(m_view->vessaAutoClaim_toggleBtn->frame() == 1);
-    m_view->vessaAutoClaim_toggleBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    m_view->vessaAutoClaim_toggleBtn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
     if (settingsPage())
-        settingsPage()->pelmarAutoClaimBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    showInfo(app().autoClaim_enabled ? QStringLiteral("AUTO CLAIM ENABLED") : QStringLiteral("AUTO CLAIM DISABLED"));
+        settingsPage()->pelmarAutoClaimBtn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
+    showInfo(settings().autoClaim_enabled() ? QStringLiteral("AUTO CLAIM ENABLED") : QStringLiteral("AUTO CLAIM DISABLED"));
 }

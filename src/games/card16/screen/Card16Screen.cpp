@@ -23,7 +23,8 @@
 #include "games/ui/WinPopupItem.h"
 #include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/DeleteBetReply.h"
 #include "terminal/server/StartGameReply.h"
@@ -37,8 +38,8 @@ namespace {
 constexpr int WheelSoundLoops = 5;
 } // namespace
 
-Card16Screen::Card16Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, Card16Description::make(), std::make_unique<Card16Board>(), parent),
+Card16Screen::Card16Screen(const GameHost &host, QObject *parent)
+    : GameScreen(host, Card16Description::make(), std::make_unique<Card16Board>(), parent),
       m_rings(new Card16RingsSpinner(nullptr, this))
 {
     connect(m_rings, &Card16RingsSpinner::stopped, this, &Card16Screen::card16_rotation_OnComplete);
@@ -73,7 +74,7 @@ void Card16Screen::wireView()
     connect(v->card16_music_btn, &ButtonItem::clicked, this, &Card16Screen::card16_Toggle_Sound);
     connect(v->card16_btn_Close, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
     connect(v->card16_btn_Close_small, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
-    connect(v->card16_MinimizeBtn, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
+    connect(v->card16_MinimizeBtn, &ButtonItem::clicked, this, &GameScreen::minimize_game);
 }
 
 void Card16Screen::wireInfoPage(InfoPage &page)
@@ -104,7 +105,7 @@ void Card16Screen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool Card16Screen::storeEntry(const StartGameReply &reply)
+bool Card16Screen::storeGameEntry(const StartGameReply &reply)
 {
     card16_winNo = reply.lastResult;
     card16_history = reply.history;
@@ -126,8 +127,8 @@ void Card16Screen::resetState()
 void Card16Screen::setUpScreen()
 {
     Card16ScreenItem *v = m_view;
-    v->player_txt->setText(app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     card16_winAmount = Money();
     card16_winCard.clear();
     m_spun.reset();
@@ -138,15 +139,15 @@ void Card16Screen::setUpScreen()
 void Card16Screen::showAutoBetLayout()
 {
     Card16ScreenItem *v = m_view;
-    const bool manual = !app().autoBet_enabled;
+    const bool manual = !settings().autoBet_enabled();
     for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
              v->card16_bet_btn, v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt, v->card16_claim_btn,
              v->card16_claim_txt, v->card16_claimTextBg})
         item->setVisible(manual);
     // Auto bet claims every win by itself: the setting is switched on and stored with the others.
-    if (!manual && !app().autoClaim_enabled)
+    if (!manual && !settings().autoClaim_enabled())
         setAutoClaim(true);
-    v->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    v->card16_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
 }
 
 void Card16Screen::card16_Inital_Scene()
@@ -173,7 +174,7 @@ void Card16Screen::card16_Inital_Scene()
     v->highlight_mc->hide();
     card16_lastWheel_Pos();
     card16_lasthistory();
-    v->card16_DrawTime->setText(app().nextDrawTime);
+    v->card16_DrawTime->setText(session().nextDrawTime());
     showAmounts();
 
     if (!startDraw())
@@ -190,8 +191,8 @@ void Card16Screen::screenReady()
     Card16ScreenItem *v = m_view;
     // The page's own item stays hidden until the info button opens it.
     v->card16_info_page->show();
-    v->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    v->card16_music_btn->setFrame(app().muteSound ? 2 : 1);
+    v->card16_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
+    v->card16_music_btn->setFrame(settings().muteSound() ? 2 : 1);
 }
 
 void Card16Screen::card16_reset_game_scene()
@@ -368,7 +369,7 @@ void Card16Screen::noMoreBets()
     showInfo(description().noMoreBetsText);
     card16_Play_Sound(QStringLiteral("noBets"));
     // Stakes not bought by the closing second go back to the balance; with auto bet the bought board stays in view.
-    if (!app().autoBet_enabled)
+    if (!settings().autoBet_enabled())
         card16_clear_all_bet();
     if (m_view) {
         m_view->highlight_mc->stop();
@@ -434,8 +435,8 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
         item->hide();
     v->Bonus_Anim->show();
     v->Bonus_Anim->play(24, true);
-    if (!app().muteSound)
-        app().sounds().play(QStringLiteral("Snd_Tovak_Wheel"), WheelSoundLoops);
+    if (!settings().muteSound())
+        sounds().play(QStringLiteral("Snd_Tovak_Wheel"), WheelSoundLoops);
     // A result the reply's checks let through is always a card; should one not be, the display still follows.
     if (!m_rings->spinTo(result.winNumber))
         card16_rotation_OnComplete(result.winNumber);
@@ -444,7 +445,7 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
 void Card16Screen::card16_rotation_OnComplete(int)
 {
     m_rings->stop();
-    app().sounds().stopAll();
+    sounds().stopAll();
     card16_Show_Final_Bonus();
     spinFinished();
 }
@@ -494,8 +495,8 @@ void Card16Screen::card16_fnOnSetWheelWin(const DrawResult &result)
     v->card16_wheelBlinks->play(4, true);
     if (BetCellItem *winner = v->cardCells().value(result.winNumber))
         winner->setFrame(Card16Table::Winner);
-    v->card16_DrawTime->setText(app().nextDrawTime);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->card16_DrawTime->setText(session().nextDrawTime());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->win_txt->setText(result.winAmount.toFixed2());
     showAmounts();
     card16_lasthistory();
@@ -585,13 +586,13 @@ void Card16Screen::display_unclaimed_card16_fn()
 
 void Card16Screen::ticketClaimed(const ClaimBetReply &reply)
 {
-    if (app().print_claimed && reply.printable)
+    if (settings().print_claimed() && reply.printable)
         print_card16_claim_ticket_fn(reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime);
 }
 
 void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 {
-    if (app().print_canceled && reply.printable)
+    if (settings().print_canceled() && reply.printable)
         print_card16_cancel_ticket_fn(reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime,
                                       reply.totalBet);
 }
@@ -600,14 +601,14 @@ void Card16Screen::print_card16_claim_ticket_fn(const QString &ticketId, Money w
                                                 const QString &ticketTime)
 {
     // A printer that fails or is missing changes nothing: the claim stands as the server said.
-    const ClaimTicket ticket{ticketId, win, drawTime, ticketTime, app().gameUser};
+    const ClaimTicket ticket{ticketId, win, drawTime, ticketTime, session().gameUser()};
     TicketPrinter::current().print(Card16Tickets::claim(ticket), [this] { card16_timeFix_fn(); });
 }
 
 void Card16Screen::print_card16_cancel_ticket_fn(const QString &ticketId, const QString &drawTime,
                                                  const QString &cancelTime, const QString &ticketTime, Money total)
 {
-    const CancelTicket ticket{ticketId, drawTime, cancelTime, ticketTime, total, app().gameUser};
+    const CancelTicket ticket{ticketId, drawTime, cancelTime, ticketTime, total, session().gameUser()};
     TicketPrinter::current().print(Card16Tickets::cancel(ticket), [this] { card16_timeFix_fn(); });
 }
 
@@ -617,15 +618,15 @@ void Card16Screen::card16_claim_enable_fn()
 {
     if (!m_view || !board().isBettingOpen())
         return;
-    setAutoClaim(!app().autoClaim_enabled);
-    m_view->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    setAutoClaim(!settings().autoClaim_enabled());
+    m_view->card16_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
 }
 
 void Card16Screen::card16_Toggle_Sound()
 {
     if (!m_view || !board().isBettingOpen())
         return;
-    const bool mute = !app().muteSound;
+    const bool mute = !settings().muteSound();
     setMuted(mute, mute);
     m_view->card16_music_btn->setFrame(mute ? 2 : 1);
 }

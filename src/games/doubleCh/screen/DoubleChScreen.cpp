@@ -22,7 +22,8 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/PlayBetRequest.h"
 #include "terminal/server/StartGameReply.h"
@@ -58,8 +59,8 @@ DoubleChTimerBarItem::Layer barLayer(int secondsLeft)
 
 } // namespace
 
-DoubleChScreen::DoubleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, DoubleChDescription::make(), std::make_unique<DoubleChBoard>(), parent), m_ticker(new FrameTicker(this))
+DoubleChScreen::DoubleChScreen(const GameHost &host, QObject *parent)
+    : GameScreen(host, DoubleChDescription::make(), std::make_unique<DoubleChBoard>(), parent), m_ticker(new FrameTicker(this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &DoubleChScreen::doubleCh_rotateWheel_fn);
     connect(&m_cellHold, &DoubleChHold::repeated, this, &DoubleChScreen::double_single_timer_fn);
@@ -97,7 +98,7 @@ void DoubleChScreen::wireView()
     connect(v->double_autoclaim_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_claim_enable_fn);
     connect(v->double_closeGame, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
     connect(v->double_closeGame_small, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
-    connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
+    connect(v->Btn_Minimize, &ButtonItem::clicked, this, &GameScreen::minimize_game);
 }
 
 void DoubleChScreen::wireInfoPage(InfoPage &page)
@@ -157,7 +158,7 @@ void DoubleChScreen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool DoubleChScreen::storeEntry(const StartGameReply &reply)
+bool DoubleChScreen::storeGameEntry(const StartGameReply &reply)
 {
     doubleCh_pos_1 = reply.lastTens().value_or(-1);
     doubleCh_pos_2 = reply.lastUnits().value_or(-1);
@@ -178,8 +179,8 @@ void DoubleChScreen::resetState()
 void DoubleChScreen::setUpScreen()
 {
     DoubleChScreenItem *v = m_view;
-    v->player_txt->setText(QStringLiteral("Welcome,") + app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(QStringLiteral("Welcome,") + session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->outerArrow->hide();
     v->innerArrow->hide();
     hideToolTip();
@@ -199,7 +200,7 @@ void DoubleChScreen::setUpScreen()
 
     // With auto bet the screen buys by itself: no Buy, no draw time, no print or auto-claim toggle, no claim box;
     // auto claim on and printing off, both stored.
-    const bool autoBet = app().autoBet_enabled;
+    const bool autoBet = settings().autoBet_enabled();
     for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
              v->double_drawText, v->double_drawTime, v->double_buy_btn, v->double_print_enable_btn,
              v->double_print_enable_txt, v->double_autoclaim_enable_btn, v->double_autoclaim_enable_txt,
@@ -211,9 +212,9 @@ void DoubleChScreen::setUpScreen()
     }
     showChip(board().selectedChip());
     doubleCh_historyfN();
-    v->doubleZel_music_btn->setFrame(app().muteSound ? 2 : 1);
-    v->double_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
-    v->double_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    v->doubleZel_music_btn->setFrame(settings().muteSound() ? 2 : 1);
+    v->double_print_enable_btn->setFrame(settings().print_enabled() ? 2 : 1);
+    v->double_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
 }
 
 void DoubleChScreen::doubleCh_loadingInitialfN()
@@ -229,7 +230,7 @@ void DoubleChScreen::doubleCh_loadingInitialfN()
     showWinText(double_totalwin.toText());
     showInfo(description().placeChipsText);
     restWheels();
-    v->double_drawTime->setText(app().nextDrawTime);
+    v->double_drawTime->setText(session().nextDrawTime());
     if (!startDraw())
         return;
     if (cycle().phase() == DrawPhase::BETTING_OPEN)
@@ -691,7 +692,7 @@ void DoubleChScreen::doubleCh_rotateWheel_fn()
     v->setInnerRotation(m_spin->innerAngle());
     if (event == DoubleChSpin::Event::OuterStopped) {
         // The drum ends with the outer wheel.
-        app().sounds().stopAll();
+        sounds().stopAll();
         playCue(QStringLiteral("buttonSound"));
         v->wheel_1_txt->setText(QString::number(m_spin->tens()));
         v->outerArrow->show();
@@ -716,11 +717,7 @@ void DoubleChScreen::showResult(const DrawResult &result)
     doubleCh_bonus = result.bonus;
     double_totalwin = result.winAmount;
     doubleCh_history = result.history;
-    // In the long period the draw shown next is the one after the server's.
-    if (cycle().schedule().longPeriod)
-        app().game_count = result.drawNumber + 1;
-
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     playCue(QStringLiteral("buttonSound"));
     v->setOuterRotation(DoubleChWheel::outerFinal(tens).value_or(0));
     v->setInnerRotation(DoubleChWheel::innerFinal(units).value_or(0));
@@ -733,7 +730,7 @@ void DoubleChScreen::showResult(const DrawResult &result)
     v->Bonus_Anim->hide();
     v->doubleCenter->showResult(DoubleChTable::twoDigits(result.winNumber), result.bonus);
     doubleCh_historyfN();
-    v->double_drawTime->setText(app().nextDrawTime);
+    v->double_drawTime->setText(session().nextDrawTime());
     showWinText(double_totalwin.toText());
     showAmounts();
     if (result.hasWin()) {

@@ -22,7 +22,8 @@
 #include "games/ui/WinPopupItem.h"
 #include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/DeleteBetReply.h"
 #include "terminal/server/PlayBetReply.h"
@@ -45,8 +46,8 @@ QString twoDecimals(Money amount)
 
 } // namespace
 
-SingleChScreen::SingleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, SingleChDescription::make(), std::make_unique<SingleChBoard>(), parent), m_ticker(new FrameTicker(this))
+SingleChScreen::SingleChScreen(const GameHost &host, QObject *parent)
+    : GameScreen(host, SingleChDescription::make(), std::make_unique<SingleChBoard>(), parent), m_ticker(new FrameTicker(this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &SingleChScreen::singleCh_rotate_wheel_fn);
     connect(&board(), &SingleChBoard::sound, this, [this](SingleChBoard::Sound sound) {
@@ -99,7 +100,7 @@ void SingleChScreen::wireView()
     // Both close controls leave at once, in every phase; Escape still asks first.
     connect(v->s2w_close_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_close_fn);
     connect(v->s2w_close_btn_small, &ButtonItem::pressed, this, &SingleChScreen::singleCh_close_fn);
-    connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
+    connect(v->Btn_Minimize, &ButtonItem::clicked, this, &GameScreen::minimize_game);
     connect(v->s2w_hist_pannel, &SingleChHistoryItem::panFinished, this, &SingleChScreen::singleCh_pan_his_completed);
 }
 
@@ -131,7 +132,7 @@ void SingleChScreen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool SingleChScreen::storeEntry(const StartGameReply &reply)
+bool SingleChScreen::storeGameEntry(const StartGameReply &reply)
 {
     s2w_win_position = reply.lastResult;
     s2w_history = reply.history;
@@ -151,8 +152,8 @@ void SingleChScreen::resetState()
 void SingleChScreen::setUpScreen()
 {
     SingleChScreenItem *v = m_view;
-    v->player_txt->setText(app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->s2w_hist_pannel->setX(v->s2w_hist_pannel->initx);
     s2w_win_amount = Money();
     showTotalWin(Money());
@@ -170,7 +171,7 @@ void SingleChScreen::setUpScreen()
         b->hide();
 
     // Auto bet buys at the closing, claims on its own and prints nothing: its controls are not shown.
-    const bool autoBet = app().autoBet_enabled;
+    const bool autoBet = settings().autoBet_enabled();
     if (autoBet) {
         setPrinting(false);
         setAutoClaim(true);
@@ -179,9 +180,9 @@ void SingleChScreen::setUpScreen()
          std::initializer_list<QGraphicsItem *>{v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn,
                                                 v->s2wClaim_textBg, v->s2w_claim_txt, v->s2w_claim_btn})
         item->setVisible(!autoBet);
-    v->s2w_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
-    v->s2w_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    v->s2w_music_btn->setFrame(app().muteSound ? 2 : 1);
+    v->s2w_print_enable_btn->setFrame(settings().print_enabled() ? 2 : 1);
+    v->s2w_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
+    v->s2w_music_btn->setFrame(settings().muteSound() ? 2 : 1);
     singleCh_reset_values_fn(false);
     showAmounts();
 }
@@ -196,7 +197,7 @@ void SingleChScreen::singleCh_initialLoading_fn()
         if (const std::optional<int> angle = SingleChWheel::angle(*s2w_win_position))
             v->s2w_wheel->setWheelRotation(*angle);
     }
-    v->nextDraw_time->setText(app().nextDrawTime);
+    v->nextDraw_time->setText(session().nextDrawTime());
     if (!startDraw())
         return;
     // The bar stands where the entry leaves it until the first tick moves it; the clock is first written by that
@@ -273,7 +274,7 @@ void SingleChScreen::showLooks()
 {
     if (!m_view || !board().isBettingOpen())
         return;
-    const SingleChBoard::Controls c = board().controls(app().autoBet_enabled);
+    const SingleChBoard::Controls c = board().controls(settings().autoBet_enabled());
     SingleChScreenItem *v = m_view;
     v->s2w_odd_btn->setVisible(c.odd);
     v->s2w_even_btn->setVisible(c.even);
@@ -437,7 +438,7 @@ void SingleChScreen::spin2win_wheelRotatefN(const DrawResult &result)
         return;
     }
     m_view->s2w_wheel->setWheelRotation(m_spin->rotation());
-    app().sounds().stopAll();
+    sounds().stopAll();
     playCue(QStringLiteral("Snd_Tovak_Wheel"), WheelCueLoops);
     m_view->s2w_center_result->hide();
     m_view->s2w_center_bonus_anim->show();
@@ -469,8 +470,8 @@ void SingleChScreen::singleCh_showResult_fn(const DrawResult &result)
     v->s2w_wheel_glow->show();
     v->s2w_wheel_glow->playGlow();
     showTotalWin(result.winAmount);
-    v->nextDraw_time->setText(app().nextDrawTime);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->nextDraw_time->setText(session().nextDrawTime());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->s2w_center_bonus_anim->stop();
     v->s2w_center_bonus_anim->gotoFrame(1);
     v->s2w_center_bonus_anim->hide();
@@ -486,7 +487,7 @@ void SingleChScreen::singleCh_showResult_fn(const DrawResult &result)
         high->gotoFrame(1);
         high->play(ClipFramesPerSecond, false);
     }
-    app().sounds().stopAll();
+    sounds().stopAll();
     playCue(QStringLiteral("win_Sound"));
     showAmounts();
     singleCh_pan_history();
@@ -651,21 +652,21 @@ void SingleChScreen::print_singleCh_purchased_ticket_fn(const PlayBetReply &repl
 {
     TicketPrinter::current().print(
         SingleChTickets::purchased({reply.uniqueId, reply.playDetails, reply.drawTime, reply.betTime, reply.totalBet,
-                                    app().gameUser, app().game_count}),
+                                    session().gameUser(), session().game_count()}),
         [this] { singleCh_timeFix_fn(); });
 }
 
 void SingleChScreen::print_singleCh_claim_ticket_fn(const ClaimBetReply &reply)
 {
     TicketPrinter::current().print(
-        SingleChTickets::claim({reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime, app().gameUser}),
+        SingleChTickets::claim({reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime, session().gameUser()}),
         [this] { singleCh_timeFix_fn(); });
 }
 
 void SingleChScreen::print_singleCh_cancel_ticket_fn(const DeleteBetReply &reply)
 {
     TicketPrinter::current().print(SingleChTickets::cancel({reply.uniqueId, reply.drawTime, reply.cancelTime,
-                                                            reply.ticketTime, reply.totalBet, app().gameUser}),
+                                                            reply.ticketTime, reply.totalBet, session().gameUser()}),
                                    [this] { singleCh_timeFix_fn(); });
 }
 
@@ -687,7 +688,7 @@ void SingleChScreen::singleCh_print_enable_fn()
     if (!m_view || !board().isBettingOpen())
         return;
     setPrinting(m_view->s2w_print_enable_btn->frame() == 1);
-    m_view->s2w_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
+    m_view->s2w_print_enable_btn->setFrame(settings().print_enabled() ? 2 : 1);
 }
 
 void SingleChScreen::singleCh_claim_enable_fn()
@@ -695,8 +696,8 @@ void SingleChScreen::singleCh_claim_enable_fn()
     if (!m_view || !board().isBettingOpen())
         return;
     setAutoClaim(m_view->s2w_autoclaim_enable_btn->frame() == 1);
-    m_view->s2w_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    singleCh_showBanner(app().autoClaim_enabled ? SingleChDisplay::Banner::autoclaim_on
+    m_view->s2w_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
+    singleCh_showBanner(settings().autoClaim_enabled() ? SingleChDisplay::Banner::autoclaim_on
                                                 : SingleChDisplay::Banner::autoclaim_off);
 }
 
@@ -705,5 +706,5 @@ void SingleChScreen::singleCh_Toggle_Sound()
     if (!m_view || !board().isBettingOpen())
         return;
     setMuted(m_view->s2w_music_btn->frame() == 1, false);
-    m_view->s2w_music_btn->setFrame(app().muteSound ? 2 : 1);
+    m_view->s2w_music_btn->setFrame(settings().muteSound() ? 2 : 1);
 }
