@@ -6,8 +6,10 @@
 #include "games/ui/ChipItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "print/TicketPrinter.h"
+#include "terminal/GameShell.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
 #include "terminal/server/StartGameReply.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextEntryItem.h"
@@ -35,15 +37,15 @@ DrawResult drawResultOf(const DrawBetReply &reply)
 
 } // namespace
 
-GameScreen::GameScreen(TerminalApp &app, GameDescription description, std::unique_ptr<BetBoard> board,
+GameScreen::GameScreen(const GameHost &host, GameDescription description, std::unique_ptr<BetBoard> board,
                        QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_host(host)
     , m_description(std::move(description))
     , m_board(std::move(board))
     , m_cycle(m_description.schedule(TimePeriod::Short))
-    , m_requests(app, m_description.screen, m_description.game,
-                 [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; })
+    , m_requests(host.server, host.session, m_description.screen, m_description.game,
+                 [this] { return m_description.sendsPeriod ? m_host.settings.period() : TimePeriod::Short; })
     , m_tickets(*this)
     , m_purchases(*this)
 {
@@ -57,12 +59,12 @@ GameScreen::~GameScreen() = default;
 
 bool GameScreen::isCurrent() const
 {
-    return m_app.currentScreen() == m_description.screen && m_app.currentScreenItem();
+    return m_host.shell.currentScreen() == m_description.screen && m_host.shell.currentScreenItem();
 }
 
 DrawSchedule GameScreen::scheduleNow() const
 {
-    return m_description.schedule(m_app.period());
+    return m_description.schedule(m_host.settings.period());
 }
 
 void GameScreen::wireRules()
@@ -71,7 +73,7 @@ void GameScreen::wireRules()
     BetBoard *board = m_board.get();
     connect(board, &BetBoard::cellChanged, this, &GameScreen::showCell);
     connect(board, &BetBoard::balanceChanged, this, [this](Money balance) {
-        m_app.balancePoints = balance;
+        m_host.session.setBalancePoints(balance);
         showAmounts();
     });
     connect(board, &BetBoard::totalBetChanged, this, &GameScreen::showAmounts);
@@ -132,7 +134,7 @@ InfoPage *GameScreen::ensureInfoPage()
     if (!m_pageContext || !isCurrent())
         return nullptr;
     // Laid into the screen's layer, the page is deleted with the screen's items at the visit's end.
-    m_infoPage = new InfoPage(m_description.infoPage, m_app.server(), infoPageLayer());
+    m_infoPage = new InfoPage(m_description.infoPage, m_host.server, infoPageLayer());
     m_infoPage->setUp(*m_pageContext);
     if (m_tickets.isClaimOut())
         m_infoPage->setClaimButtonsResponding(false);
@@ -174,13 +176,12 @@ void GameScreen::setUp()
 {
     clearVisitState();
     if (m_description.hidesExitBoxOnEntry)
-        m_app.Remove_Exit_Box();
-    m_app.report_salePoint = m_app.report_winPoint = m_app.report_comnPoint = m_app.report_ntpPoint = Money();
+        m_host.shell.Remove_Exit_Box();
     // The seconds the board last saw belong to the visit that ended: until the first tick the looks follow the
     // seconds this entry starts with.
     m_board->setSecondsLeft(m_entryRun);
-    m_board->reset(m_app.balancePoints);
-    m_cycle.setAutoBet(m_app.autoBet_enabled);
+    m_board->reset(m_host.session.balancePoints());
+    m_cycle.setAutoBet(m_host.settings.autoBet_enabled());
     if (!isCurrent())
         return;
     setUpScreen();
@@ -189,15 +190,31 @@ void GameScreen::setUp()
         return; // the initial scene's result request may already have closed the game
     // What the page is set up with when it is built, on its first need in this visit.
     InfoPageContext context;
-    context.uid = m_app.uid;
-    context.today = m_app.today;
-    context.autoBet = m_app.autoBet_enabled;
-    context.period = [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; };
+    context.uid = m_host.session.uid();
+    context.today = m_host.session.today();
+    context.autoBet = m_host.settings.autoBet_enabled();
+    context.period = [this] { return m_description.sendsPeriod ? m_host.settings.period() : TimePeriod::Short; };
     context.bettingOpen = [this] { return m_board->isBettingOpen(); };
     m_pageContext = std::move(context);
     if (m_infoPage)
         m_infoPage->setUp(*m_pageContext);
     screenReady();
+}
+
+bool GameScreen::storeEntry(const StartGameReply &reply)
+{
+    if (!storeGameEntry(reply))
+        return false;
+    storeDrawNumber(reply.drawNumber, false);
+    return true;
+}
+
+void GameScreen::storeDrawNumber(qint64 serverDrawNumber, bool afterResult)
+{
+    // The one writer of the draw number. In the long period the countdown runs on to the draw after the server's
+    // once that one's result is in, and that is the draw the screen shows.
+    const bool nextOne = afterResult && m_cycle.schedule().longPeriod;
+    m_host.session.setGame_count(nextOne ? serverDrawNumber + 1 : serverDrawNumber);
 }
 
 bool GameScreen::startDraw()
@@ -221,7 +238,7 @@ void GameScreen::closeGame()
         m_infoPage->closeDatePickers();
     // Leaving gives back exactly the stakes not yet sent; what was sent, or settled by a credit, is the server's.
     m_board->clearAllWithoutRefund();
-    m_app.balancePoints = m_board->balance();
+    m_host.session.setBalancePoints(m_board->balance());
     if (isCurrent())
         resetScene();
     if (m_infoPage)
@@ -231,9 +248,9 @@ void GameScreen::closeGame()
         bettingChanged(false);
     stopAnimations();
     m_cycle.stop();
-    m_app.sounds().stopAll();
-    if (m_app.currentScreen() == m_description.screen)
-        m_app.showScreen(Screen::LOBBY_SCREEN);
+    m_host.sounds.stopAll();
+    if (m_host.shell.currentScreen() == m_description.screen)
+        m_host.shell.showScreen(Screen::LOBBY_SCREEN);
 }
 
 void GameScreen::resetState()
@@ -243,9 +260,14 @@ void GameScreen::resetState()
     clearVisitState();
 }
 
+void GameScreen::minimize_game()
+{
+    m_host.shell.minimize_game();
+}
+
 void GameScreen::showExitBox()
 {
-    m_app.Show_exit_box(m_description.exitHeader, m_description.exitMessage);
+    m_host.shell.Show_exit_box(m_description.exitHeader, m_description.exitMessage);
 }
 
 // --- Board and phases --------------------------------------------------------------------------------------------
@@ -309,7 +331,7 @@ void GameScreen::onSecondPassed(int secondsLeft)
 
 void GameScreen::playCue(const QString &cue, int loops)
 {
-    m_app.playSound(cue, loops);
+    m_host.sounds.play(cue, loops);
 }
 
 void GameScreen::boardCue(BoardCue cue)
@@ -338,7 +360,7 @@ void GameScreen::sendTimeFix()
             }
             // In the long period the countdown spans two server draws: the server's draw number says which.
             if (m_cycle.schedule().longPeriod && reply.drawNumber)
-                m_app.game_count = *reply.drawNumber;
+                storeDrawNumber(*reply.drawNumber, false);
             m_cycle.timeFixArrived(reply.seconds, m_cycle.schedule().longPeriod ? reply.drawNumber : std::nullopt);
         }
         // Network failures of the time fix are ignored: the next one comes soon enough.
@@ -405,8 +427,8 @@ void GameScreen::onResultShown(const DrawResult &result)
         m_balanceHeld = false;
     if (!isCurrent())
         return;
-    m_app.game_count = result.drawNumber;
-    m_app.nextDrawTime = result.nextDrawTime;
+    storeDrawNumber(result.drawNumber, true);
+    m_host.session.setNextDrawTime(result.nextDrawTime);
     showResult(result);
 }
 
@@ -443,30 +465,30 @@ bool GameScreen::sendPurchase(PlayBetRequest request, bool automatic, PurchaseHa
 
 void GameScreen::setMuted(bool muted, bool stopPlaying)
 {
-    m_app.muteSound = muted;
+    m_host.settings.setMuteSound(muted);
     if (muted && stopPlaying)
-        m_app.sounds().stopAll();
+        m_host.sounds.stopAll();
     if (m_description.storesSound)
-        m_app.writeSetting(QStringLiteral("soundEnabled"), muted);
+        m_host.settings.writeSetting(QStringLiteral("soundEnabled"), muted);
 }
 
 void GameScreen::setAutoClaim(bool on)
 {
-    m_app.autoClaim_enabled = on;
-    m_app.writeSetting(QStringLiteral("autoClaimEnabled"), on);
+    m_host.settings.setAutoClaim_enabled(on);
+    m_host.settings.writeSetting(QStringLiteral("autoClaimEnabled"), on);
 }
 
 void GameScreen::setAutoBet(bool on)
 {
-    m_app.autoBet_enabled = on;
+    m_host.settings.setAutoBet_enabled(on);
     m_cycle.setAutoBet(on);
-    m_app.writeSetting(QStringLiteral("autoBetEnabled"), on);
+    m_host.settings.writeSetting(QStringLiteral("autoBetEnabled"), on);
 }
 
 void GameScreen::setPrinting(bool on)
 {
-    m_app.print_enabled = on;
-    m_app.writeSetting(QStringLiteral("printEnabled"), on);
+    m_host.settings.setPrint_enabled(on);
+    m_host.settings.writeSetting(QStringLiteral("printEnabled"), on);
 }
 
 // --- The controls every game has ---------------------------------------------------------------------------------
@@ -486,7 +508,7 @@ void GameScreen::setControls(GameControls controls)
             connect(close, &ButtonItem::pressed, this, [this] { closePressed(); });
     }
     if (c.minimizeButton)
-        connect(c.minimizeButton, &ButtonItem::clicked, &m_app, &TerminalApp::minimize_game);
+        connect(c.minimizeButton, &ButtonItem::clicked, this, &GameScreen::minimize_game);
     if (c.soundToggle)
         connect(c.soundToggle, c.soundTogglesOnPress ? &ButtonItem::pressed : &ButtonItem::clicked, this,
                 &GameScreen::toggleSound);
@@ -515,7 +537,7 @@ void GameScreen::toggleSound()
     if (!toggle || !m_board->isBettingOpen())
         return;
     setMuted(!toggle->isActive(), m_description.muteStopsSounds);
-    toggle->setActive(m_app.muteSound);
+    toggle->setActive(m_host.settings.muteSound());
     soundToggled();
 }
 
@@ -525,7 +547,7 @@ void GameScreen::toggleAutoClaim()
     if (!toggle || !m_board->isBettingOpen())
         return;
     setAutoClaim(!toggle->isActive());
-    toggle->setActive(m_app.autoClaim_enabled);
+    toggle->setActive(m_host.settings.autoClaim_enabled());
     autoClaimToggled();
 }
 
@@ -535,29 +557,29 @@ void GameScreen::togglePrinting()
     if (!toggle || !m_board->isBettingOpen())
         return;
     setPrinting(!toggle->isActive());
-    toggle->setActive(m_app.print_enabled);
+    toggle->setActive(m_host.settings.print_enabled());
 }
 
 void GameScreen::showToggles()
 {
     if (m_controls.soundToggle)
-        m_controls.soundToggle->setActive(m_app.muteSound);
+        m_controls.soundToggle->setActive(m_host.settings.muteSound());
     if (m_controls.autoClaimToggle)
-        m_controls.autoClaimToggle->setActive(m_app.autoClaim_enabled);
+        m_controls.autoClaimToggle->setActive(m_host.settings.autoClaim_enabled());
     if (m_controls.printToggle)
-        m_controls.printToggle->setActive(m_app.print_enabled);
+        m_controls.printToggle->setActive(m_host.settings.print_enabled());
 }
 
 void GameScreen::showAutoBetLayout(std::initializer_list<QGraphicsItem *> manualOnly)
 {
-    const bool autoBet = m_app.autoBet_enabled;
+    const bool autoBet = m_host.settings.autoBet_enabled();
     for (QGraphicsItem *item : manualOnly)
         item->setVisible(!autoBet);
     if (!autoBet)
         return;
     if (m_controls.printToggle)
         setPrinting(false);
-    if (!m_app.autoClaim_enabled)
+    if (!m_host.settings.autoClaim_enabled())
         setAutoClaim(true);
 }
 

@@ -8,6 +8,7 @@
 #include "games/play/GameRequests.h"
 #include "games/play/PurchaseDesk.h"
 #include "games/play/TicketDesk.h"
+#include "terminal/GameHost.h"
 #include "terminal/GameModule.h"
 
 #include <QObject>
@@ -19,7 +20,6 @@
 
 class PrintedPage;
 class QGraphicsItem;
-class TerminalApp;
 struct PlayBetReply;
 template <class R> struct ServerResult;
 
@@ -35,9 +35,10 @@ template <class R> struct ServerResult;
 //   class Card16Screen : public GameScreen
 //   {
 //   public:
-//       explicit Card16Screen(TerminalApp &app)
-//           : GameScreen(app, Card16Description::make(), std::make_unique<Card16Board>()) {}
+//       explicit Card16Screen(const GameHost &host)
+//           : GameScreen(host, Card16Description::make(), std::make_unique<Card16Board>()) {}
 //   protected:
+//       bool storeGameEntry(const StartGameReply &) override; // its own fields of the entry reply
 //       ScreenItem *buildView() override;        // the laid-out items, built fresh for every entry
 //       QGraphicsItem *infoPageLayer() const override;
 //       void wireView() override;                // its own clicks, and setControls() with the common ones
@@ -60,12 +61,17 @@ class GameScreen : public QObject, public GameModule
 {
     Q_OBJECT
 public:
-    GameScreen(TerminalApp &app, GameDescription description, std::unique_ptr<BetBoard> board,
+    GameScreen(const GameHost &host, GameDescription description, std::unique_ptr<BetBoard> board,
                QObject *parent = nullptr);
     ~GameScreen() override;
 
     const GameDescription &description() const { return m_description; }
-    TerminalApp &app() const { return m_app; }
+    // The terminal as a game sees it.
+    const GameHost &host() const { return m_host; }
+    Session &session() const { return m_host.session; }
+    Settings &settings() const { return m_host.settings; }
+    SoundCues &sounds() const { return m_host.sounds; }
+    GameShell &shell() const { return m_host.shell; }
     BetBoard &board() { return *m_board; }
     const BetBoard &board() const { return *m_board; }
     DrawCycle &cycle() { return m_cycle; }
@@ -92,6 +98,7 @@ public:
     int entryRunLength(const StartGameReply &reply) const final;
     void startCountdown(int runLength) final;
     void close() final { closeGame(); }
+    bool storeEntry(const StartGameReply &reply) final;
     void resetState() override;
 
     // The close routine: everything of the game stops, and the lobby shows while the game is current.
@@ -118,6 +125,8 @@ public:
     void sendTimeFix();
     void sendBlockedCheck();
     void askForResult();
+    // The window's minimise control of every game screen.
+    void minimize_game();
     // The game's wheel animation has ended.
     void spinFinished() { m_cycle.spinFinished(); }
 
@@ -160,6 +169,8 @@ public:
 
 protected:
     // --- Hooks every game fills ---------------------------------------------------------------------------------
+    // The game's own fields of the entry reply; false when the reply lacks what the game needs (it is unreadable).
+    virtual bool storeGameEntry(const StartGameReply &reply) = 0;
     virtual ScreenItem *buildView() = 0;
     // The item the information page is laid into.
     virtual QGraphicsItem *infoPageLayer() const = 0;
@@ -246,9 +257,10 @@ private:
     void onBoardToEmpty();
     void resultReplied(const ServerResult<DrawBetReply> &result);
     void clearVisitState();
+    void storeDrawNumber(qint64 serverDrawNumber, bool afterResult);
     DrawSchedule scheduleNow() const;
 
-    TerminalApp &m_app;
+    GameHost m_host;
     GameDescription m_description;
     std::unique_ptr<BetBoard> m_board;
     DrawCycle m_cycle;

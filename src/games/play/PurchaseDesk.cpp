@@ -2,7 +2,8 @@
 
 #include "games/play/Cues.h"
 #include "games/play/GameScreen.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/GameShell.h"
+#include "terminal/Settings.h"
 #include "terminal/server/PlayBetReply.h"
 
 PurchaseDesk::PurchaseDesk(GameScreen &screen) : m_screen(screen) {}
@@ -18,7 +19,7 @@ bool PurchaseDesk::buyBoard(bool automatic)
         return false;
     }
     PlayBetRequest request;
-    request.autoClaim = m_screen.m_app.autoClaim_enabled;
+    request.autoClaim = m_screen.m_host.settings.autoClaim_enabled();
     const BetList list = m_screen.m_board->betList();
     for (qint64 amount : list.amounts())
         request.stakes << Money::fromPoints(amount);
@@ -76,7 +77,7 @@ void PurchaseDesk::replied(const ServerResult<PlayBetReply> &result, const Handl
     switch (reply.refusal) {
     case PlayBetReply::Refusal::Expired:
         m_screen.closeGame();
-        m_screen.m_app.showScreen(Screen::LOGIN_SCREEN);
+        m_screen.m_host.shell.showScreen(Screen::LOGIN_SCREEN);
         return;
     case PlayBetReply::Refusal::BalanceError:
         refusalKeepsGame(reply, handlers);

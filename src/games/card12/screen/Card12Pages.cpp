@@ -6,7 +6,8 @@
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/card12/ui/Card12SettingsPageItem.h"
 #include "games/ui/LayerItem.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/AdvanceDrawReply.h"
 #include "terminal/server/PlayBetReply.h"
 #include "ui/kit/ButtonItem.h"
@@ -67,9 +68,9 @@ void Card12Pages::setUp()
     m_advancePage->clearRows();
     m_advance.reset();
     card12_drawTimeSelectionfN(0);
-    m_settingsPage->pelmarSoundBtn->setActive(!m_screen.app().muteSound);
-    m_settingsPage->pelmarAutoClaimBtn->setActive(m_screen.app().autoClaim_enabled);
-    m_settingsPage->pelmarAutoBetBtn->setActive(m_screen.app().autoBet_enabled);
+    m_settingsPage->pelmarSoundBtn->setActive(!m_screen.settings().muteSound());
+    m_settingsPage->pelmarAutoClaimBtn->setActive(m_screen.settings().autoClaim_enabled());
+    m_settingsPage->pelmarAutoBetBtn->setActive(m_screen.settings().autoBet_enabled());
 }
 
 void Card12Pages::resetAdvanceMode()
@@ -273,8 +274,8 @@ void Card12Pages::card12_sound_enable_fn()
         return;
     // Sounds already playing play on to their end; only later cues are silent.
     m_screen.setMuted(m_settingsPage->pelmarSoundBtn->isActive(), false);
-    m_settingsPage->pelmarSoundBtn->setActive(!m_screen.app().muteSound);
-    view()->vessaMusicBtn->setActive(m_screen.app().muteSound);
+    m_settingsPage->pelmarSoundBtn->setActive(!m_screen.settings().muteSound());
+    view()->vessaMusicBtn->setActive(m_screen.settings().muteSound());
 }
 
 void Card12Pages::card12_printAllclaim_enable_fn()
@@ -282,8 +283,8 @@ void Card12Pages::card12_printAllclaim_enable_fn()
     if (!view() || !m_settingsPage)
         return;
     m_screen.setAutoClaim(!m_settingsPage->pelmarAutoClaimBtn->isActive());
-    m_settingsPage->pelmarAutoClaimBtn->setActive(m_screen.app().autoClaim_enabled);
-    view()->vessaAutoClaim_toggleBtn->setActive(m_screen.app().autoClaim_enabled);
+    m_settingsPage->pelmarAutoClaimBtn->setActive(m_screen.settings().autoClaim_enabled());
+    view()->vessaAutoClaim_toggleBtn->setActive(m_screen.settings().autoClaim_enabled());
 }
 
 void Card12Pages::card12_Autobet_enable_fn()
@@ -291,6 +292,6 @@ void Card12Pages::card12_Autobet_enable_fn()
     if (!view() || !m_settingsPage)
         return;
     m_screen.setAutoBet(!m_settingsPage->pelmarAutoBetBtn->isActive());
-    m_settingsPage->pelmarAutoBetBtn->setActive(m_screen.app().autoBet_enabled);
-    view()->vessaBet_btn->setVisible(!m_screen.app().autoBet_enabled);
+    m_settingsPage->pelmarAutoBetBtn->setActive(m_screen.settings().autoBet_enabled());
+    view()->vessaBet_btn->setVisible(!m_screen.settings().autoBet_enabled());
 }

@@ -20,7 +20,8 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/PlayBetReply.h"
 #include "terminal/server/StartGameReply.h"
@@ -39,8 +40,8 @@ const QColor WinPlain(0xee, 0xf2, 0xfa);
 
 } // namespace
 
-Card12Screen::Card12Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, Card12Description::make(), std::make_unique<Card12Board>(), parent)
+Card12Screen::Card12Screen(const GameHost &host, QObject *parent)
+    : GameScreen(host, Card12Description::make(), std::make_unique<Card12Board>(), parent)
     , m_ticker(new FrameTicker(this))
     , m_pages(std::make_unique<Card12Pages>(*this))
 {
@@ -114,11 +115,11 @@ void Card12Screen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool Card12Screen::storeEntry(const StartGameReply &reply)
+bool Card12Screen::storeGameEntry(const StartGameReply &reply)
 {
     card12_winNo = reply.lastResult;
     card12_history = reply.history;
-    app().gameMessage = reply.gameMessage;
+    session().setGameMessage(reply.gameMessage);
     return true;
 }
 
@@ -134,12 +135,12 @@ void Card12Screen::resetState()
 void Card12Screen::setUpScreen()
 {
     Card12ScreenItem *v = m_view;
-    v->vessaPlayer_txt->setText(app().user_name);
-    v->vessaGameID_txt->setText(QString::number(app().game_count));
+    v->vessaPlayer_txt->setText(session().user_name());
+    v->vessaGameID_txt->setText(QString::number(session().game_count()));
     card12_winAmount = Money();
     v->vessaWin_popUp->hide();
     v->coin_animation->gotoFrame(1);
-    v->card12_MsgBox->setText(app().gameMessage);
+    v->card12_MsgBox->setText(session().gameMessage());
     v->card12_MsgBox->start();
 }
 
@@ -165,7 +166,7 @@ void Card12Screen::card12_Inital_Scene()
     v->highlight_mc->gotoFrame(1);
     v->highlight_mc->show();
     card12_lasthistory();
-    v->card12_DrawTime->setText(app().nextDrawTime);
+    v->card12_DrawTime->setText(session().nextDrawTime());
     showAmounts();
     startDraw();
 }
@@ -180,11 +181,11 @@ void Card12Screen::screenReady()
 {
     Card12ScreenItem *v = m_view;
     v->vessaInfoPage->show();
-    v->vessaAutoClaim_toggleBtn->setActive(app().autoClaim_enabled);
-    if (app().autoClaim_enabled)
+    v->vessaAutoClaim_toggleBtn->setActive(settings().autoClaim_enabled());
+    if (settings().autoClaim_enabled())
         showInfo(QStringLiteral("AUTO CLAIM ENABLED"));
-    v->vessaMusicBtn->setActive(app().muteSound);
-    v->vessaBet_btn->setVisible(!app().autoBet_enabled);
+    v->vessaMusicBtn->setActive(settings().muteSound());
+    v->vessaBet_btn->setVisible(!settings().autoBet_enabled());
     m_pages->setUp();
 }
 
@@ -346,7 +347,7 @@ void Card12Screen::card12_freeSpin()
         return;
     m_ticker->stop();
     m_spin.reset();
-    app().sounds().stopAll();
+    sounds().stopAll();
     spinFinished();
 }
 
@@ -357,15 +358,15 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
     card12_bonus = result.bonus;
     card12_winAmount = result.winAmount;
     card12_history = result.history;
-    app().gameMessage = result.message;
+    session().setGameMessage(result.message);
 
     card12_Play_Sound(Cue::Ting);
     v->showResultOf(result.winNumber, result.bonus, Card12Table::cardName(result.winNumber));
-    v->card12_DrawTime->setText(app().nextDrawTime);
-    v->vessaGameID_txt->setText(QString::number(app().game_count));
+    v->card12_DrawTime->setText(session().nextDrawTime());
+    v->vessaGameID_txt->setText(QString::number(session().game_count()));
     showAmounts();
     card12_lasthistory();
-    v->card12_MsgBox->setText(app().gameMessage);
+    v->card12_MsgBox->setText(session().gameMessage());
     v->card12_MsgBox->start();
 
     showWin(result.winAmount.toText(), result.hasWin());
@@ -401,7 +402,7 @@ void Card12Screen::card12_buyTicket_fn()
 
 void Card12Screen::fillPurchase(PlayBetRequest &request)
 {
-    request.advanceDraw = app().nextDrawTime;
+    request.advanceDraw = session().nextDrawTime();
     // The automatic purchase in advance mode still buys the current draw, marked as made in advance mode.
     request.advanceMode = m_pages->advance().isAdvanceMode();
 }
@@ -419,12 +420,12 @@ void Card12Screen::purchaseRefused(const PlayBetReply &reply)
 void Card12Screen::soundToggled()
 {
     if (settingsPage())
-        settingsPage()->pelmarSoundBtn->setActive(!app().muteSound);
+        settingsPage()->pelmarSoundBtn->setActive(!settings().muteSound());
 }
 
 void Card12Screen::autoClaimToggled()
 {
     if (settingsPage())
-        settingsPage()->pelmarAutoClaimBtn->setActive(app().autoClaim_enabled);
-    showInfo(app().autoClaim_enabled ? QStringLiteral("AUTO CLAIM ENABLED") : QStringLiteral("AUTO CLAIM DISABLED"));
+        settingsPage()->pelmarAutoClaimBtn->setActive(settings().autoClaim_enabled());
+    showInfo(settings().autoClaim_enabled() ? QStringLiteral("AUTO CLAIM ENABLED") : QStringLiteral("AUTO CLAIM DISABLED"));
 }

@@ -14,7 +14,6 @@
 #include <optional>
 
 class FrameTicker;
-class TerminalApp;
 class WheelSpin;
 
 // The twelve-card wheel game on the shared game screen: its description (schedule, texts, rules), its laid-out
@@ -26,10 +25,10 @@ class Card12Screen : public GameScreen
 {
     Q_OBJECT
 public:
-    explicit Card12Screen(TerminalApp &app, QObject *parent = nullptr);
+    explicit Card12Screen(const GameHost &host, QObject *parent = nullptr);
     ~Card12Screen() override;
 
-    bool storeEntry(const StartGameReply &reply) override;
+    bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
 
     Card12Board &board() { return static_cast<Card12Board &>(GameScreen::board()); }

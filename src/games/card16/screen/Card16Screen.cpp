@@ -23,7 +23,8 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/DeleteBetReply.h"
 #include "terminal/server/StartGameReply.h"
@@ -37,8 +38,8 @@ namespace {
 constexpr int WheelSoundLoops = 5;
 } // namespace
 
-Card16Screen::Card16Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, Card16Description::make(), std::make_unique<Card16Board>(), parent),
+Card16Screen::Card16Screen(const GameHost &host, QObject *parent)
+    : GameScreen(host, Card16Description::make(), std::make_unique<Card16Board>(), parent),
       m_rings(new Card16RingsSpinner(nullptr, this))
 {
     connect(m_rings, &Card16RingsSpinner::stopped, this, &Card16Screen::card16_rotation_OnComplete);
@@ -101,7 +102,7 @@ void Card16Screen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool Card16Screen::storeEntry(const StartGameReply &reply)
+bool Card16Screen::storeGameEntry(const StartGameReply &reply)
 {
     card16_winNo = reply.lastResult;
     card16_history = reply.history;
@@ -123,8 +124,8 @@ void Card16Screen::resetState()
 void Card16Screen::setUpScreen()
 {
     Card16ScreenItem *v = m_view;
-    v->player_txt->setText(app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     card16_winAmount = Money();
     card16_winCard.clear();
     m_spun.reset();
@@ -158,7 +159,7 @@ void Card16Screen::card16_Inital_Scene()
     v->highlight_mc->hide();
     card16_lastWheel_Pos();
     card16_lasthistory();
-    v->card16_DrawTime->setText(app().nextDrawTime);
+    v->card16_DrawTime->setText(session().nextDrawTime());
     showAmounts();
     // Entered with 11 s or less: betting stays closed, and the line stays empty until the tick at 10 s.
     startDraw();
@@ -329,7 +330,7 @@ void Card16Screen::noMoreBets()
 {
     GameScreen::noMoreBets();
     // Stakes not bought by the closing second go back to the balance; with auto bet the bought board stays in view.
-    if (!app().autoBet_enabled)
+    if (!settings().autoBet_enabled())
         card16_clear_all_bet();
     if (m_view) {
         m_view->highlight_mc->rewindAndHide();
@@ -393,8 +394,8 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
         item->hide();
     v->Bonus_Anim->show();
     v->Bonus_Anim->play(24, true);
-    if (!app().muteSound)
-        app().sounds().play(Cue::Wheel, WheelSoundLoops);
+    if (!settings().muteSound())
+        sounds().play(Cue::Wheel, WheelSoundLoops);
     // A result the reply's checks let through is always a card; should one not be, the display still follows.
     if (!m_rings->spinTo(result.winNumber))
         card16_rotation_OnComplete(result.winNumber);
@@ -403,7 +404,7 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
 void Card16Screen::card16_rotation_OnComplete(int)
 {
     m_rings->stop();
-    app().sounds().stopAll();
+    sounds().stopAll();
     card16_Show_Final_Bonus();
     spinFinished();
 }
@@ -451,8 +452,8 @@ void Card16Screen::card16_fnOnSetWheelWin(const DrawResult &result)
     v->card16_wheelBlinks->play(4, true);
     if (BetCellItem *winner = v->cardCells().value(result.winNumber))
         winner->setFrame(Card16Table::Winner);
-    v->card16_DrawTime->setText(app().nextDrawTime);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->card16_DrawTime->setText(session().nextDrawTime());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->win_txt->setText(result.winAmount.toFixed2());
     showAmounts();
     card16_lasthistory();
@@ -524,13 +525,13 @@ void Card16Screen::card16_buyTicket_fn()
 
 void Card16Screen::ticketClaimed(const ClaimBetReply &reply)
 {
-    if (app().print_claimed && reply.printable)
+    if (settings().print_claimed() && reply.printable)
         print_card16_claim_ticket_fn(reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime);
 }
 
 void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 {
-    if (app().print_canceled && reply.printable)
+    if (settings().print_canceled() && reply.printable)
         print_card16_cancel_ticket_fn(reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime,
                                       reply.totalBet);
 }
@@ -538,11 +539,11 @@ void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 void Card16Screen::print_card16_claim_ticket_fn(const QString &ticketId, Money win, const QString &drawTime,
                                                 const QString &ticketTime)
 {
-    printTicket(Card16Tickets::claim({ticketId, win, drawTime, ticketTime, app().gameUser}));
+    printTicket(Card16Tickets::claim({ticketId, win, drawTime, ticketTime, session().gameUser()}));
 }
 
 void Card16Screen::print_card16_cancel_ticket_fn(const QString &ticketId, const QString &drawTime,
                                                  const QString &cancelTime, const QString &ticketTime, Money total)
 {
-    printTicket(Card16Tickets::cancel({ticketId, drawTime, cancelTime, ticketTime, total, app().gameUser}));
+    printTicket(Card16Tickets::cancel({ticketId, drawTime, cancelTime, ticketTime, total, session().gameUser()}));
 }

@@ -11,7 +11,6 @@
 #include <optional>
 
 class Card16RingsSpinner;
-class TerminalApp;
 
 // The sixteen-card wheel game on the shared game screen: its description (schedule, texts, rules), its laid-out
 // items, its two-ring wheel and result display, and its printed claim and cancel tickets. The board rules, the
@@ -22,10 +21,10 @@ class Card16Screen : public GameScreen
 {
     Q_OBJECT
 public:
-    explicit Card16Screen(TerminalApp &app, QObject *parent = nullptr);
+    explicit Card16Screen(const GameHost &host, QObject *parent = nullptr);
     ~Card16Screen() override;
 
-    bool storeEntry(const StartGameReply &reply) override;
+    bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
 
     Card16Board &board() { return static_cast<Card16Board &>(GameScreen::board()); }

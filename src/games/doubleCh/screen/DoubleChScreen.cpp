@@ -22,7 +22,8 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/PlayBetRequest.h"
 #include "terminal/server/StartGameReply.h"
@@ -58,8 +59,8 @@ DoubleChTimerBarItem::Layer barLayer(int secondsLeft)
 
 } // namespace
 
-DoubleChScreen::DoubleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, DoubleChDescription::make(), std::make_unique<DoubleChBoard>(), parent)
+DoubleChScreen::DoubleChScreen(const GameHost &host, QObject *parent)
+    : GameScreen(host, DoubleChDescription::make(), std::make_unique<DoubleChBoard>(), parent)
     , m_ticker(new FrameTicker(this))
     , m_boardControls(new DoubleChBoardControls(*this))
 {
@@ -121,7 +122,7 @@ void DoubleChScreen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool DoubleChScreen::storeEntry(const StartGameReply &reply)
+bool DoubleChScreen::storeGameEntry(const StartGameReply &reply)
 {
     doubleCh_pos_1 = reply.lastTens().value_or(-1);
     doubleCh_pos_2 = reply.lastUnits().value_or(-1);
@@ -142,8 +143,8 @@ void DoubleChScreen::resetState()
 void DoubleChScreen::setUpScreen()
 {
     DoubleChScreenItem *v = m_view;
-    v->player_txt->setText(QStringLiteral("Welcome,") + app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(QStringLiteral("Welcome,") + session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->outerArrow->hide();
     v->innerArrow->hide();
     hideWinPopup();
@@ -180,7 +181,7 @@ void DoubleChScreen::doubleCh_loadingInitialfN()
     showWinText(double_totalwin.toText());
     showInfo(description().placeChipsText);
     restWheels();
-    v->double_drawTime->setText(app().nextDrawTime);
+    v->double_drawTime->setText(session().nextDrawTime());
     startDraw();
 }
 
@@ -436,7 +437,7 @@ void DoubleChScreen::doubleCh_rotateWheel_fn()
     v->setInnerRotation(m_spin->innerAngle());
     if (event == DoubleChSpin::Event::OuterStopped) {
         // The drum ends with the outer wheel.
-        app().sounds().stopAll();
+        sounds().stopAll();
         playCue(Cue::Button);
         v->wheel_1_txt->setText(QString::number(m_spin->tens()));
         v->outerArrow->show();
@@ -459,11 +460,7 @@ void DoubleChScreen::showResult(const DrawResult &result)
     doubleCh_bonus = result.bonus;
     double_totalwin = result.winAmount;
     doubleCh_history = result.history;
-    // In the long period the draw shown next is the one after the server's.
-    if (cycle().schedule().longPeriod)
-        app().game_count = result.drawNumber + 1;
-
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     playCue(Cue::Button);
     v->setOuterRotation(DoubleChWheel::outerFinal(tens).value_or(0));
     v->setInnerRotation(DoubleChWheel::innerFinal(units).value_or(0));
@@ -474,7 +471,7 @@ void DoubleChScreen::showResult(const DrawResult &result)
     v->Bonus_Anim->rewindAndHide();
     v->doubleCenter->showResult(DoubleChTable::twoDigits(result.winNumber), result.bonus);
     doubleCh_historyfN();
-    v->double_drawTime->setText(app().nextDrawTime);
+    v->double_drawTime->setText(session().nextDrawTime());
     showWinText(double_totalwin.toText());
     showAmounts();
     if (result.hasWin()) {

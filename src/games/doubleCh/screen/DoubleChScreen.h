@@ -14,7 +14,6 @@
 
 class DoubleChCellItem;
 class FrameTicker;
-class TerminalApp;
 
 // The double chance game on the shared game screen: its description (the short or long period, texts, the
 // purchase's rules), its laid-out items, the two wheels and the result display, and what is its alone: rows and
@@ -26,10 +25,10 @@ class DoubleChScreen : public GameScreen
 {
     Q_OBJECT
 public:
-    explicit DoubleChScreen(TerminalApp &app, QObject *parent = nullptr);
+    explicit DoubleChScreen(const GameHost &host, QObject *parent = nullptr);
     ~DoubleChScreen() override;
 
-    bool storeEntry(const StartGameReply &reply) override;
+    bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
 
     DoubleChBoard &board() { return static_cast<DoubleChBoard &>(GameScreen::board()); }

@@ -22,7 +22,8 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/DeleteBetReply.h"
 #include "terminal/server/PlayBetReply.h"
@@ -40,8 +41,8 @@ constexpr int ClipFramesPerSecond = 24;
 
 } // namespace
 
-SingleChScreen::SingleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, SingleChDescription::make(), std::make_unique<SingleChBoard>(), parent), m_ticker(new FrameTicker(this))
+SingleChScreen::SingleChScreen(const GameHost &host, QObject *parent)
+    : GameScreen(host, SingleChDescription::make(), std::make_unique<SingleChBoard>(), parent), m_ticker(new FrameTicker(this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &SingleChScreen::singleCh_rotate_wheel_fn);
     connect(&board(), &SingleChBoard::sound, this, [this](SingleChBoard::Sound sound) {
@@ -120,7 +121,7 @@ void SingleChScreen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool SingleChScreen::storeEntry(const StartGameReply &reply)
+bool SingleChScreen::storeGameEntry(const StartGameReply &reply)
 {
     s2w_win_position = reply.lastResult;
     s2w_history = reply.history;
@@ -140,8 +141,8 @@ void SingleChScreen::resetState()
 void SingleChScreen::setUpScreen()
 {
     SingleChScreenItem *v = m_view;
-    v->player_txt->setText(app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->s2w_hist_pannel->setX(v->s2w_hist_pannel->initx);
     s2w_win_amount = Money();
     showTotalWin(Money());
@@ -175,7 +176,7 @@ void SingleChScreen::singleCh_initialLoading_fn()
         if (const std::optional<int> angle = SingleChWheel::angle(*s2w_win_position))
             v->s2w_wheel->setWheelRotation(*angle);
     }
-    v->nextDraw_time->setText(app().nextDrawTime);
+    v->nextDraw_time->setText(session().nextDrawTime());
     if (!startDraw())
         return;
     // The bar stands where the entry leaves it until the first tick moves it; the clock is first written by that
@@ -244,7 +245,7 @@ void SingleChScreen::showLooks()
 {
     if (!m_view || !board().isBettingOpen())
         return;
-    const SingleChBoard::Controls c = board().controls(app().autoBet_enabled);
+    const SingleChBoard::Controls c = board().controls(settings().autoBet_enabled());
     SingleChScreenItem *v = m_view;
     v->s2w_odd_btn->setVisible(c.odd);
     v->s2w_even_btn->setVisible(c.even);
@@ -399,7 +400,7 @@ void SingleChScreen::spin2win_wheelRotatefN(const DrawResult &result)
         return;
     }
     m_view->s2w_wheel->setWheelRotation(m_spin->rotation());
-    app().sounds().stopAll();
+    sounds().stopAll();
     playCue(Cue::Wheel, WheelCueLoops);
     m_view->s2w_center_result->hide();
     m_view->s2w_center_bonus_anim->show();
@@ -431,10 +432,10 @@ void SingleChScreen::singleCh_showResult_fn(const DrawResult &result)
     v->s2w_wheel_glow->show();
     v->s2w_wheel_glow->playGlow();
     showTotalWin(result.winAmount);
-    v->nextDraw_time->setText(app().nextDrawTime);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->nextDraw_time->setText(session().nextDrawTime());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->showCenterResult(result.winNumber, result.bonus);
-    app().sounds().stopAll();
+    sounds().stopAll();
     playCue(Cue::SingleChWin);
     showAmounts();
     singleCh_pan_history();
@@ -559,24 +560,24 @@ void SingleChScreen::ticketCancelled(const DeleteBetReply &reply)
 void SingleChScreen::print_singleCh_purchased_ticket_fn(const PlayBetReply &reply)
 {
     printTicket(SingleChTickets::purchased({reply.uniqueId, reply.playDetails, reply.drawTime, reply.betTime,
-                                            reply.totalBet, app().gameUser, app().game_count}));
+                                            reply.totalBet, session().gameUser(), session().game_count()}));
 }
 
 void SingleChScreen::print_singleCh_claim_ticket_fn(const ClaimBetReply &reply)
 {
-    printTicket(SingleChTickets::claim({reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime, app().gameUser}));
+    printTicket(SingleChTickets::claim({reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime, session().gameUser()}));
 }
 
 void SingleChScreen::print_singleCh_cancel_ticket_fn(const DeleteBetReply &reply)
 {
     printTicket(SingleChTickets::cancel(
-        {reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime, reply.totalBet, app().gameUser}));
+        {reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime, reply.totalBet, session().gameUser()}));
 }
 
 // --- Toggles ---------------------------------------------------------------------------------------------------
 
 void SingleChScreen::autoClaimToggled()
 {
-    singleCh_showBanner(app().autoClaim_enabled ? SingleChDisplay::Banner::autoclaim_on
+    singleCh_showBanner(settings().autoClaim_enabled() ? SingleChDisplay::Banner::autoclaim_on
                                                 : SingleChDisplay::Banner::autoclaim_off);
 }

@@ -12,7 +12,6 @@
 #include <optional>
 
 class FrameTicker;
-class TerminalApp;
 
 // The single chance game on the shared game screen: its description (schedule, texts, rules), its laid-out
 // items, the digit wheel, the result display with its strip and banner, and its printed tickets. The board rules
@@ -24,10 +23,10 @@ class SingleChScreen : public GameScreen
 {
     Q_OBJECT
 public:
-    explicit SingleChScreen(TerminalApp &app, QObject *parent = nullptr);
+    explicit SingleChScreen(const GameHost &host, QObject *parent = nullptr);
     ~SingleChScreen() override;
 
-    bool storeEntry(const StartGameReply &reply) override;
+    bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
 
     SingleChBoard &board() { return static_cast<SingleChBoard &>(GameScreen::board()); }
