@@ -35,10 +35,10 @@ void LobbyPanels::setUp(LobbyScreen *screen)
     const Settings &settings = m_terminal.settings();
     screen->changePwd_bg->hide();
     screen->lobbySettingsPage->hide();
-    screen->auotBetSwitchBtn->setFrame(settings.autoBet_enabled() ? 2 : 1);
+    screen->auotBetSwitchBtn->setActive(settings.autoBet_enabled());
     const bool shortPeriod = settings.timePeriod() == QLatin1String("short");
-    screen->shortTimeSwitchBtn->setFrame(shortPeriod ? 2 : 1);
-    screen->longTimeSwitchBtn->setFrame(shortPeriod ? 1 : 2);
+    screen->shortTimeSwitchBtn->setActive(shortPeriod);
+    screen->longTimeSwitchBtn->setActive(!shortPeriod);
     m_passwordChangeOut = false;
 }
 
@@ -81,7 +81,7 @@ void LobbyPanels::setPasswordButtonEnabled(bool enabled)
     m_passwordChangeOut = !enabled;
     if (LobbyScreen *screen = m_terminal.lobbyScreen()) {
         screen->changepassword_btn->setEnabled(enabled);
-        screen->changepassword_btn->setFrame(enabled ? 2 : 1);
+        screen->changepassword_btn->setActive(enabled);
     }
 }
 
@@ -134,8 +134,8 @@ void LobbyPanels::switchAutoBet()
     if (!screen)
         return;
     Settings &settings = m_terminal.settings();
-    settings.setAutoBet_enabled(screen->auotBetSwitchBtn->frame() != 2);
-    screen->auotBetSwitchBtn->setFrame(settings.autoBet_enabled() ? 2 : 1);
+    settings.setAutoBet_enabled(!screen->auotBetSwitchBtn->isActive());
+    screen->auotBetSwitchBtn->setActive(settings.autoBet_enabled());
     settings.writeSetting(QStringLiteral("autoBetEnabled"), settings.autoBet_enabled());
 }
 
@@ -146,8 +146,8 @@ void LobbyPanels::selectPeriod(bool longPeriod)
         return;
     Settings &settings = m_terminal.settings();
     settings.setTimePeriod(longPeriod ? QStringLiteral("long") : QStringLiteral("short"));
-    screen->shortTimeSwitchBtn->setFrame(longPeriod ? 1 : 2);
-    screen->longTimeSwitchBtn->setFrame(longPeriod ? 2 : 1);
+    screen->shortTimeSwitchBtn->setActive(!longPeriod);
+    screen->longTimeSwitchBtn->setActive(longPeriod);
     settings.writeSettingText(QStringLiteral("period"), QStringLiteral("true"), false);
     settings.writeSettingText(QStringLiteral("time_period"), settings.timePeriod(), false);
 }
@@ -155,11 +155,11 @@ void LobbyPanels::selectPeriod(bool longPeriod)
 void LobbyPanels::pressShortPeriod()
 {
     if (LobbyScreen *screen = m_terminal.lobbyScreen())
-        selectPeriod(screen->shortTimeSwitchBtn->frame() == 2);
+        selectPeriod(screen->shortTimeSwitchBtn->isActive());
 }
 
 void LobbyPanels::pressLongPeriod()
 {
     if (LobbyScreen *screen = m_terminal.lobbyScreen())
-        selectPeriod(screen->longTimeSwitchBtn->frame() != 2);
+        selectPeriod(!screen->longTimeSwitchBtn->isActive());
 }

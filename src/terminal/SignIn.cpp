@@ -48,7 +48,7 @@ void SignIn::setButtonEnabled(bool enabled)
     m_pending = !enabled;
     if (LoginScreen *screen = m_terminal.loginScreen()) {
         screen->LoginButton->setEnabled(enabled);
-        screen->LoginButton->setFrame(enabled ? 2 : 1);
+        screen->LoginButton->setActive(enabled);
     }
 }
 
@@ -69,7 +69,7 @@ void SignIn::send()
     m_terminal.server().gameLogin(request, 0, this,
                                   [this](const ServerResult<GameLoginReply> &result) { replied(result); });
 
-    if (screen->loginRememberBtn->frame() == 2)
+    if (screen->loginRememberBtn->isActive())
         m_terminal.save_logindetails_fn(typedName, typedPassword);
     else
         m_terminal.clear_logindetails_fn();
@@ -122,7 +122,7 @@ void SignIn::replied(const ServerResult<GameLoginReply> &result)
 void SignIn::toggleRemember()
 {
     if (LoginScreen *screen = m_terminal.loginScreen())
-        screen->loginRememberBtn->setFrame(screen->loginRememberBtn->frame() == 2 ? 1 : 2);
+        screen->loginRememberBtn->setActive(!screen->loginRememberBtn->isActive());
 }
 
 void SignIn::requestLoginMessage()

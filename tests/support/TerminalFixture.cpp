@@ -274,7 +274,7 @@ bool TerminalFixture::signIn(const QString &user, const QString &password, bool 
         return false;
     typeInto(screen->username_txt, user);
     typeInto(screen->password_txt, password);
-    if ((screen->loginRememberBtn->frame() == 2) != remember)
+    if (screen->loginRememberBtn->isActive() != remember)
         click(screen->loginRememberBtn);
     click(screen->LoginButton);
     // On until the lobby shows, or the form is ready again (refused, failed) or out of date.

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(login->loginRememberBtn->frame(), rememberedBefore ? 2 : 1);
         t.typeInto(login->username_txt, QStringLiteral("demo"));
         t.typeInto(login->password_txt, password);
-        if ((login->loginRememberBtn->frame() == 2) != ticked)
+        if (login->loginRememberBtn->isActive() != ticked)
             t.click(login->loginRememberBtn);
         t.click(login->LoginButton);
         QTRY_VERIFY(t.app().currentScreen() == Screen::LOBBY_SCREEN || login->LoginButton->isEnabled());
@@ -200,7 +200,7 @@ private Q_SLOTS:
         t.app().read_logindetails_fn();
         login->username_txt->setText(QStringLiteral("demo"));
         login->password_txt->setText(typed);
-        login->loginRememberBtn->setFrame(ticked ? 2 : 1);
+        login->loginRememberBtn->setActive(ticked);
         t.app().call_loginfN();
         QTRY_COMPARE(t.app().currentScreen(), Screen::LOBBY_SCREEN);
         QTest::qWait(300);

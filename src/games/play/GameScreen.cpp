@@ -2,17 +2,23 @@
 
 #include "games/info/InfoPage.h"
 #include "games/info/InfoPageContext.h"
+#include "games/play/Cues.h"
+#include "games/ui/ChipItem.h"
+#include "games/ui/WinPopupItem.h"
+#include "print/TicketPrinter.h"
 #include "terminal/GameShell.h"
 #include "terminal/Session.h"
 #include "terminal/Settings.h"
 #include "terminal/SoundCues.h"
 #include "terminal/server/StartGameReply.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/TextEntryItem.h"
 
 namespace {
 
 QString cueName(BoardCue cue)
 {
-    return cue == BoardCue::Click ? QStringLiteral("click_sound") : QStringLiteral("clear_sound");
+    return cue == BoardCue::Click ? Cue::Click : Cue::Clear;
 }
 
 DrawResult drawResultOf(const DrawBetReply &reply)
@@ -41,6 +47,7 @@ GameScreen::GameScreen(const GameHost &host, GameDescription description, std::u
     , m_requests(host.server, host.session, m_description.screen, m_description.game,
                  [this] { return m_description.sendsPeriod ? m_host.settings.period() : TimePeriod::Short; })
     , m_tickets(*this)
+    , m_purchases(*this)
 {
     // The page is the game's: its requests and its replies' gate are the game's own, whatever the preset says.
     m_description.infoPage.game = m_description.game;
@@ -213,7 +220,13 @@ void GameScreen::storeDrawNumber(qint64 serverDrawNumber, bool afterResult)
 bool GameScreen::startDraw()
 {
     m_cycle.start(m_entryRun);
-    return m_cycle.isRunning();
+    if (!m_cycle.isRunning())
+        return false;
+    if (m_cycle.phase() == DrawPhase::BETTING_OPEN)
+        enteredBettingOpen();
+    else
+        enteredBettingClosed();
+    return true;
 }
 
 // --- Close -------------------------------------------------------------------------------------------------------
@@ -299,7 +312,13 @@ void GameScreen::onPhaseChanged(DrawPhase phase)
 void GameScreen::bettingReopened()
 {
     showInfo(m_description.placeChipsText);
-    playCue(QStringLiteral("placeBets"));
+    playCue(Cue::PlaceBets);
+}
+
+void GameScreen::noMoreBets()
+{
+    showInfo(m_description.noMoreBetsText);
+    playCue(Cue::NoBets);
 }
 
 void GameScreen::onSecondPassed(int secondsLeft)
@@ -434,114 +453,12 @@ void GameScreen::autoBuy()
 
 bool GameScreen::buyBoard(bool automatic)
 {
-    if (m_cycle.isPurchasePending())
-        return false;
-    const PurchaseRules &rules = m_description.purchase;
-    if (m_board->totalBet() < rules.minimumTotal) {
-        if (!rules.belowMinimumText.isEmpty())
-            showInfo(rules.belowMinimumText);
-        return false;
-    }
-    PlayBetRequest request;
-    request.autoClaim = m_host.settings.autoClaim_enabled();
-    const BetList list = m_board->betList();
-    for (qint64 amount : list.amounts())
-        request.stakes << Money::fromPoints(amount);
-    request.currentBalance = m_board->balance();
-    request.totalBet = Money::fromPoints(m_board->totalBet());
-    fillPurchase(request);
-    return sendPurchase(request, automatic);
+    return m_purchases.buyBoard(automatic);
 }
 
 bool GameScreen::sendPurchase(PlayBetRequest request, bool automatic, PurchaseHandlers handlers)
 {
-    if (!m_cycle.startPurchase(automatic))
-        return false;
-    showInfo(QString());
-    m_board->markSent();
-    m_requests.playBet(std::move(request), [this, handlers](const ServerResult<PlayBetReply> &result) {
-        purchaseReplied(result, handlers);
-    });
-    return true;
-}
-
-void GameScreen::purchaseReplied(const ServerResult<PlayBetReply> &result, const PurchaseHandlers &handlers)
-{
-    const bool current = isCurrent();
-    if (!current || !result.isReply()) {
-        // Off the screen the reply only settles the pending flag; on it a failure closes the game.
-        if (current)
-            m_cycle.purchaseFailed();
-        else
-            m_cycle.purchaseRefused();
-        return;
-    }
-    const PlayBetReply &reply = *result.reply;
-    const PurchaseRules &rules = m_description.purchase;
-    // The server keeps the credit: whatever the reply says of the ticket, a credit it carries is the balance,
-    // less only the stakes on the board that no purchase has sent yet (even a reply that closes the game: the
-    // lobby shows what the game leaves behind).
-    if (reply.credit)
-        m_board->setCreditLessStakes(*reply.credit);
-    if (reply.status == ReplyStatus::True) {
-        playCue(QStringLiteral("got_my_ticket"));
-        showInfo(rules.acceptedText + reply.uniqueId);
-        if (handlers.accepted) {
-            handlers.accepted(reply);
-            return;
-        }
-        m_board->ticketAccepted(m_cycle.purchaseKeepsBoard());
-        m_cycle.purchaseAccepted();
-        purchaseAccepted(reply);
-        return;
-    }
-    if (reply.status != ReplyStatus::False) {
-        m_cycle.purchaseFailed();
-        return;
-    }
-    switch (reply.refusal) {
-    case PlayBetReply::Refusal::Expired:
-        closeGame();
-        m_host.shell.showScreen(Screen::LOGIN_SCREEN);
-        return;
-    case PlayBetReply::Refusal::BalanceError:
-        refusalKeepsGame(reply, handlers);
-        return;
-    case PlayBetReply::Refusal::WinExists:
-        if (!rules.closingRefusalText.isEmpty())
-            showInfo(rules.closingRefusalText);
-        m_cycle.purchaseFailed();
-        return;
-    default:
-        if (rules.refusals == PurchaseRules::Refusals::AllButWinExistsKeep) {
-            refusalKeepsGame(reply, handlers);
-            return;
-        }
-        if (!rules.closingRefusalText.isEmpty())
-            showInfo(rules.closingRefusalText);
-        m_cycle.purchaseFailed();
-        return;
-    }
-}
-
-void GameScreen::refusalKeepsGame(const PlayBetReply &reply, const PurchaseHandlers &handlers)
-{
-    const PurchaseRules &rules = m_description.purchase;
-    if (rules.refusals == PurchaseRules::Refusals::OnlyBalanceErrorKeeps) {
-        if (!rules.balanceRefusedText.isEmpty())
-            showInfo(rules.balanceRefusedText);
-        // The refused ticket becomes the previous bet, as an accepted one would: what went out, even when the
-        // board was emptied while the reply was on its way. The board empties unless auto bet keeps it.
-        m_board->rememberSentAsPrevious();
-        if (m_cycle.schedule().refusedPurchase != RefusedPurchase::ReopensInManualMode ||
-            !m_cycle.purchaseKeepsBoard())
-            m_board->clearAllWithoutRefund();
-    }
-    if (handlers.refused)
-        handlers.refused(reply);
-    else
-        purchaseRefused(reply);
-    m_cycle.purchaseRefused();
+    return m_purchases.send(std::move(request), automatic, std::move(handlers));
 }
 
 // --- Toggles -----------------------------------------------------------------------------------------------------
@@ -572,4 +489,133 @@ void GameScreen::setPrinting(bool on)
 {
     m_host.settings.setPrint_enabled(on);
     m_host.settings.writeSetting(QStringLiteral("printEnabled"), on);
+}
+
+// --- The controls every game has ---------------------------------------------------------------------------------
+
+void GameScreen::setControls(GameControls controls)
+{
+    m_controls = std::move(controls);
+    const GameControls &c = m_controls;
+    if (c.claimButton)
+        connect(c.claimButton, &ButtonItem::pressed, this, [this] { claimFromBox(); });
+    if (c.claimBox)
+        connect(c.claimBox, &TextEntryItem::returnPressed, this, [this] { claimFromBox(); });
+    if (c.infoButton)
+        connect(c.infoButton, &ButtonItem::pressed, this, &GameScreen::openInfoPage);
+    for (ButtonItem *close : c.closeButtons) {
+        if (close)
+            connect(close, &ButtonItem::pressed, this, [this] { closePressed(); });
+    }
+    if (c.minimizeButton)
+        connect(c.minimizeButton, &ButtonItem::clicked, this, &GameScreen::minimize_game);
+    if (c.soundToggle)
+        connect(c.soundToggle, c.soundTogglesOnPress ? &ButtonItem::pressed : &ButtonItem::clicked, this,
+                &GameScreen::toggleSound);
+    if (c.autoClaimToggle)
+        connect(c.autoClaimToggle, &ButtonItem::pressed, this, &GameScreen::toggleAutoClaim);
+    if (c.printToggle)
+        connect(c.printToggle, &ButtonItem::pressed, this, &GameScreen::togglePrinting);
+}
+
+void GameScreen::wireInfoPage(InfoPage &page)
+{
+    connect(&page, &InfoPage::claimPressed, this, [this] { m_tickets.claimSelected(); });
+    connect(&page, &InfoPage::cancelPressed, this, [this] { m_tickets.cancelSelected(); });
+    connect(&page, &InfoPage::claimAllPressed, this, [this] { m_tickets.claimAll(); });
+}
+
+void GameScreen::claimFromBox()
+{
+    if (m_controls.claimBox)
+        m_tickets.claimFromBox(m_controls.claimBox);
+}
+
+void GameScreen::toggleSound()
+{
+    ButtonItem *toggle = m_controls.soundToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setMuted(!toggle->isActive(), m_description.muteStopsSounds);
+    toggle->setActive(m_host.settings.muteSound());
+    soundToggled();
+}
+
+void GameScreen::toggleAutoClaim()
+{
+    ButtonItem *toggle = m_controls.autoClaimToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setAutoClaim(!toggle->isActive());
+    toggle->setActive(m_host.settings.autoClaim_enabled());
+    autoClaimToggled();
+}
+
+void GameScreen::togglePrinting()
+{
+    ButtonItem *toggle = m_controls.printToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setPrinting(!toggle->isActive());
+    toggle->setActive(m_host.settings.print_enabled());
+}
+
+void GameScreen::showToggles()
+{
+    if (m_controls.soundToggle)
+        m_controls.soundToggle->setActive(m_host.settings.muteSound());
+    if (m_controls.autoClaimToggle)
+        m_controls.autoClaimToggle->setActive(m_host.settings.autoClaim_enabled());
+    if (m_controls.printToggle)
+        m_controls.printToggle->setActive(m_host.settings.print_enabled());
+}
+
+void GameScreen::showAutoBetLayout(std::initializer_list<QGraphicsItem *> manualOnly)
+{
+    const bool autoBet = m_host.settings.autoBet_enabled();
+    for (QGraphicsItem *item : manualOnly)
+        item->setVisible(!autoBet);
+    if (!autoBet)
+        return;
+    if (m_controls.printToggle)
+        setPrinting(false);
+    if (!m_host.settings.autoClaim_enabled())
+        setAutoClaim(true);
+}
+
+void GameScreen::showChip(int chip)
+{
+    for (int i = 0; i < m_controls.chips.size(); ++i) {
+        if (ChipItem *item = m_controls.chips[i])
+            item->setSelectedLook(i == chip);
+    }
+}
+
+QString GameScreen::winPopupText(const DrawResult &result) const
+{
+    return result.winAmount.toText();
+}
+
+void GameScreen::showWinPopup(const DrawResult &result)
+{
+    WinPopupItem *popup = m_controls.winPopup;
+    if (!popup)
+        return;
+    popup->setWin(winPopupText(result));
+    popup->setBonus(result.bonus);
+    popup->show();
+    popup->popUp();
+}
+
+void GameScreen::hideWinPopup()
+{
+    if (!m_controls.winPopup)
+        return;
+    m_controls.winPopup->dismiss();
+    m_controls.winPopup->hide();
+}
+
+void GameScreen::printTicket(const PrintedPage &page)
+{
+    TicketPrinter::current().print(page, [this] { sendTimeFix(); });
 }

@@ -9,6 +9,7 @@
 #include "games/card16/ui/Card16RingsSpinner.h"
 #include "games/card16/ui/ChipStackItem.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
 #include "games/play/HistoryDisplay.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/BonusBadgeItem.h"
@@ -21,7 +22,6 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
-#include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
 #include "terminal/Session.h"
 #include "terminal/Settings.h"
@@ -67,21 +67,18 @@ void Card16Screen::wireView()
     connect(v->card16_clear_btn, &ButtonItem::pressed, this, &Card16Screen::card16_clear_all_bet_clicked);
     connect(v->card16_previous_btn, &ButtonItem::clicked, this, &Card16Screen::card16_repeat_bet_clicked);
     connect(v->card16_bet_btn, &ButtonItem::clicked, this, &Card16Screen::card16_buyTicket_fn);
-    connect(v->card16_claim_btn, &ButtonItem::pressed, this, &Card16Screen::main_card16_winclaim_fn);
-    connect(v->card16_claim_txt, &TextEntryItem::returnPressed, this, &Card16Screen::main_card16_winclaim_fn);
-    connect(v->card16_info_btn, &ButtonItem::pressed, this, &Card16Screen::display_unclaimed_card16_fn);
-    connect(v->card16_autoclaim_enable_btn, &ButtonItem::pressed, this, &Card16Screen::card16_claim_enable_fn);
-    connect(v->card16_music_btn, &ButtonItem::clicked, this, &Card16Screen::card16_Toggle_Sound);
-    connect(v->card16_btn_Close, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
-    connect(v->card16_btn_Close_small, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
-    connect(v->card16_MinimizeBtn, &ButtonItem::clicked, this, &GameScreen::minimize_game);
-}
-
-void Card16Screen::wireInfoPage(InfoPage &page)
-{
-    connect(&page, &InfoPage::claimPressed, this, &Card16Screen::card16_history_grid_claim_fn);
-    connect(&page, &InfoPage::cancelPressed, this, &Card16Screen::card16_history_grid_cancel_fn);
-    connect(&page, &InfoPage::claimAllPressed, this, &Card16Screen::card16_claimAll_fn);
+    GameControls c;
+    c.claimBox = v->card16_claim_txt;
+    c.claimButton = v->card16_claim_btn;
+    c.infoButton = v->card16_info_btn;
+    c.closeButtons = {v->card16_btn_Close, v->card16_btn_Close_small};
+    c.minimizeButton = v->card16_MinimizeBtn;
+    c.soundToggle = v->card16_music_btn;
+    c.autoClaimToggle = v->card16_autoclaim_enable_btn;
+    for (ChipItem *chip : v->chips())
+        c.chips << chip;
+    c.winPopup = v->card16_win_popup;
+    setControls(std::move(c));
 }
 
 void Card16Screen::wireBoard()
@@ -133,21 +130,9 @@ void Card16Screen::setUpScreen()
     card16_winCard.clear();
     m_spun.reset();
     v->card16_win_popup->hide();
-    showAutoBetLayout();
-}
-
-void Card16Screen::showAutoBetLayout()
-{
-    Card16ScreenItem *v = m_view;
-    const bool manual = !settings().autoBet_enabled();
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
-             v->card16_bet_btn, v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt, v->card16_claim_btn,
-             v->card16_claim_txt, v->card16_claimTextBg})
-        item->setVisible(manual);
-    // Auto bet claims every win by itself: the setting is switched on and stored with the others.
-    if (!manual && !settings().autoClaim_enabled())
-        setAutoClaim(true);
-    v->card16_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
+    showAutoBetLayout({v->card16_bet_btn, v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt,
+                       v->card16_claim_btn, v->card16_claim_txt, v->card16_claimTextBg});
+    showToggles();
 }
 
 void Card16Screen::card16_Inital_Scene()
@@ -157,9 +142,9 @@ void Card16Screen::card16_Inital_Scene()
         return;
     showInfo(QString());
     card16_bonus = 1;
-    v->card16_info_btn->setFrame(1);
+    v->card16_info_btn->setActive(false);
     for (ButtonItem *b : {v->card16_double_btn, v->card16_clear_btn, v->card16_previous_btn, v->card16_bet_btn})
-        b->setFrame(1);
+        b->setActive(false);
     card16_wheel_init();
     card16_reset_game_scene();
     card16_Hide_History_Items();
@@ -176,14 +161,8 @@ void Card16Screen::card16_Inital_Scene()
     card16_lasthistory();
     v->card16_DrawTime->setText(session().nextDrawTime());
     showAmounts();
-
-    if (!startDraw())
-        return;
     // Entered with 11 s or less: betting stays closed, and the line stays empty until the tick at 10 s.
-    if (cycle().phase() == DrawPhase::BETTING_OPEN) {
-        showInfo(description().placeChipsText);
-        card16_Play_Sound(QStringLiteral("placeBets"));
-    }
+    startDraw();
 }
 
 void Card16Screen::screenReady()
@@ -191,8 +170,7 @@ void Card16Screen::screenReady()
     Card16ScreenItem *v = m_view;
     // The page's own item stays hidden until the info button opens it.
     v->card16_info_page->show();
-    v->card16_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
-    v->card16_music_btn->setFrame(settings().muteSound() ? 2 : 1);
+    showToggles();
 }
 
 void Card16Screen::card16_reset_game_scene()
@@ -202,17 +180,12 @@ void Card16Screen::card16_reset_game_scene()
     Card16ScreenItem *v = m_view;
     showAmounts();
     showWin();
-    v->card16_win_popup->dismiss();
-    v->card16_win_popup->hide();
-    v->glow_rotation_mc->stop();
-    v->glow_rotation_mc->gotoFrame(1);
-    v->glow_rotation_mc->hide();
+    hideWinPopup();
+    v->glow_rotation_mc->rewindAndHide();
     v->card16_wheelBlinks->stop();
     v->card16_wheelBlinks->hide();
     for (ClipItem *clip : {v->street_win, v->suite_win, v->Bonus_Anim}) {
-        clip->stop();
-        clip->gotoFrame(1);
-        clip->hide();
+        clip->rewindAndHide();
     }
 }
 
@@ -241,7 +214,7 @@ void Card16Screen::card16_enableBetting_fn()
         b->setEnabled(true);
     v->card16_claim_txt->setEnabled(true);
     v->card16_info_btn->setEnabled(true);
-    v->card16_info_btn->setFrame(2);
+    v->card16_info_btn->setActive(true);
     card16_blackAndWhite_buttons();
 }
 
@@ -261,7 +234,7 @@ void Card16Screen::card16_disableBetting_fn()
     for (ButtonItem *b :
          {v->card16_double_btn, v->card16_clear_btn, v->card16_previous_btn, v->card16_bet_btn, v->card16_info_btn}) {
         b->setEnabled(false);
-        b->setFrame(1);
+        b->setActive(false);
     }
 }
 
@@ -289,10 +262,10 @@ void Card16Screen::card16_blackAndWhite_buttons()
     if (!m_view || !board().isBettingOpen())
         return;
     const BetBoard::Looks looks = board().looks();
-    m_view->card16_double_btn->setFrame(looks.doubleActive ? 2 : 1);
-    m_view->card16_clear_btn->setFrame(looks.clearActive ? 2 : 1);
-    m_view->card16_previous_btn->setFrame(looks.repeatActive ? 2 : 1);
-    m_view->card16_bet_btn->setFrame(looks.betActive ? 2 : 1);
+    m_view->card16_double_btn->setActive(looks.doubleActive);
+    m_view->card16_clear_btn->setActive(looks.clearActive);
+    m_view->card16_previous_btn->setActive(looks.repeatActive);
+    m_view->card16_bet_btn->setActive(looks.betActive);
 }
 
 void Card16Screen::card16_coin_select_fn(int chip)
@@ -300,16 +273,7 @@ void Card16Screen::card16_coin_select_fn(int chip)
     if (!board().isBettingOpen() || !board().selectChip(chip))
         return;
     showInfo(description().placeChipsText);
-    card16_Play_Sound(QStringLiteral("coin_clickSnd"));
-}
-
-void Card16Screen::showChip(int chip)
-{
-    if (!m_view)
-        return;
-    const QList<ChipItem *> chips = m_view->chips();
-    for (int i = 0; i < chips.size(); ++i)
-        chips[i]->setSelectedLook(i == chip);
+    card16_Play_Sound(Cue::CoinClick);
 }
 
 void Card16Screen::card16_clear_all_bet()
@@ -353,8 +317,6 @@ void Card16Screen::showAmounts()
 
 void Card16Screen::showCountdown(int secondsLeft)
 {
-    if (!m_view)
-        return;
     m_view->timer_mc_16->setSeconds(secondsLeft);
 }
 
@@ -366,15 +328,12 @@ void Card16Screen::secondPassed(int secondsLeft)
 
 void Card16Screen::noMoreBets()
 {
-    showInfo(description().noMoreBetsText);
-    card16_Play_Sound(QStringLiteral("noBets"));
+    GameScreen::noMoreBets();
     // Stakes not bought by the closing second go back to the balance; with auto bet the bought board stays in view.
     if (!settings().autoBet_enabled())
         card16_clear_all_bet();
     if (m_view) {
-        m_view->highlight_mc->stop();
-        m_view->highlight_mc->gotoFrame(1);
-        m_view->highlight_mc->hide();
+        m_view->highlight_mc->rewindAndHide();
         // The rings turn within seconds: the hub's lights are drawn now, not on the spin's first frames.
         m_view->Bonus_Anim->prepareFrames();
     }
@@ -436,7 +395,7 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
     v->Bonus_Anim->show();
     v->Bonus_Anim->play(24, true);
     if (!settings().muteSound())
-        sounds().play(QStringLiteral("Snd_Tovak_Wheel"), WheelSoundLoops);
+        sounds().play(Cue::Wheel, WheelSoundLoops);
     // A result the reply's checks let through is always a card; should one not be, the display still follows.
     if (!m_rings->spinTo(result.winNumber))
         card16_rotation_OnComplete(result.winNumber);
@@ -455,9 +414,7 @@ void Card16Screen::card16_Show_Final_Bonus()
     Card16ScreenItem *v = m_view;
     if (!v || !m_spun)
         return;
-    v->Bonus_Anim->stop();
-    v->Bonus_Anim->gotoFrame(1);
-    v->Bonus_Anim->hide();
+    v->Bonus_Anim->rewindAndHide();
     const Card16ResultDisplay::Look look = Card16ResultDisplay::afterDraw(m_spun->winNumber, m_spun->bonus);
     if (look.bonus) {
         v->street_win->hide();
@@ -502,19 +459,14 @@ void Card16Screen::card16_fnOnSetWheelWin(const DrawResult &result)
     card16_lasthistory();
     showInfo(Card16ResultDisplay::infoText(result.winAmount));
     if (result.hasWin()) {
-        card16_Play_Sound(QStringLiteral("Snd_Tovak_Win"));
+        card16_Play_Sound(Cue::Card16Win);
         card16_WinAnimations(true);
     }
 }
 
-void Card16Screen::showWinPopup(const DrawResult &result)
+QString Card16Screen::winPopupText(const DrawResult &result) const
 {
-    if (!m_view)
-        return;
-    m_view->card16_win_popup->setWin(Card16ResultDisplay::plainWin(result.winAmount));
-    m_view->card16_win_popup->setBonus(result.bonus);
-    m_view->card16_win_popup->show();
-    m_view->card16_win_popup->popUp();
+    return Card16ResultDisplay::plainWin(result.winAmount);
 }
 
 void Card16Screen::card16_WinAnimations(bool on)
@@ -543,9 +495,7 @@ void Card16Screen::card16_winpop_timercomplete_fn()
     if (!v)
         return;
     card16_winAmount = Money();
-    v->glow_rotation_mc->stop();
-    v->glow_rotation_mc->gotoFrame(1);
-    v->glow_rotation_mc->hide();
+    v->glow_rotation_mc->rewindAndHide();
     // The emptied board redrew its cells; the drawn card keeps its winner mark until it is next redrawn.
     if (const std::optional<int> card = Card16Table::cardOfName(card16_winCard))
         v->cardCells().value(*card)->setFrame(Card16Table::Winner);
@@ -569,19 +519,8 @@ void Card16Screen::stopAnimations()
 
 void Card16Screen::card16_buyTicket_fn()
 {
-    if (m_view && m_view->card16_bet_btn->frame() == 2)
+    if (m_view && m_view->card16_bet_btn->isActive())
         card16_PurchaseTicket_fn();
-}
-
-void Card16Screen::main_card16_winclaim_fn()
-{
-    if (m_view)
-        tickets().claimFromBox(m_view->card16_claim_txt);
-}
-
-void Card16Screen::display_unclaimed_card16_fn()
-{
-    openInfoPage();
 }
 
 void Card16Screen::ticketClaimed(const ClaimBetReply &reply)
@@ -600,33 +539,11 @@ void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 void Card16Screen::print_card16_claim_ticket_fn(const QString &ticketId, Money win, const QString &drawTime,
                                                 const QString &ticketTime)
 {
-    // A printer that fails or is missing changes nothing: the claim stands as the server said.
-    const ClaimTicket ticket{ticketId, win, drawTime, ticketTime, session().gameUser()};
-    TicketPrinter::current().print(Card16Tickets::claim(ticket), [this] { card16_timeFix_fn(); });
+    printTicket(Card16Tickets::claim({ticketId, win, drawTime, ticketTime, session().gameUser()}));
 }
 
 void Card16Screen::print_card16_cancel_ticket_fn(const QString &ticketId, const QString &drawTime,
                                                  const QString &cancelTime, const QString &ticketTime, Money total)
 {
-    const CancelTicket ticket{ticketId, drawTime, cancelTime, ticketTime, total, session().gameUser()};
-    TicketPrinter::current().print(Card16Tickets::cancel(ticket), [this] { card16_timeFix_fn(); });
-}
-
-// --- Toggles ---------------------------------------------------------------------------------------------------
-
-void Card16Screen::card16_claim_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setAutoClaim(!settings().autoClaim_enabled());
-    m_view->card16_autoclaim_enable_btn->setFrame(settings().autoClaim_enabled() ? 2 : 1);
-}
-
-void Card16Screen::card16_Toggle_Sound()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    const bool mute = !settings().muteSound();
-    setMuted(mute, mute);
-    m_view->card16_music_btn->setFrame(mute ? 2 : 1);
+    printTicket(Card16Tickets::cancel({ticketId, drawTime, cancelTime, ticketTime, total, session().gameUser()}));
 }

@@ -3,6 +3,7 @@
 #include "games/card16/Card16Board.h"
 #include "games/card16/ui/Card16ScreenItem.h"
 #include "games/core/DrawHistory.h"
+#include "games/play/Cues.h"
 #include "games/play/GameScreen.h"
 
 #include <QPointer>
@@ -22,7 +23,6 @@ class Card16Screen : public GameScreen
 public:
     explicit Card16Screen(const GameHost &host, QObject *parent = nullptr);
     ~Card16Screen() override;
-
 
     bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
@@ -88,13 +88,13 @@ public Q_SLOTS:
     void card16_buyTicket_fn();
     void card16_PurchaseTicket_fn() { buyBoard(); }
     void card16_rebet_setting_fn() { board().rememberAsPrevious(); }
-    void main_card16_winclaim_fn();
+    void main_card16_winclaim_fn() { claimFromBox(); }
     void card16_history_grid_claim_fn() { tickets().claimSelected(); }
     void card16_history_grid_cancel_fn() { tickets().cancelSelected(); }
     void card16_claim_fn(const QString &ticketId) { tickets().claim(ticketId); }
     void card16_claimAll_fn() { tickets().claimAll(); }
     void card16_cancel_ticket_fn(const QString &ticketId) { tickets().cancel(ticketId); }
-    void display_unclaimed_card16_fn();
+    void display_unclaimed_card16_fn() { openInfoPage(); }
 
     // Printed tickets, after an accepted claim and an accepted cancel; the job's start asks for the time fix.
     void print_card16_claim_ticket_fn(const QString &ticketId, Money win, const QString &drawTime,
@@ -103,15 +103,14 @@ public Q_SLOTS:
                                        const QString &ticketTime, Money total);
 
     // Toggles.
-    void card16_claim_enable_fn();
-    void card16_Toggle_Sound();
+    void card16_claim_enable_fn() { toggleAutoClaim(); }
+    void card16_Toggle_Sound() { toggleSound(); }
 
 protected:
     // GameScreen
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
-    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { card16_Inital_Scene(); }
     void screenReady() override;
@@ -122,14 +121,13 @@ protected:
     void showCountdown(int secondsLeft) override;
     void secondPassed(int secondsLeft) override;
     void showLooks() override { card16_blackAndWhite_buttons(); }
-    void showChip(int chip) override;
     // Placed or refused, a chip on a card redraws the win.
     void chipTried(int, bool) override { showWin(); }
-    void lastChance() override { card16_Play_Sound(QStringLiteral("lastCh_Sound")); }
+    void lastChance() override { card16_Play_Sound(Cue::LastChance); }
     void noMoreBets() override;
     void startSpin(const DrawResult &result) override { card16_StartSpin(result); }
     void showResult(const DrawResult &result) override { card16_show_Result(result); }
-    void showWinPopup(const DrawResult &result) override;
+    QString winPopupText(const DrawResult &result) const override;
     void emptyBoard() override { card16_winpop_timercomplete_fn(); }
     void resetScene() override { card16_reset_game_scene(); }
     void ticketClaimed(const ClaimBetReply &reply) override;
@@ -140,7 +138,6 @@ private:
     void wireBoard();
     // The win of the last draw; 0 once its display has ended.
     void showWin();
-    void showAutoBetLayout();
 
     Card16RingsSpinner *m_rings;
     QPointer<Card16ScreenItem> m_view;
