@@ -103,6 +103,10 @@ void GameScreen::wireRules()
         if (m_infoPage)
             m_infoPage->hidePage();
         noMoreBets();
+        // What auto bet has not bought is given back here, in the game that says so; the visit's auto bet is the
+        // cycle's, the one it bought by.
+        if (m_cycle.schedule().refundsUnboughtAtClosing && !m_cycle.autoBet())
+            m_board->refundAll();
     });
     connect(&m_cycle, &DrawCycle::sceneResetDue, this, [this] { resetScene(); });
     connect(&m_cycle, &DrawCycle::resultRequestDue, this, &GameScreen::askForResult);

@@ -276,14 +276,6 @@ void Card16Screen::card16_coin_select_fn(int chip)
     card16_Play_Sound(Cue::CoinClick);
 }
 
-void Card16Screen::card16_clear_all_bet()
-{
-    // Only what is still unsent comes back: stakes on their way to the server, or settled by a refusal's credit,
-    // are not the board's to give back. An empty board is redrawn too (its click included): that takes the last
-    // winner's mark away.
-    board().refundAll();
-}
-
 void Card16Screen::showInfo(const QString &text)
 {
     if (m_view)
@@ -328,10 +320,9 @@ void Card16Screen::secondPassed(int secondsLeft)
 
 void Card16Screen::noMoreBets()
 {
+    // The layer gives the stakes not bought back after this (the game's schedule says so); with auto bet the bought
+    // board stays in view.
     GameScreen::noMoreBets();
-    // Stakes not bought by the closing second go back to the balance; with auto bet the bought board stays in view.
-    if (!settings().autoBet_enabled())
-        card16_clear_all_bet();
     if (m_view) {
         m_view->highlight_mc->rewindAndHide();
         // The rings turn within seconds: the hub's lights are drawn now, not on the spin's first frames.

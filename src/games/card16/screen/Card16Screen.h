@@ -58,8 +58,9 @@ public Q_SLOTS:
     void card16_double_bet_clicked() { board().doubleBet(); }
     void card16_clear_all_bet_clicked() { board().clearAll(); }
     void card16_repeat_bet_clicked();
-    // Clear with refund at the closing second, in manual mode: only the stakes not yet sent come back.
-    void card16_clear_all_bet();
+    // Clear with refund, as the closing second does in manual mode (the layer, by the game's schedule): only the
+    // stakes not yet sent come back, and an empty board is redrawn too, which takes the last winner's mark away.
+    void card16_clear_all_bet() { board().refundAll(); }
     void card16_clear_all_bet_position() { board().clearAllWithoutRefund(); }
 
     // Leaving.
