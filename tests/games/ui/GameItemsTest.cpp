@@ -611,6 +611,65 @@ private Q_SLOTS:
         QVERIFY(bonus != shown(1, QStringLiteral("YOU WIN")));
     }
 
+    // A step of the grow-in shows the full-size picture scaled to the step: what drawing the window at that
+    // size shows, give or take the resampling of its edges and letters (a quarter turn of the direct paint alone
+    // puts some 1 100 of its 150 000 pixels apart, the letters' edges hinted the other way).
+    void winPopupGrowStepShowsTheWindowAtItsSize_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("first step") << 0.6;
+        QTest::newRow("mid-way") << 0.83;
+        QTest::newRow("overshoot") << 1.07;
+        QTest::newRow("landed") << 1.0;
+    }
+
+    void winPopupGrowStepShowsTheWindowAtItsSize()
+    {
+        QFETCH(qreal, scale);
+        QGraphicsScene scene(-250, -150, 500, 300);
+        auto *popup = new WinPopupItem(QSizeF(400, 220));
+        scene.addItem(popup);
+        popup->popUp();
+        popup->winText()->setText(QString()); // the window's own picture only
+        popup->bonusBadge()->hide();
+        popup->setScale(scale);
+        const QImage shown = render(scene, scene.sceneRect());
+        // Painted a quarter turn round, the window is drawn straight, not through its picture; turned back, each
+        // pixel lands where it was.
+        QImage turned(300, 500, QImage::Format_ARGB32);
+        turned.fill(Qt::black);
+        {
+            QPainter p(&turned);
+            p.translate(300, 0);
+            p.rotate(90);
+            scene.render(&p, QRectF(0, 0, 500, 300), scene.sceneRect());
+        }
+        const QImage direct = turned.transformed(QTransform().rotate(-90));
+        QCOMPARE(direct.size(), shown.size());
+        int over = 0;
+        qint64 total = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = direct.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                total += d;
+                over += d > 48 ? 1 : 0;
+            }
+        }
+        const qreal mean = qreal(total) / (shown.width() * shown.height());
+        QVERIFY2(mean < 2 && over < shown.width() * shown.height() / 100,
+                 qPrintable(QStringLiteral("mean %1, %2 pixels over 48").arg(mean).arg(over)));
+        // Far from the window at another size: the comparison sees the scale.
+        popup->setScale(scale * 0.9);
+        const QImage other = render(scene, scene.sceneRect());
+        int apart = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                apart += std::abs(qRed(other.pixel(x, y)) - qRed(direct.pixel(x, y))) > 48 ? 1 : 0;
+        QVERIFY2(apart > shown.width() * shown.height() / 20, qPrintable(QString::number(apart)));
+    }
+
     void coinShowerIsEmptyAtRestAndAfterItsRun()
     {
         QGraphicsScene scene(0, 0, 400, 300);
