@@ -57,7 +57,7 @@ struct TicketTexts
 };
 
 // One game as the play layer runs it: who it is, its draw cycle in numbers, its information page, and the few
-// rules and texts in which the four games differ. Each game folder writes one (Card12Screen::description()).
+// rules and texts in which the four games differ. Each game folder writes one (Card12Description::make()).
 struct GameDescription
 {
     Screen screen = Screen::CARD12_SCREEN; // also the gate its replies pass only while it is current

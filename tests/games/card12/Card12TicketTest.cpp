@@ -18,7 +18,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Scripted)
-Q_DECLARE_METATYPE(Screen)
 
 namespace {
 
@@ -33,55 +32,34 @@ QString ticketOf(const Card12Fixture &f)
 
 } // namespace
 
-// Buying, claiming and cancelling tickets on the twelve-card screen, against the stand-in server: every reply
-// the server can give, and what the board, the balance and the screen do with it.
+// Buying, claiming and cancelling tickets on the twelve-card screen, against the stand-in server: its purchase
+// form, its buttons and balance text, the whole claim of a win by the claim box, and what a visit left behind does.
+// Every reply to a purchase, a claim, a claim of all wins and a cancel, with this game's texts, is the play layer's
+// (tests/games/play).
 class Card12TicketTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // What the twelve-card screen adds to the layer's purchase (whose replies the play layer's tests run for every
+    // game): the form it sends, and the balance text, a refusal's credit in whole points.
     void purchaseReplies_data()
     {
         QTest::addColumn<QList<Scripted>>("replies");
-        QTest::addColumn<bool>("expire");
-        QTest::addColumn<Screen>("screenAfter");
         QTest::addColumn<QString>("infoAfter"); // "#" stands for the ticket's id
         QTest::addColumn<qint64>("boardAfter");
         QTest::addColumn<QString>("balanceAfter");
         QTest::addColumn<bool>("bettingOpen");
-        const auto game = Screen::CARD12_SCREEN;
-        const auto lobby = Screen::LOBBY_SCREEN;
-        QTest::newRow("accepted") << QList<Scripted>{} << false << game
-                                  << QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :#") << qint64(0)
-                                  << QStringLiteral("9990") << true;
-        QTest::newRow("Expired signs out")
-            << QList<Scripted>{} << true << Screen::LOGIN_SCREEN << QString() << qint64(0) << QString() << false;
-        QTest::newRow("win_exists closes")
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "win_exists"}})} << false << lobby
-            << QString() << qint64(0) << QString() << false;
+        QTest::newRow("accepted") << QList<Scripted>{} << QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :#")
+                                  << qint64(0) << QStringLiteral("9990") << true;
         QTest::newRow("refused for the balance takes the credit")
             << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "balance error"}, {"credit", 4321.5}})}
-            << false << game << QString() << qint64(10) << QStringLiteral("4322") << false;
-        QTest::newRow("credit as numeric text")
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Draw closed"}, {"credit", "250"}})}
-            << false << game << QString() << qint64(10) << QStringLiteral("250") << false;
-        QTest::newRow("refusal without a credit is unreadable")
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Draw closed"}})} << false << lobby
-            << QString() << qint64(0) << QString() << false;
-        QTest::newRow("status as text closes")
-            << QList<Scripted>{Scripted::reply({{"status", "true"}, {"unique_id", "77"}})} << false << lobby
-            << QString() << qint64(0) << QString() << false;
-        QTest::newRow("unreadable closes") << QList<Scripted>{Scripted::rawText("Server busy")} << false << lobby
-                                           << QString() << qint64(0) << QString() << false;
-        QTest::newRow("dropped connection closes") << QList<Scripted>{Scripted::drop()} << false << lobby
-                                                   << QString() << qint64(0) << QString() << false;
+            << QString() << qint64(10) << QStringLiteral("4322") << false;
     }
 
     void purchaseReplies()
     {
         QFETCH(QList<Scripted>, replies);
-        QFETCH(bool, expire);
-        QFETCH(Screen, screenAfter);
         QFETCH(QString, infoAfter);
         QFETCH(qint64, boardAfter);
         QFETCH(QString, balanceAfter);
@@ -92,8 +70,6 @@ private Q_SLOTS:
         f.click(f.view()->spade_11);
         QCOMPARE(f.balanceText(), QStringLiteral("9990"));
         f.server().setNextReplies(QStringLiteral("playbet"), replies);
-        if (expire)
-            f.server().expireSession(QString::fromLatin1(Card12Fixture::DemoUser));
         f.click(f.view()->vessaBet_btn);
         STEP(f.settle());
 
@@ -108,16 +84,8 @@ private Q_SLOTS:
         QCOMPARE(form.value("advanceVarbl"), QStringLiteral("1"));
         QCOMPARE(form.value("game_id"), QStringLiteral("14"));
 
-        QCOMPARE(f.app().currentScreen(), screenAfter);
+        QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
         QVERIFY(!f.card12().cycle().isPurchasePending());
-        if (screenAfter != Screen::CARD12_SCREEN) {
-            QVERIFY(!f.card12().cycle().isRunning());
-            // Nothing of the game goes on behind the lobby or the sign-in screen.
-            const int before = f.server().requestLog().size();
-            STEP(f.seconds(30));
-            QCOMPARE(f.server().requestLog().size(), before);
-            return;
-        }
         infoAfter.replace(QLatin1Char('#'), ticketOf(f));
         QCOMPARE(f.info(), infoAfter);
         QCOMPARE(f.card12().board().totalBet(), boardAfter);
@@ -281,170 +249,6 @@ private Q_SLOTS:
         STEP(f.settle());
         QCOMPARE(f.info(), QStringLiteral("110 points are already claimed"));
         QCOMPARE(f.balanceText(), QStringLiteral("10090"));
-    }
-
-    void claimReplies_data()
-    {
-        QTest::addColumn<Scripted>("reply");
-        QTest::addColumn<Screen>("screenAfter");
-        QTest::addColumn<QString>("infoAfter");
-        QTest::addColumn<QString>("balanceAfter");
-        const auto game = Screen::CARD12_SCREEN;
-        const auto lobby = Screen::LOBBY_SCREEN;
-        const QString unchanged = QStringLiteral("9990");
-        QTest::newRow("paid") << Scripted::reply({{"status", true}, {"total_won", 50}, {"credit", 600}}) << game
-                              << QStringLiteral("50 points Added Successfully") << QStringLiteral("590");
-        QTest::newRow("paid, numbers as text")
-            << Scripted::reply({{"status", true}, {"total_won", "12.5"}, {"credit", "600.5"}}) << game
-            << QStringLiteral("12.5 points Added Successfully") << QStringLiteral("590.5");
-        QTest::newRow("already claimed")
-            << Scripted::reply({{"status", false}, {"msg", "Already Claimed"}, {"drawstatus", "Active"}, {"totalwon", 50}})
-            << game << QStringLiteral("50 points are already claimed") << unchanged;
-        QTest::newRow("cancelled ticket")
-            << Scripted::reply({{"status", false}, {"msg", "Already Claimed"}, {"drawstatus", "Cancel"}}) << game
-            << QStringLiteral("claim not possible with cancelled ticket") << unchanged;
-        QTest::newRow("already claimed, other draw status")
-            << Scripted::reply({{"status", false}, {"msg", "Already Claimed"}, {"drawstatus", "Pending"}}) << game
-            << QStringLiteral("before") << unchanged;
-        QTest::newRow("other refusal shows its text")
-            << Scripted::reply({{"status", false}, {"msg", "Invalid ticket"}}) << game
-            << QStringLiteral("Invalid ticket") << unchanged;
-        QTest::newRow("a refusal without a text shows the empty text")
-            << Scripted::reply({{"status", false}, {"msg", ""}}) << game << QString() << unchanged;
-        QTest::newRow("another status shows nothing")
-            << Scripted::reply({{"status", "maybe"}, {"msg", "Invalid ticket"}}) << game << QStringLiteral("before")
-            << unchanged;
-        QTest::newRow("unreadable closes") << Scripted::rawText("{") << lobby << QString() << QString();
-        QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString();
-    }
-
-    void claimReplies()
-    {
-        QFETCH(Scripted, reply);
-        QFETCH(Screen, screenAfter);
-        QFETCH(QString, infoAfter);
-        QFETCH(QString, balanceAfter);
-        Card12Fixture f(Draws);
-        STEP(f.signInAndEnterAt(40));
-        f.click(f.view()->vessaChip_3);
-        f.click(f.view()->spade_11);
-        QCOMPARE(f.balanceText(), QStringLiteral("9990"));
-        f.view()->vessaInfo_txt->setText(QStringLiteral("before"));
-        f.server().setNextReplies(QStringLiteral("claimbet"), {reply});
-        f.view()->vessaClaim_txt->setText(QStringLiteral("000000000042"));
-        f.card12().main_card12_winclaim_fn();
-        // ALL CLAIM waits while the claim is out.
-        f.card12().card12_claimAll_fn();
-        STEP(f.settle());
-        QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
-        QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 0);
-        QCOMPARE(f.app().currentScreen(), screenAfter);
-        if (screenAfter != Screen::CARD12_SCREEN)
-            return;
-        QCOMPARE(f.info(), infoAfter);
-        QCOMPARE(f.balanceText(), balanceAfter);
-        QCOMPARE(f.card12().board().totalBet(), qint64(10));
-        // Claims respond again after the reply.
-        f.card12().card12_claimAll_fn();
-        STEP(f.settle());
-        QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 1);
-    }
-
-    void claimAllReplies_data()
-    {
-        QTest::addColumn<Scripted>("reply");
-        QTest::addColumn<Screen>("screenAfter");
-        QTest::addColumn<QString>("infoAfter");
-        QTest::addColumn<QString>("balanceAfter");
-        const auto game = Screen::CARD12_SCREEN;
-        const auto lobby = Screen::LOBBY_SCREEN;
-        QTest::newRow("paid") << Scripted::reply({{"status", true}, {"credit", 500}}) << game
-                              << QStringLiteral("Win Added Successfully") << QStringLiteral("490");
-        QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "No wins to claim"}}) << game
-                                 << QStringLiteral("No wins to claim") << QStringLiteral("9990");
-        QTest::newRow("unreadable closes") << Scripted::rawText("ok") << lobby << QString() << QString();
-        QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString();
-    }
-
-    void claimAllReplies()
-    {
-        QFETCH(Scripted, reply);
-        QFETCH(Screen, screenAfter);
-        QFETCH(QString, infoAfter);
-        QFETCH(QString, balanceAfter);
-        Card12Fixture f(Draws);
-        STEP(f.signInAndEnterAt(40));
-        f.click(f.view()->vessaChip_3);
-        f.click(f.view()->spade_11);
-        f.server().setNextReplies(QStringLiteral("claimallbet"), {reply});
-        f.card12().card12_claimAll_fn();
-        STEP(f.settle());
-        const QList<LoggedRequest> sent = f.server().requestsTo(QStringLiteral("claimallbet"));
-        QCOMPARE(sent.size(), 1);
-        QVERIFY(!sent.first().fields.contains("unique_id"));
-        QCOMPARE(f.app().currentScreen(), screenAfter);
-        if (screenAfter != Screen::CARD12_SCREEN)
-            return;
-        QCOMPARE(f.info(), infoAfter);
-        QCOMPARE(f.balanceText(), balanceAfter);
-    }
-
-    void cancelReplies_data()
-    {
-        QTest::addColumn<Scripted>("reply");
-        QTest::addColumn<Screen>("screenAfter");
-        QTest::addColumn<QString>("infoAfter");
-        QTest::addColumn<QString>("balanceAfter");
-        const auto game = Screen::CARD12_SCREEN;
-        QTest::newRow("cancelled") << Scripted::reply({{"status", true}, {"newcredit", 700}}) << game
-                                   << QStringLiteral("before") << QStringLiteral("690");
-        QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "Draw closed"}}) << game
-                                 << QStringLiteral("Ticket Cancel failed.") << QStringLiteral("9990");
-        QTest::newRow("status as text is a refusal") << Scripted::reply({{"status", "true"}, {"newcredit", 700}})
-                                                      << game << QStringLiteral("Ticket Cancel failed.")
-                                                      << QStringLiteral("9990");
-        QTest::newRow("unreadable closes") << Scripted::rawText("") << Screen::LOBBY_SCREEN << QString() << QString();
-        QTest::newRow("dropped connection shows nothing")
-            << Scripted::drop() << game << QStringLiteral("before") << QStringLiteral("9990");
-    }
-
-    void cancelReplies()
-    {
-        QFETCH(Scripted, reply);
-        QFETCH(Screen, screenAfter);
-        QFETCH(QString, infoAfter);
-        QFETCH(QString, balanceAfter);
-        Card12Fixture f(Draws);
-        STEP(f.signInAndEnterAt(40));
-        f.click(f.view()->vessaChip_3);
-        f.click(f.view()->spade_11);
-        f.view()->vessaInfo_txt->setText(QStringLiteral("before"));
-        f.server().setNextReplies(QStringLiteral("deletebet"), {reply});
-        f.card12().card12_cancel_ticket_fn(QStringLiteral("000000000042"));
-        STEP(f.settle());
-        QCOMPARE(f.requestCount(QStringLiteral("deletebet")), 1);
-        QCOMPARE(f.app().currentScreen(), screenAfter);
-        if (screenAfter != Screen::CARD12_SCREEN)
-            return;
-        QCOMPARE(f.info(), infoAfter);
-        QCOMPARE(f.balanceText(), balanceAfter);
-    }
-
-    void cancelAPendingTicket()
-    {
-        Card12Fixture f(Draws);
-        STEP(f.signInAndEnterAt(40));
-        f.click(f.view()->vessaChip_4); // 50
-        f.click(f.view()->diamond_12);
-        f.click(f.view()->vessaBet_btn);
-        STEP(f.settle());
-        QCOMPARE(f.serverCredit(), Money::fromPoints(9950));
-        f.click(f.view()->club_11); // 50 more, not bought
-        f.card12().card12_cancel_ticket_fn(ticketOf(f));
-        STEP(f.settle());
-        QCOMPARE(f.serverCredit(), Money::fromPoints(10000));
-        QCOMPARE(f.balanceText(), QStringLiteral("9950"));
-        QCOMPARE(f.server().tickets(QString::fromLatin1(Card12Fixture::DemoUser)).last().status, QStringLiteral("CANCELLED"));
     }
 
     void aPurchaseReplyFromAnEarlierVisitChangesNothing()

@@ -49,54 +49,32 @@ QStringList claimLines(const QString &user, const QString &drawTime, const QStri
 
 } // namespace
 
-// Buying, claiming and cancelling tickets on the sixteen-card screen, against the stand-in server: every reply
-// the server can give, what the board, the balance and the screen do with it, and the printed claim and cancel
-// tickets.
+// Buying, claiming and cancelling tickets on the sixteen-card screen, against the stand-in server: its purchase
+// form, buttons and balance text, the printed claim and cancel tickets and the replies that print none, and its
+// information page. Every reply with this game's texts and balance rules is the play layer's (tests/games/play).
 class Card16TicketTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // What the sixteen-card screen adds to the layer's purchase (whose replies the play layer's tests run for every
+    // game): the form it sends, the balance text, and the clear at the closing second.
     void purchaseReplies_data()
     {
         QTest::addColumn<QList<Scripted>>("replies");
-        QTest::addColumn<bool>("expire");
-        QTest::addColumn<Screen>("screenAfter");
         QTest::addColumn<QString>("infoAfter"); // "#" stands for the ticket's id
         QTest::addColumn<qint64>("boardAfter");
         QTest::addColumn<QString>("balanceAfter");
         QTest::addColumn<bool>("bettingOpen");
-        const auto game = Screen::CARD16_SCREEN;
-        const auto lobby = Screen::LOBBY_SCREEN;
-        QTest::newRow("accepted") << QList<Scripted>{} << false << game << QStringLiteral("Bet Accepted with id: #")
-                                  << qint64(0) << QStringLiteral("9988.00") << true;
-        QTest::newRow("Expired signs out")
-            << QList<Scripted>{} << true << Screen::LOGIN_SCREEN << QString() << qint64(0) << QString() << false;
-        QTest::newRow("win_exists closes")
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "win_exists"}})} << false << lobby
-            << QString() << qint64(0) << QString() << false;
+        QTest::newRow("accepted") << QList<Scripted>{} << QStringLiteral("Bet Accepted with id: #") << qint64(0)
+                                  << QStringLiteral("9988.00") << true;
         QTest::newRow("another refusal: the credit, the board stays, no text")
             << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Draw closed"}, {"credit", 1234.5}})}
-            << false << game << QString() << qint64(12) << QStringLiteral("1234.50") << false;
-        QTest::newRow("credit as numeric text")
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Limit"}, {"credit", "250"}})} << false
-            << game << QString() << qint64(12) << QStringLiteral("250.00") << false;
-        QTest::newRow("refusal without a credit is unreadable")
-            << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Draw closed"}})} << false << lobby
-            << QString() << qint64(0) << QString() << false;
-        QTest::newRow("status as text closes")
-            << QList<Scripted>{Scripted::reply({{"status", "true"}, {"unique_id", "77"}})} << false << lobby
-            << QString() << qint64(0) << QString() << false;
-        QTest::newRow("unreadable closes") << QList<Scripted>{Scripted::rawText("Server busy")} << false << lobby
-                                           << QString() << qint64(0) << QString() << false;
-        QTest::newRow("dropped connection closes")
-            << QList<Scripted>{Scripted::drop()} << false << lobby << QString() << qint64(0) << QString() << false;
+            << QString() << qint64(12) << QStringLiteral("1234.50") << false;
     }
     void purchaseReplies()
     {
         QFETCH(QList<Scripted>, replies);
-        QFETCH(bool, expire);
-        QFETCH(Screen, screenAfter);
         QFETCH(QString, infoAfter);
         QFETCH(qint64, boardAfter);
         QFETCH(QString, balanceAfter);
@@ -109,8 +87,6 @@ private Q_SLOTS:
         f.click(f.view()->club_14);
         QCOMPARE(f.balanceText(), QStringLiteral("9988.00"));
         f.server().setNextReplies(QStringLiteral("playbet"), replies);
-        if (expire)
-            f.server().expireSession(QString::fromLatin1(Card16Fixture::DemoUser));
         f.click(f.view()->card16_bet_btn);
         STEP(f.settle());
 
@@ -126,15 +102,8 @@ private Q_SLOTS:
         QVERIFY(!form.contains("advanceVarbl"));
         QVERIFY(!form.contains("advance_draw"));
 
-        QCOMPARE(f.app().currentScreen(), screenAfter);
+        QCOMPARE(f.app().currentScreen(), Screen::CARD16_SCREEN);
         QVERIFY(!f.cycle().isPurchasePending());
-        if (screenAfter != Screen::CARD16_SCREEN) {
-            QVERIFY(!f.cycle().isRunning());
-            const int before = int(f.server().requestLog().size());
-            STEP(f.seconds(30));
-            QCOMPARE(int(f.server().requestLog().size()), before);
-            return;
-        }
         infoAfter.replace(QLatin1Char('#'), ticketOf(f));
         QCOMPARE(f.info(), infoAfter);
         QCOMPARE(f.board().totalBet(), boardAfter);
@@ -453,45 +422,20 @@ private Q_SLOTS:
         QCOMPARE(f.app().currentScreen(), Screen::CARD16_SCREEN);
     }
 
-    void claimAllReplies_data()
+    void aClaimOfAllWinsPrintsNothing()
     {
-        QTest::addColumn<Scripted>("reply");
-        QTest::addColumn<Screen>("screenAfter");
-        QTest::addColumn<QString>("infoAfter");
-        QTest::addColumn<QString>("balanceAfter");
-        const auto game = Screen::CARD16_SCREEN;
-        const auto lobby = Screen::LOBBY_SCREEN;
-        QTest::newRow("paid") << Scripted::reply({{"status", true}, {"credit", 500}}) << game
-                              << QStringLiteral("Win Added Successfully") << QStringLiteral("490.00");
-        QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "No wins to claim"}}) << game
-                                 << QStringLiteral("No wins to claim") << QStringLiteral("9990.00");
-        QTest::newRow("unreadable closes") << Scripted::rawText("ok") << lobby << QString() << QString();
-        QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString();
-    }
-    void claimAllReplies()
-    {
-        QFETCH(Scripted, reply);
-        QFETCH(Screen, screenAfter);
-        QFETCH(QString, infoAfter);
-        QFETCH(QString, balanceAfter);
         RecordingPrinter printer;
         Card16Fixture f(Draws);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->chip_3);
         f.click(f.view()->heart_11);
-        f.server().setNextReplies(QStringLiteral("claimallbet"), {reply});
+        f.server().setNextReplies(QStringLiteral("claimallbet"), {Scripted::reply({{"status", true}, {"credit", 500}})});
         f.card16().card16_claimAll_fn();
         STEP(f.settle());
-        const QList<LoggedRequest> sent = f.server().requestsTo(QStringLiteral("claimallbet"));
-        QCOMPARE(sent.size(), 1);
-        QVERIFY(!sent.first().fields.contains("unique_id"));
-        QCOMPARE(sent.first().fields.value("game_id"), QStringLiteral("15"));
-        QCOMPARE(f.app().currentScreen(), screenAfter);
-        QCOMPARE(printer.jobs().size(), 0); // a claim of all wins prints nothing
-        if (screenAfter != Screen::CARD16_SCREEN)
-            return;
-        QCOMPARE(f.info(), infoAfter);
-        QCOMPARE(f.balanceText(), balanceAfter);
+        QCOMPARE(f.requestCount(QStringLiteral("claimallbet")), 1);
+        QCOMPARE(f.info(), QStringLiteral("Win Added Successfully"));
+        QCOMPARE(f.balanceText(), QStringLiteral("490.00"));
+        QCOMPARE(printer.jobs().size(), 0);
     }
 
     void cancelReplies_data()
@@ -524,10 +468,6 @@ private Q_SLOTS:
         QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "Draw closed"}}) << game
                                  << QStringLiteral("Ticket Cancel failed.") << QStringLiteral("Ticket Cancel failed.")
                                  << QStringLiteral("9990.00") << 0;
-        QTest::newRow("unreadable closes")
-            << Scripted::rawText("") << Screen::LOBBY_SCREEN << QString() << QString() << QString() << 0;
-        QTest::newRow("dropped connection shows nothing")
-            << Scripted::drop() << game << QStringLiteral("before") << QString() << QStringLiteral("9990.00") << 0;
     }
     void cancelReplies()
     {

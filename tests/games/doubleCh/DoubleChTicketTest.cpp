@@ -1,5 +1,6 @@
 #include "support/DoubleChFixture.h"
 
+#include "games/doubleCh/DoubleChDescription.h"
 #include "games/doubleCh/DoubleChTable.h"
 #include "games/doubleCh/screen/DoubleChScreen.h"
 #include "games/doubleCh/ui/DoubleChCellItem.h"
@@ -58,9 +59,10 @@ void enter(DoubleChFixture &f, bool longPeriod, int secondsLeft)
 
 } // namespace
 
-// The double chance tickets against the stand-in server: the purchase and every reply to it, in both periods, the
-// previous bet, claim by id, claim all and cancel; and the information page with this game's results, details
-// and rules.
+// The double chance tickets against the stand-in server: the purchase form, the replies in the long period and on
+// the status bar, the previous bet, the claim by id with its draw number, the claim of all wins in the long period;
+// and the information page with this game's results, details and rules. Every reply with this game's texts and
+// balance rules is the play layer's (tests/games/play).
 class DoubleChTicketTest : public QObject
 {
     Q_OBJECT
@@ -116,11 +118,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("balanceAfter");
         const auto game = Screen::DOUBLE_CHANCE_SCREEN;
         const auto lobby = Screen::LOBBY_SCREEN;
+        // The short period's other replies are the play layer's rows; the long period's draw is this game's own.
         for (bool longPeriod : {false, true}) {
             const char *period = longPeriod ? "long" : "short";
             QTest::addRow("%s: balance error takes the server's balance", period)
                 << longPeriod << Scripted::reply({{"status", false}, {"msg", "balance error"}, {"balance", 40}})
                 << game << QStringLiteral("YOUR BET NOT ACCEPTED") << QStringLiteral("40.00");
+            if (!longPeriod)
+                continue;
             QTest::addRow("%s: win_exists closes", period)
                 << longPeriod << Scripted::reply({{"status", false}, {"msg", "win_exists"}}) << lobby
                 << QStringLiteral("Your Bet not Accepted") << QString();
@@ -292,27 +297,21 @@ private Q_SLOTS:
         QCOMPARE(bought.last().fields.value("game_play"), QString::number(f.doubleCh().doubleCh_gamePlay));
     }
 
+    // The claim's texts on the status bar too, and the paid claim's draw number kept for the next purchase.
     void claimReplies_data()
     {
         QTest::addColumn<Scripted>("reply");
-        QTest::addColumn<Screen>("screenAfter");
         QTest::addColumn<QString>("infoAfter");
         QTest::addColumn<QString>("balanceAfter");
-        const auto game = Screen::DOUBLE_CHANCE_SCREEN;
-        const auto lobby = Screen::LOBBY_SCREEN;
         QTest::newRow("paid: the credit less the board")
-            << Scripted::reply({{"status", true}, {"usercredit", 500}, {"gameplay", "88"}}) << game
+            << Scripted::reply({{"status", true}, {"usercredit", 500}, {"gameplay", "88"}})
             << QStringLiteral("Win Added Successfully") << QStringLiteral("490.00");
         QTest::newRow("refused shows its text") << Scripted::reply({{"status", false}, {"msg", "Invalid ticket"}})
-                                                << game << QStringLiteral("Invalid ticket")
-                                                << QStringLiteral("9990.00");
-        QTest::newRow("unreadable closes") << Scripted::rawText("{") << lobby << QString() << QString();
-        QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString();
+                                                << QStringLiteral("Invalid ticket") << QStringLiteral("9990.00");
     }
     void claimReplies()
     {
         QFETCH(Scripted, reply);
-        QFETCH(Screen, screenAfter);
         QFETCH(QString, infoAfter);
         QFETCH(QString, balanceAfter);
         DoubleChFixture f(Draws);
@@ -324,9 +323,7 @@ private Q_SLOTS:
         f.doubleCh().doubleCh_claim_fn(QStringLiteral("000000000042"));
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("claimbet")), 1);
-        QCOMPARE(f.app().currentScreen(), screenAfter);
-        if (screenAfter != Screen::DOUBLE_CHANCE_SCREEN)
-            return;
+        QCOMPARE(f.app().currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
         QCOMPARE(f.info(), infoAfter);
         QCOMPARE(f.status(), infoAfter);
         QCOMPARE(f.balanceText(), balanceAfter);
@@ -335,80 +332,23 @@ private Q_SLOTS:
             QCOMPARE(f.doubleCh().doubleCh_gamePlay, qint64(88));
     }
 
-    void claimAllReplies_data()
+    // The claim of all wins carries the lobby's period.
+    void aClaimOfAllWinsInTheLongPeriod()
     {
-        QTest::addColumn<Scripted>("reply");
-        QTest::addColumn<Screen>("screenAfter");
-        QTest::addColumn<QString>("infoAfter");
-        QTest::addColumn<QString>("balanceAfter");
-        const auto game = Screen::DOUBLE_CHANCE_SCREEN;
-        const auto lobby = Screen::LOBBY_SCREEN;
-        QTest::newRow("paid") << Scripted::reply({{"status", true}, {"credit", 500}}) << game
-                              << QStringLiteral("Win Added Successfully") << QStringLiteral("490.00");
-        QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "No wins to claim"}}) << game
-                                 << QStringLiteral("No wins to claim") << QStringLiteral("9990.00");
-        QTest::newRow("unreadable closes") << Scripted::rawText("ok") << lobby << QString() << QString();
-        QTest::newRow("dropped connection closes") << Scripted::drop() << lobby << QString() << QString();
-    }
-    void claimAllReplies()
-    {
-        QFETCH(Scripted, reply);
-        QFETCH(Screen, screenAfter);
-        QFETCH(QString, infoAfter);
-        QFETCH(QString, balanceAfter);
         DoubleChFixture f(Draws);
         STEP(f.enterLongAt(200));
         f.click(f.view()->chips()[3]);
         f.click(f.view()->doubleCells()[10]);
-        f.server().setNextReplies(QStringLiteral("claimallbet"), {reply});
+        f.server().setNextReplies(QStringLiteral("claimallbet"), {Scripted::reply({{"status", true}, {"credit", 500}})});
         f.doubleCh().doubleCh_claimAll_fn();
         STEP(f.settle());
         const QList<LoggedRequest> sent = f.server().requestsTo(QStringLiteral("claimallbet"));
         QCOMPARE(sent.size(), 1);
         QVERIFY(!sent.first().fields.contains("unique_id"));
         QCOMPARE(sent.first().fields.value("timeperiod"), QStringLiteral("long"));
-        QCOMPARE(f.app().currentScreen(), screenAfter);
-        if (screenAfter != Screen::DOUBLE_CHANCE_SCREEN)
-            return;
-        QCOMPARE(f.info(), infoAfter);
-        QCOMPARE(f.balanceText(), balanceAfter);
-    }
-
-    void cancelReplies_data()
-    {
-        QTest::addColumn<Scripted>("reply");
-        QTest::addColumn<Screen>("screenAfter");
-        QTest::addColumn<QString>("infoAfter");
-        QTest::addColumn<QString>("balanceAfter");
-        const auto game = Screen::DOUBLE_CHANCE_SCREEN;
-        QTest::newRow("cancelled") << Scripted::reply({{"status", true}, {"newcredit", 700}}) << game
-                                   << QStringLiteral("before") << QStringLiteral("690.00");
-        QTest::newRow("refused") << Scripted::reply({{"status", false}, {"msg", "Draw closed"}}) << game
-                                 << QStringLiteral("Ticket Cancel failed.") << QStringLiteral("9990.00");
-        QTest::newRow("unreadable closes") << Scripted::rawText("") << Screen::LOBBY_SCREEN << QString() << QString();
-        QTest::newRow("dropped connection shows nothing")
-            << Scripted::drop() << game << QStringLiteral("before") << QStringLiteral("9990.00");
-    }
-    void cancelReplies()
-    {
-        QFETCH(Scripted, reply);
-        QFETCH(Screen, screenAfter);
-        QFETCH(QString, infoAfter);
-        QFETCH(QString, balanceAfter);
-        DoubleChFixture f(Draws);
-        STEP(f.signInAndEnterAt(40));
-        f.click(f.view()->chips()[3]);
-        f.click(f.view()->doubleCells()[10]);
-        f.view()->double_info_txt->setText(QStringLiteral("before"));
-        f.server().setNextReplies(QStringLiteral("deletebet"), {reply});
-        f.doubleCh().doubleCh_cancel_ticket_fn(QStringLiteral("000000000042"));
-        STEP(f.settle());
-        QCOMPARE(f.requestCount(QStringLiteral("deletebet")), 1);
-        QCOMPARE(f.app().currentScreen(), screenAfter);
-        if (screenAfter != Screen::DOUBLE_CHANCE_SCREEN)
-            return;
-        QCOMPARE(f.info(), infoAfter);
-        QCOMPARE(f.balanceText(), balanceAfter);
+        QCOMPARE(f.app().currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
+        QCOMPARE(f.info(), QStringLiteral("Win Added Successfully"));
+        QCOMPARE(f.balanceText(), QStringLiteral("490.00"));
     }
 
     void autoBetHidesTheTicketControls()
@@ -684,7 +624,7 @@ private Q_SLOTS:
         InfoPage *page = f.doubleCh().infoPage();
         f.click(page->tabButton(InfoTab::Rules));
         QVERIFY(page->rulesPanel()->isVisible());
-        const InfoPageConfig config = DoubleChScreen::description().infoPage;
+        const InfoPageConfig config = DoubleChDescription::make().infoPage;
         QCOMPARE(config.rulesTitle, QStringLiteral("HOW TO PLAY DOUBLE CHANCE"));
         QString all;
         for (const RulesSection &section : config.rules)

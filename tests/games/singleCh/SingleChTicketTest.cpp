@@ -59,51 +59,38 @@ HistoryRow *rowOf(InfoPage *page, const QString &ticket)
 
 } // namespace
 
-// Single chance tickets against the stand-in server: the purchase and every kind of reply, the printed purchase,
-// claim and cancel tickets, claims by id, by row and all at once, and what leaving gives back.
+// Single chance tickets against the stand-in server: the purchase form and the replies that keep the game (by hand
+// and under auto bet), the printed purchase, claim and cancel tickets, claims by id, by row and all at once, and
+// what leaving gives back. Every reply with this game's texts and balance rules is the play layer's
+// (tests/games/play).
 class SingleChTicketTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The replies that close the game are the play layer's rows.
     void thePurchaseReply_data()
     {
         QTest::addColumn<bool>("autoBet");
         QTest::addColumn<QList<Scripted>>("reply");
-        QTest::addColumn<Screen>("screen");
         QTest::addColumn<QString>("info");
         QTest::addColumn<qint64>("totalAfter");
         QTest::addColumn<QString>("balance");
         QTest::newRow("accepted: emptied")
-            << false << QList<Scripted>{} << Screen::SINGLE_CHANCE_SCREEN
-            << QStringLiteral("Your Bet has been Accepted with id : ") << 0LL << QStringLiteral("9994.00");
+            << false << QList<Scripted>{} << QStringLiteral("Your Bet has been Accepted with id : ") << 0LL << QStringLiteral("9994.00");
         QTest::newRow("accepted under auto bet: kept in view")
-            << true << QList<Scripted>{} << Screen::SINGLE_CHANCE_SCREEN
-            << QStringLiteral("Your Bet has been Accepted with id : ") << 6LL << QStringLiteral("9994.00");
+            << true << QList<Scripted>{} << QStringLiteral("Your Bet has been Accepted with id : ") << 6LL << QStringLiteral("9994.00");
         // The server's balance stands, and the refused chips are not added back to it.
         QTest::newRow("balance error") << false
                                        << QList<Scripted>{Scripted::reply(
                                               {{"status", false}, {"msg", "balance error"}, {"balance", "500"}})}
-                                       << Screen::SINGLE_CHANCE_SCREEN << QStringLiteral("YOUR BET NOT ACCEPTED") << 0LL
+                                       << QStringLiteral("YOUR BET NOT ACCEPTED") << 0LL
                                        << QStringLiteral("500.00");
-        QTest::newRow("expired signs out")
-            << false << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "Expired"}})}
-            << Screen::LOGIN_SCREEN << QString() << 0LL << QString();
-        QTest::newRow("another refusal closes")
-            << false << QList<Scripted>{Scripted::reply({{"status", false}, {"msg", "win_exists"}})}
-            << Screen::LOBBY_SCREEN << QString() << 0LL << QString();
-        QTest::newRow("another status closes") << false << QList<Scripted>{Scripted::reply({{"status", "maybe"}})}
-                                               << Screen::LOBBY_SCREEN << QString() << 0LL << QString();
-        QTest::newRow("unreadable closes") << false << QList<Scripted>{Scripted::rawText("{")} << Screen::LOBBY_SCREEN
-                                           << QString() << 0LL << QString();
-        QTest::newRow("network failure closes")
-            << false << QList<Scripted>{Scripted::drop()} << Screen::LOBBY_SCREEN << QString() << 0LL << QString();
     }
     void thePurchaseReply()
     {
         QFETCH(bool, autoBet);
         QFETCH(QList<Scripted>, reply);
-        QFETCH(Screen, screen);
         QFETCH(QString, info);
         QFETCH(qint64, totalAfter);
         QFETCH(QString, balance);
@@ -126,9 +113,7 @@ private Q_SLOTS:
         QCOMPARE(sent.fields.value(QStringLiteral("total_bet")), QStringLiteral("6"));
         QCOMPARE(sent.fields.value(QStringLiteral("current_balance")), QStringLiteral("9994"));
         QCOMPARE(sent.fields.value(QStringLiteral("house")), QStringLiteral("false"));
-        QCOMPARE(f.app().currentScreen(), screen);
-        if (screen != Screen::SINGLE_CHANCE_SCREEN)
-            return;
+        QCOMPARE(f.app().currentScreen(), Screen::SINGLE_CHANCE_SCREEN);
         QVERIFY(f.info().startsWith(info));
         QCOMPARE(f.board().totalBet(), totalAfter);
         QCOMPARE(f.balanceText(), balance);
@@ -333,21 +318,6 @@ private Q_SLOTS:
         QCOMPARE(f.info(), QStringLiteral("Your Bet has been Accepted with id : 77001"));
         QCOMPARE(f.board().totalBet(), 0);
         QVERIFY(f.board().isBettingOpen());
-    }
-
-    // A refusal that closes the game still tells the credit: the lobby shows the server's, not the one the
-    // terminal worked out before the ticket went.
-    void aClosingRefusalStillSetsTheBalance()
-    {
-        SingleChFixture f(Draws);
-        STEP(f.signInAndEnterAt(40));
-        f.click(f.view()->s2w_bet2);
-        f.server().setNextReplies(QStringLiteral("playbet"),
-                                  {Scripted::reply({{"status", false}, {"msg", "Draw closed"}, {"balance", "10032"}})});
-        f.click(f.view()->s2w_bet_btn);
-        STEP(f.settle());
-        QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app().balancePoints, Money::fromPoints(10032));
     }
 
     // The history's CLAIM and ALL CLAIM wait while a claim is out, and answer again once a history tab is opened

@@ -1,7 +1,7 @@
 #include "games/card12/screen/Card12Screen.h"
 
+#include "games/card12/Card12Description.h"
 #include "games/card12/Card12InfoPreset.h"
-#include "games/card12/Card12Schedule.h"
 #include "games/card12/Card12Table.h"
 #include "games/card12/Card12Wheel.h"
 #include "games/card12/screen/Card12Pages.h"
@@ -36,45 +36,10 @@ namespace {
 const QColor WinYellow(0xFF, 0xFF, 0x00);
 const QColor WinPlain(0xee, 0xf2, 0xfa);
 
-QString claimAccepted(const ClaimBetReply &reply)
-{
-    return reply.totalWon.toText() + QStringLiteral(" points Added Successfully");
-}
-
-std::optional<QString> claimRefused(const ClaimBetReply &reply)
-{
-    if (!reply.alreadyClaimed())
-        return reply.msg;
-    if (reply.drawStatus == QLatin1String("Active"))
-        return reply.totalWon.toText() + QStringLiteral(" points are already claimed");
-    if (reply.drawStatus == QLatin1String("Cancel"))
-        return QStringLiteral("claim not possible with cancelled ticket");
-    return std::nullopt;
-}
-
 } // namespace
 
-GameDescription Card12Screen::description()
-{
-    GameDescription d;
-    d.screen = Screen::CARD12_SCREEN;
-    d.game = GameId::CARD12;
-    d.schedule = [](TimePeriod) { return Card12Schedule::schedule(); };
-    d.infoPage = Card12InfoPreset::config();
-    d.hidesExitBoxOnEntry = true;
-    d.storesSound = true;
-    d.placeChipsText = QStringLiteral("Place Your Chips");
-    d.noMoreBetsText = QStringLiteral("No More Bets.");
-    d.purchase.acceptedText = QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :");
-    d.purchase.minimumTotal = 1;
-    d.purchase.refusals = PurchaseRules::Refusals::AllButWinExistsKeep;
-    d.tickets.claimAccepted = claimAccepted;
-    d.tickets.claimRefused = claimRefused;
-    return d;
-}
-
 Card12Screen::Card12Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, description(), std::make_unique<Card12Board>(), parent)
+    : GameScreen(app, Card12Description::make(), std::make_unique<Card12Board>(), parent)
     , m_ticker(new FrameTicker(this))
     , m_pages(std::make_unique<Card12Pages>(*this))
 {

@@ -29,7 +29,6 @@ public:
     explicit Card12Screen(TerminalApp &app, QObject *parent = nullptr);
     ~Card12Screen() override;
 
-    static GameDescription description();
 
     bool storeEntry(const StartGameReply &reply) override;
     void resetState() override;

@@ -1,8 +1,8 @@
 #include "games/card16/screen/Card16Screen.h"
 
+#include "games/card16/Card16Description.h"
 #include "games/card16/Card16InfoPreset.h"
 #include "games/card16/Card16ResultDisplay.h"
-#include "games/card16/Card16Schedule.h"
 #include "games/card16/Card16Table.h"
 #include "games/card16/Card16Tickets.h"
 #include "games/card16/Card16Wheel.h"
@@ -33,32 +33,12 @@
 #include "ui/kit/TextItem.h"
 
 namespace {
-const QString PlaceChips = QStringLiteral("PLACE YOUR CHIPS!");
-const QString NoMoreBets = QStringLiteral("No More Bets.");
 // The wheel sound runs five times over while the rings turn.
 constexpr int WheelSoundLoops = 5;
 } // namespace
 
-GameDescription Card16Screen::description()
-{
-    GameDescription d;
-    d.screen = Screen::CARD16_SCREEN;
-    d.game = GameId::CARD16;
-    d.schedule = [](TimePeriod) { return Card16Schedule::schedule(); };
-    d.infoPage = Card16InfoPreset::config();
-    d.hidesExitBoxOnEntry = false;
-    // Leaving gives back exactly the stakes not yet sent: the lobby shows the user's credit.
-    d.storesSound = false;
-    d.placeChipsText = PlaceChips;
-    d.noMoreBetsText = NoMoreBets;
-    d.purchase.acceptedText = QStringLiteral("Bet Accepted with id: ");
-    d.purchase.minimumTotal = 1;
-    d.purchase.refusals = PurchaseRules::Refusals::AllButWinExistsKeep;
-    return d;
-}
-
 Card16Screen::Card16Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, description(), std::make_unique<Card16Board>(), parent),
+    : GameScreen(app, Card16Description::make(), std::make_unique<Card16Board>(), parent),
       m_rings(new Card16RingsSpinner(nullptr, this))
 {
     connect(m_rings, &Card16RingsSpinner::stopped, this, &Card16Screen::card16_rotation_OnComplete);
@@ -200,7 +180,7 @@ void Card16Screen::card16_Inital_Scene()
         return;
     // Entered with 11 s or less: betting stays closed, and the line stays empty until the tick at 10 s.
     if (cycle().phase() == DrawPhase::BETTING_OPEN) {
-        showInfo(PlaceChips);
+        showInfo(description().placeChipsText);
         card16_Play_Sound(QStringLiteral("placeBets"));
     }
 }
@@ -318,7 +298,7 @@ void Card16Screen::card16_coin_select_fn(int chip)
 {
     if (!board().isBettingOpen() || !board().selectChip(chip))
         return;
-    showInfo(PlaceChips);
+    showInfo(description().placeChipsText);
     card16_Play_Sound(QStringLiteral("coin_clickSnd"));
 }
 
@@ -380,12 +360,12 @@ void Card16Screen::showCountdown(int secondsLeft)
 void Card16Screen::secondPassed(int secondsLeft)
 {
     if (secondsLeft <= 10)
-        showInfo(NoMoreBets);
+        showInfo(description().noMoreBetsText);
 }
 
 void Card16Screen::noMoreBets()
 {
-    showInfo(NoMoreBets);
+    showInfo(description().noMoreBetsText);
     card16_Play_Sound(QStringLiteral("noBets"));
     // Stakes not bought by the closing second go back to the balance; with auto bet the bought board stays in view.
     if (!app().autoBet_enabled)

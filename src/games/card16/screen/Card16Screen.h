@@ -24,7 +24,6 @@ public:
     explicit Card16Screen(TerminalApp &app, QObject *parent = nullptr);
     ~Card16Screen() override;
 
-    static GameDescription description();
 
     bool storeEntry(const StartGameReply &reply) override;
     void resetState() override;

@@ -1,9 +1,9 @@
 #include "games/doubleCh/screen/DoubleChScreen.h"
 
+#include "games/doubleCh/DoubleChDescription.h"
 #include "games/doubleCh/DoubleChCountdownBar.h"
 #include "games/doubleCh/DoubleChHistory.h"
 #include "games/doubleCh/DoubleChInfoPreset.h"
-#include "games/doubleCh/DoubleChSchedule.h"
 #include "games/doubleCh/DoubleChTable.h"
 #include "games/doubleCh/DoubleChWheel.h"
 #include "games/doubleCh/ui/DoubleChCellItem.h"
@@ -58,29 +58,8 @@ DoubleChTimerBarItem::Layer barLayer(int secondsLeft)
 
 } // namespace
 
-GameDescription DoubleChScreen::description()
-{
-    GameDescription d;
-    d.screen = Screen::DOUBLE_CHANCE_SCREEN;
-    d.game = GameId::DOUBLE_CHANCE;
-    d.schedule = [](TimePeriod period) { return DoubleChSchedule::schedule(period == TimePeriod::Long); };
-    d.sendsPeriod = true;
-    d.infoPage = DoubleChInfoPreset::config();
-    // Leaving gives back exactly the stakes the server never got (a board not yet bought); the rest is its own.
-    d.placeChipsText = QStringLiteral("Place your bets.");
-    d.noMoreBetsText = QStringLiteral("No more bets.");
-    d.chipSelectCue = QStringLiteral("coin_clickSnd");
-    d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id:");
-    d.purchase.minimumTotal = DoubleChTable::TicketMinimum;
-    d.purchase.belowMinimumText = QStringLiteral("Bet must be 2 or more !");
-    d.purchase.refusals = PurchaseRules::Refusals::OnlyBalanceErrorKeeps;
-    d.purchase.balanceRefusedText = QStringLiteral("YOUR BET NOT ACCEPTED");
-    d.purchase.closingRefusalText = QStringLiteral("Your Bet not Accepted");
-    return d;
-}
-
 DoubleChScreen::DoubleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, description(), std::make_unique<DoubleChBoard>(), parent), m_ticker(new FrameTicker(this))
+    : GameScreen(app, DoubleChDescription::make(), std::make_unique<DoubleChBoard>(), parent), m_ticker(new FrameTicker(this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &DoubleChScreen::doubleCh_rotateWheel_fn);
     connect(&m_cellHold, &DoubleChHold::repeated, this, &DoubleChScreen::double_single_timer_fn);
@@ -248,7 +227,7 @@ void DoubleChScreen::doubleCh_loadingInitialfN()
         header->setHighlighted(false);
     showAmounts();
     showWinText(double_totalwin.toText());
-    showInfo(GameScreen::description().placeChipsText);
+    showInfo(description().placeChipsText);
     restWheels();
     v->double_drawTime->setText(app().nextDrawTime);
     if (!startDraw())
@@ -640,7 +619,7 @@ void DoubleChScreen::showCountdown(int secondsLeft)
     v->timer_slide->gotoFrame(DoubleChCountdownBar::frame(secondsLeft));
     v->timer_slide->secondsText()->setText(QString::number(secondsLeft));
     if (secondsLeft < 11)
-        showInfo(GameScreen::description().noMoreBetsText);
+        showInfo(description().noMoreBetsText);
 }
 
 void DoubleChScreen::secondPassed(int secondsLeft)
@@ -668,7 +647,7 @@ void DoubleChScreen::noMoreBets()
     // The closing second closes betting whatever the phase, and with it the last win's window.
     if (m_view)
         hideWinPopup();
-    showInfo(GameScreen::description().noMoreBetsText);
+    showInfo(description().noMoreBetsText);
     playCue(QStringLiteral("noBets"));
     if (!cycle().autoBet())
         doubleCh_clearAllBets_fN();

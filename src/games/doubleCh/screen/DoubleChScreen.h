@@ -28,7 +28,6 @@ public:
     explicit DoubleChScreen(TerminalApp &app, QObject *parent = nullptr);
     ~DoubleChScreen() override;
 
-    static GameDescription description();
 
     bool storeEntry(const StartGameReply &reply) override;
     void resetState() override;

@@ -1,8 +1,8 @@
 #include "games/singleCh/screen/SingleChScreen.h"
 
+#include "games/singleCh/SingleChDescription.h"
 #include "games/info/InfoPage.h"
 #include "games/singleCh/SingleChInfoPreset.h"
-#include "games/singleCh/SingleChSchedule.h"
 #include "games/singleCh/SingleChTable.h"
 #include "games/singleCh/SingleChTickets.h"
 #include "games/singleCh/ui/SingleChBannerItem.h"
@@ -45,33 +45,8 @@ QString twoDecimals(Money amount)
 
 } // namespace
 
-GameDescription SingleChScreen::description()
-{
-    GameDescription d;
-    d.screen = Screen::SINGLE_CHANCE_SCREEN;
-    d.game = GameId::SINGLE_CHANCE;
-    d.schedule = [](TimePeriod) { return SingleChSchedule::schedule(); };
-    d.infoPage = SingleChInfoPreset::config();
-    // Leaving gives back exactly the stakes not yet sent: a bought board, or one the draw's credit has settled,
-    // is the server's already.
-    d.storesSound = false;
-    d.balanceShownWhenBoardEmptied = true;
-    d.noMoreBetsText = QStringLiteral("No More Bets.");
-    d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id : ");
-    d.purchase.minimumTotal = 1;
-    d.purchase.belowMinimumText = QStringLiteral("Bet must be 1 or more !");
-    d.purchase.refusals = PurchaseRules::Refusals::OnlyBalanceErrorKeeps;
-    d.purchase.balanceRefusedText = QStringLiteral("YOUR BET NOT ACCEPTED");
-    d.tickets.claimAccepted = [](const ClaimBetReply &) { return QStringLiteral("Win Added Successfully"); };
-    d.tickets.claimAllAccepted = QStringLiteral("Win Added Successfully");
-    d.tickets.claimAllOnInfoLine = false;
-    d.tickets.cancelAccepted = QStringLiteral("Ticket Cancelled Successfully");
-    d.tickets.cancelRefused = QStringLiteral("Ticket Cancel failed.");
-    return d;
-}
-
 SingleChScreen::SingleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, description(), std::make_unique<SingleChBoard>(), parent), m_ticker(new FrameTicker(this))
+    : GameScreen(app, SingleChDescription::make(), std::make_unique<SingleChBoard>(), parent), m_ticker(new FrameTicker(this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &SingleChScreen::singleCh_rotate_wheel_fn);
     connect(&board(), &SingleChBoard::sound, this, [this](SingleChBoard::Sound sound) {

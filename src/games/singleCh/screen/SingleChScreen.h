@@ -27,7 +27,6 @@ public:
     explicit SingleChScreen(TerminalApp &app, QObject *parent = nullptr);
     ~SingleChScreen() override;
 
-    static GameDescription description();
 
     bool storeEntry(const StartGameReply &reply) override;
     void resetState() override;
