@@ -37,6 +37,8 @@
 #include "games/ui/WheelItem.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/ProcessMemory.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
 #include "terminal/server/GameId.h"
@@ -639,7 +641,7 @@ bool waitForBetting(DrawCycle &cycle, int seconds)
 PlayBetRequest betOn(TerminalApp &terminal, GameId game, int result, int stake, Money balanceAfter)
 {
     PlayBetRequest request;
-    request.uid = terminal.uid;
+    request.uid = terminal.session().uid();
     request.game = game;
     QList<Money> &stakes = game == GameId::DOUBLE_CHANCE ? request.doubles : request.stakes;
     for (int r = 0; r < resultCount(game); ++r)
@@ -651,7 +653,7 @@ PlayBetRequest betOn(TerminalApp &terminal, GameId game, int result, int stake, 
     request.totalBet = Money::fromPoints(stake);
     request.currentBalance = balanceAfter;
     if (game == GameId::CARD12)
-        request.advanceDraw = terminal.nextDrawTime;
+        request.advanceDraw = terminal.session().nextDrawTime();
     return request;
 }
 
@@ -664,7 +666,7 @@ bool seedTickets(TerminalApp &terminal, GameId game, int count)
     int accepted = 0;
     for (int i = 0; i < count; ++i) {
         const PlayBetRequest request =
-            betOn(terminal, game, i % resultCount(game), 1, terminal.balancePoints - Money::fromPoints(i + 1));
+            betOn(terminal, game, i % resultCount(game), 1, terminal.session().balancePoints() - Money::fromPoints(i + 1));
         terminal.server().playBet(request, 0, &terminal, [&](const ServerResult<PlayBetReply> &result) {
             ++done;
             accepted += result.isReply() && result.reply->status == ReplyStatus::True ? 1 : 0;
@@ -679,7 +681,7 @@ bool buyOnResult(TerminalApp &terminal, GameId game, int result, int stake)
 {
     bool done = false;
     bool accepted = false;
-    terminal.server().playBet(betOn(terminal, game, result, stake, terminal.balancePoints - Money::fromPoints(stake)), 0,
+    terminal.server().playBet(betOn(terminal, game, result, stake, terminal.session().balancePoints() - Money::fromPoints(stake)), 0,
                               &terminal, [&](const ServerResult<PlayBetReply> &reply) {
                                   done = true;
                                   accepted = reply.isReply() && reply.reply->status == ReplyStatus::True;

@@ -8,11 +8,11 @@
 
 TerminalGames::TerminalGames(TerminalApp &terminal)
 {
-    m_card12 = std::make_unique<Card12Screen>(terminal);
-    m_card16 = std::make_unique<Card16Screen>(terminal);
-    m_doubleCh = std::make_unique<DoubleChScreen>(terminal);
+    m_card12 = std::make_unique<Card12Screen>(terminal.host());
+    m_card16 = std::make_unique<Card16Screen>(terminal.host());
+    m_doubleCh = std::make_unique<DoubleChScreen>(terminal.host());
 
-    m_singleCh = std::make_unique<SingleChScreen>(terminal);
+    m_singleCh = std::make_unique<SingleChScreen>(terminal.host());
 
     for (GameModule *game : all())
         terminal.registerGame(game);

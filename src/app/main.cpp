@@ -4,6 +4,8 @@
 #include "terminal/TerminalConfig.h"
 #include "ui/kit/Stage.h"
 
+#include "TrelwickVersion.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QThreadPool>

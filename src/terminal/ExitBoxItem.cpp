@@ -11,6 +11,11 @@ namespace {
 const QRectF Card(390, 220, 500, 260);
 }
 
+const QString ExitBoxItem::QuitHeader = QStringLiteral("Confirmation");
+const QString ExitBoxItem::QuitMessage = QStringLiteral("Are you sure you want quit this app?");
+const QString ExitBoxItem::GameHeader = QStringLiteral("Exit to Lobby");
+const QString ExitBoxItem::GameMessage = QStringLiteral("Are you sure you want to leave this game?");
+
 ExitBoxItem::ExitBoxItem(QGraphicsItem *parent)
     : QGraphicsObject(parent)
 {

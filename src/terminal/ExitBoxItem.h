@@ -14,6 +14,12 @@ class ExitBoxItem : public QGraphicsObject
 public:
     enum { Type = UserType + 20 };
 
+    // The box's two pairs of texts: quitting, on the sign-in screen and the lobby; leaving a game, on its screen.
+    static const QString QuitHeader;
+    static const QString QuitMessage;
+    static const QString GameHeader;
+    static const QString GameMessage;
+
     explicit ExitBoxItem(QGraphicsItem *parent = nullptr);
 
     TextItem *header;

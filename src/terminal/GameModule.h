@@ -30,7 +30,8 @@ public:
     virtual void startCountdown(int runLength) = 0;
     // The close routine: stops everything of the game and shows the lobby.
     virtual void close() = 0;
-    // The fields an entry reply fills; false when the reply lacks what the game needs (the reply is unreadable).
+    // The fields an entry reply fills, the draw number included; false when the reply lacks what the game needs
+    // (the reply is unreadable).
     virtual bool storeEntry(const StartGameReply &reply) = 0;
     // Back to the state a sign-out leaves: nothing of the game keeps running.
     virtual void resetState() = 0;

@@ -10,3 +10,8 @@ enum class Screen {
     DOUBLE_CHANCE_SCREEN = 5,
     SINGLE_CHANCE_SCREEN = 6,
 };
+
+constexpr bool isGameScreen(Screen screen)
+{
+    return screen != Screen::LOGIN_SCREEN && screen != Screen::LOBBY_SCREEN;
+}

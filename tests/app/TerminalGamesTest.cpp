@@ -2,6 +2,8 @@
 #include "support/TerminalFixture.h"
 
 #include "games/card16/screen/Card16Screen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 
 #include <QTest>

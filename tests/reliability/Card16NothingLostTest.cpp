@@ -9,6 +9,8 @@
 #include "games/card16/Card16Table.h"
 #include "games/card16/screen/Card16Screen.h"
 #include "games/card16/ui/Card16ScreenItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/TextItem.h"
 
@@ -80,7 +82,7 @@ void Card16NothingLostTest::fiftyDraws()
     const auto infoText = [&game] { return game.view() ? game.view()->card16_info_txt->text() : QString(); };
     const auto lobbyBooksAreTheServers = [&] {
         // Leaving gave back the stakes not yet sent: the lobby shows the server's credit.
-        QCOMPARE(app.balancePoints,
+        QCOMPARE(app.session().balancePoints(),
                  Money::fromHundredths(rig.server().credit(QString::fromLatin1(Card16Fixture::DemoUser))));
     };
     Reliability::LoopExtras extras;

@@ -5,6 +5,8 @@
 #include "reliability/ReliabilitySetup.h"
 
 #include "games/card12/screen/Card12Screen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "utils/time/TimeSource.h"
 

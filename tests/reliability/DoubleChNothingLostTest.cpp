@@ -9,6 +9,8 @@
 #include "games/doubleCh/DoubleChTable.h"
 #include "games/doubleCh/screen/DoubleChScreen.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/TextItem.h"
 
@@ -77,9 +79,9 @@ void DoubleChNothingLostTest::fiftyDraws()
     rig.server().setSeed(seed);
     rig.start();
     QVERIFY(rig.signIn());
-    if (rig.app().autoBet_enabled != autoBet)
+    if (rig.app().settings().autoBet_enabled() != autoBet)
         rig.app().autoBetSwitchingfN();
-    QCOMPARE(rig.app().autoBet_enabled, autoBet);
+    QCOMPARE(rig.app().settings().autoBet_enabled(), autoBet);
     rig.choosePeriod(longPeriod);
     rig.alignDraw(110);
     QVERIFY(rig.enterGame(Screen::DOUBLE_CHANCE_SCREEN));

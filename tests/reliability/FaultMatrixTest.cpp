@@ -16,6 +16,8 @@
 #include "support/SingleChFixture.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/MessageStripItem.h"
@@ -655,12 +657,12 @@ void FaultMatrixTest::faults()
     if (seen == Effect::StaysInGame) {
         QVERIFY2(rig.cycle().isRunning(), "the game stays but its draw cycle stopped");
         // Nor may the fault leave the draw stuck: a later draw opens its betting, or the game closes by its rules.
-        const int draw = rig.app().game_count;
+        const int draw = rig.app().session().game_count();
         bool goesOn = false;
         for (int second = 0; second < 2 * DRAW_PERIOD && !goesOn; ++second) {
             rig.seconds(1);
             goesOn = rig.app().currentScreen() != played.screen
-                     || (rig.app().game_count != draw && rig.board().isBettingOpen());
+                     || (rig.app().session().game_count() != draw && rig.board().isBettingOpen());
         }
         QVERIFY2(goesOn, "the draw is stuck after the fault");
     } else {

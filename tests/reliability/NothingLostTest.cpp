@@ -6,6 +6,8 @@
 
 #include "games/card12/screen/Card12Screen.h"
 #include "games/card12/ui/Card12ScreenItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/TextItem.h"
 

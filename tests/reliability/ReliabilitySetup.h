@@ -5,6 +5,8 @@
 #include "games/core/BetBoard.h"
 #include "games/core/DrawCycle.h"
 #include "games/play/GameScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "utils/money/Money.h"
 
@@ -42,9 +44,9 @@ inline void startAndEnter(GameFixture &rig, quint32 seed, bool autoBet)
     rig.server().setSeed(seed);
     rig.start();
     QVERIFY(rig.signIn());
-    if (rig.app().autoBet_enabled != autoBet)
+    if (rig.app().settings().autoBet_enabled() != autoBet)
         rig.app().autoBetSwitchingfN();
-    QCOMPARE(rig.app().autoBet_enabled, autoBet);
+    QCOMPARE(rig.app().settings().autoBet_enabled(), autoBet);
     rig.alignDraw(110);
     QVERIFY(rig.enterGame(rig.game().screen()));
 }

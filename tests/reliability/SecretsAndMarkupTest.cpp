@@ -8,6 +8,8 @@
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/MessageStripItem.h"
 #include "ui/kit/TextEntryItem.h"

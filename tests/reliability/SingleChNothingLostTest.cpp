@@ -9,6 +9,8 @@
 #include "games/singleCh/ui/SingleChScreenItem.h"
 #include "print/RecordingPrinter.h"
 #include "support/SingleChFixture.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/TextItem.h"
 

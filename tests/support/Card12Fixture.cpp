@@ -6,9 +6,9 @@
 
 namespace {
 
-std::unique_ptr<GameScreen> makeCard12(TerminalApp &app)
+std::unique_ptr<GameScreen> makeCard12(const GameHost &host)
 {
-    return std::make_unique<Card12Screen>(app);
+    return std::make_unique<Card12Screen>(host);
 }
 
 } // namespace

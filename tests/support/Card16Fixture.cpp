@@ -6,9 +6,9 @@
 
 namespace {
 
-std::unique_ptr<GameScreen> makeCard16(TerminalApp &app)
+std::unique_ptr<GameScreen> makeCard16(const GameHost &host)
 {
-    return std::make_unique<Card16Screen>(app);
+    return std::make_unique<Card16Screen>(host);
 }
 
 } // namespace

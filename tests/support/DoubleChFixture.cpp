@@ -3,6 +3,8 @@
 #include "games/doubleCh/screen/DoubleChScreen.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
 #include "games/doubleCh/ui/DoubleChStatusBarItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/TextItem.h"
 
@@ -10,9 +12,9 @@
 
 namespace {
 
-std::unique_ptr<GameScreen> makeDoubleCh(TerminalApp &app)
+std::unique_ptr<GameScreen> makeDoubleCh(const GameHost &host)
 {
-    return std::make_unique<DoubleChScreen>(app);
+    return std::make_unique<DoubleChScreen>(host);
 }
 
 constexpr qint64 DrawMs = 120000;
@@ -35,7 +37,7 @@ DoubleChScreenItem *DoubleChFixture::view()
 
 void DoubleChFixture::choosePeriod(bool longPeriod)
 {
-    app().timePeriod = longPeriod ? QStringLiteral("long") : QStringLiteral("short");
+    app().settings().setTimePeriod(longPeriod ? QStringLiteral("long") : QStringLiteral("short"));
 }
 
 void DoubleChFixture::enterLongAt(int secondsLeft)

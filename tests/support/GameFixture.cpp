@@ -3,6 +3,8 @@
 #include "games/play/GameScreen.h"
 #include "games/ui/FrameTicker.h"
 #include "terminal/SoundCues.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/Stage.h"
 
@@ -40,7 +42,7 @@ GameFixture::~GameFixture() = default;
 
 void GameFixture::prepare(TerminalApp &app)
 {
-    m_game = m_make(app);
+    m_game = m_make(app.host());
     app.registerGame(m_game.get());
     for (Screen screen :
          {Screen::CARD12_SCREEN, Screen::CARD16_SCREEN, Screen::DOUBLE_CHANCE_SCREEN, Screen::SINGLE_CHANCE_SCREEN}) {

@@ -2,6 +2,7 @@
 
 #include "support/TerminalFixture.h"
 
+#include "terminal/GameHost.h"
 #include "utils/money/Money.h"
 
 #include <QList>
@@ -32,14 +33,14 @@ class GameScreen;
 // runSeconds() lets the clock run away from replies still on the wire, as on a slow line. Every request the
 // server receives is recorded with the game's countdown at that moment, and every sound cue the terminal plays.
 //
-//   GameFixture f([](TerminalApp &app) { return std::make_unique<Card16Screen>(app); });
+//   GameFixture f([](const GameHost &host) { return std::make_unique<Card16Screen>(host); });
 //   STEP(f.signInAndEnterAt(60));
 //   f.runTo(11);
 //   QCOMPARE(f.requestCount(QStringLiteral("playbet")), 1);
 class GameFixture : public TerminalFixture
 {
 public:
-    using MakeGame = std::function<std::unique_ptr<GameScreen>(TerminalApp &)>;
+    using MakeGame = std::function<std::unique_ptr<GameScreen>(const GameHost &)>;
 
     struct Setup
     {

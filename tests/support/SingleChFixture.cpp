@@ -7,9 +7,9 @@
 
 namespace {
 
-std::unique_ptr<GameScreen> makeSingleCh(TerminalApp &app)
+std::unique_ptr<GameScreen> makeSingleCh(const GameHost &host)
 {
-    return std::make_unique<SingleChScreen>(app);
+    return std::make_unique<SingleChScreen>(host);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "terminal/ExitBoxItem.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/ServerClient.h"
 #include "ui/kit/ButtonItem.h"
@@ -151,7 +153,7 @@ void TerminalFixture::prepare(TerminalApp &app)
 void TerminalFixture::addPlaceholder(TerminalApp &app, Screen screen)
 {
     const std::size_t i = std::size_t(int(screen) - int(Screen::CARD12_SCREEN));
-    m_games.at(i) = PlaceholderGame::standIn(app, screen);
+    m_games.at(i) = PlaceholderGame::standIn(app.host(), screen);
     app.registerGame(m_games[i].get());
 }
 
@@ -272,7 +274,7 @@ bool TerminalFixture::signIn(const QString &user, const QString &password, bool 
         return false;
     typeInto(screen->username_txt, user);
     typeInto(screen->password_txt, password);
-    if ((screen->loginRememberBtn->frame() == 2) != remember)
+    if (screen->loginRememberBtn->isActive() != remember)
         click(screen->loginRememberBtn);
     click(screen->LoginButton);
     // On until the lobby shows, or the form is ready again (refused, failed) or out of date.

@@ -1,6 +1,8 @@
 #include "support/TerminalFixture.h"
 
 #include "terminal/LobbyScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 

@@ -5,6 +5,8 @@
 #include "terminal/ExitBoxItem.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/PanelItem.h"

@@ -1,3 +1,5 @@
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/TerminalConfig.h"
 #include "ui/kit/ScreenItem.h"

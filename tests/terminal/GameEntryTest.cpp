@@ -5,6 +5,8 @@
 #include "terminal/ExitBoxItem.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/MessageStripItem.h"
@@ -102,19 +104,19 @@ private Q_SLOTS:
 
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("startgame")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("game_id")), gameId);
-        QCOMPARE(sent.fields.value(QStringLiteral("uid")), QString::number(t.app().uid));
-        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.server().secretDigest(t.app().api));
+        QCOMPARE(sent.fields.value(QStringLiteral("uid")), QString::number(t.app().session().uid()));
+        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.server().secretDigest(t.app().session().api()));
         if (game == Screen::DOUBLE_CHANCE_SCREEN)
             QCOMPARE(sent.fields.value(QStringLiteral("timeperiod")),
                      longPeriod ? QStringLiteral("long") : QStringLiteral("short"));
         else
             QVERIFY(!sent.fields.contains(QStringLiteral("timeperiod")));
 
-        QCOMPARE(t.app().balancePoints.toText(), QStringLiteral("812.5"));
-        QCOMPARE(t.app().game_count, int(drawNumber));
-        QCOMPARE(t.app().nextDrawTime, nextDrawTime);
+        QCOMPARE(t.app().session().balancePoints().toText(), QStringLiteral("812.5"));
+        QCOMPARE(t.app().session().game_count(), int(drawNumber));
+        QCOMPARE(t.app().session().nextDrawTime(), nextDrawTime);
         // The message strip is the twelve-card game's own: its screen stores it, the terminal does not.
-        QCOMPARE(t.app().gameMessage, QString());
+        QCOMPARE(t.app().session().gameMessage(), QString());
         DrawTimer *timer = t.game(game).drawTimer();
         QVERIFY(timer->isRunning());
         QCOMPARE(timer->runLength(), runLength);
@@ -128,7 +130,7 @@ private Q_SLOTS:
         t.advance(1000);
         QVERIFY(timer->isRunning());
         QCOMPARE(timer->runLength(), DRAW_PERIOD);
-        QCOMPARE(t.app().game_count, int(drawNumber) + 1);
+        QCOMPARE(t.app().session().game_count(), int(drawNumber) + 1);
     }
 
     void refusedOrUnreadableEntry_data()
@@ -183,16 +185,16 @@ private Q_SLOTS:
         QTRY_COMPARE(t.server().requestsTo(QStringLiteral("startgame")).size(), 1);
         if (screen == Screen::LOGIN_SCREEN) {
             QTRY_COMPARE(t.app().currentScreen(), Screen::LOGIN_SCREEN);
-            QVERIFY(t.app().api.isEmpty());
-            QCOMPARE(t.app().balancePoints.toText(), QStringLiteral("0"));
+            QVERIFY(t.app().session().api().isEmpty());
+            QCOMPARE(t.app().session().balancePoints().toText(), QStringLiteral("0"));
         } else {
             if (!lobbyLine.isEmpty())
                 QTRY_COMPARE(t.lobby()->error_txt->text(), lobbyLine);
             QTest::qWait(50);
             QCOMPARE(t.app().currentScreen(), Screen::LOBBY_SCREEN);
             QCOMPARE(t.lobby()->error_txt->text(), lobbyLine);
-            QCOMPARE(t.app().balancePoints.toText(), QStringLiteral("10000"));
-            QCOMPARE(t.app().game_count, 0);
+            QCOMPARE(t.app().session().balancePoints().toText(), QStringLiteral("10000"));
+            QCOMPARE(t.app().session().game_count(), 0);
         }
         QVERIFY(!t.game(game).drawTimer()->isRunning());
         if (screen == Screen::LOBBY_SCREEN) {
@@ -220,9 +222,9 @@ private Q_SLOTS:
         QCOMPARE(timer->runLength(), 20);
         // Only the new run counts: one completion after 20 seconds, none at the old run's end.
         t.advance(20000);
-        QCOMPARE(t.app().game_count, 303);
+        QCOMPARE(t.app().session().game_count(), 303);
         t.advance(65000);
-        QCOMPARE(t.app().game_count, 303);
+        QCOMPARE(t.app().session().game_count(), 303);
         QCOMPARE(timer->secondsLeft(), DRAW_PERIOD - 65);
     }
 
@@ -240,8 +242,8 @@ private Q_SLOTS:
         QTRY_COMPARE(t.app().currentScreen(), Screen::CARD12_SCREEN);
         QTest::qWait(600);
         QCOMPARE(t.app().currentScreen(), Screen::CARD12_SCREEN);
-        QCOMPARE(t.app().balancePoints.toText(), QStringLiteral("812.5"));
-        QCOMPARE(t.app().game_count, 301);
+        QCOMPARE(t.app().session().balancePoints().toText(), QStringLiteral("812.5"));
+        QCOMPARE(t.app().session().game_count(), 301);
         QVERIFY(!t.game(Screen::CARD16_SCREEN).drawTimer()->isRunning());
         QCOMPARE(t.game(Screen::CARD12_SCREEN).drawTimer()->runLength(), 90);
     }
@@ -284,10 +286,10 @@ private Q_SLOTS:
         QVERIFY(!t.exitBox()->isVisible());
         for (Screen game : Games)
             QVERIFY(!t.game(game).drawTimer()->isRunning());
-        QVERIFY(t.app().api.isEmpty());
-        QCOMPARE(t.app().game_count, 0);
+        QVERIFY(t.app().session().api().isEmpty());
+        QCOMPARE(t.app().session().game_count(), 0);
         t.advance(200000);
-        QCOMPARE(t.app().game_count, 0);
+        QCOMPARE(t.app().session().game_count(), 0);
 
         // Set up a second time, every control still acts once per press.
         t.server().clearRequestLog();

@@ -3,6 +3,8 @@
 #include "terminal/ExitBoxItem.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/PanelItem.h"
@@ -163,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().secretDigest(fresh));
         QCOMPARE(sent.fields.value(QStringLiteral("oldpassword")),
                  t.server().secretDigest(QStringLiteral("demo1234")));
-        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.server().secretDigest(t.app().api));
+        QCOMPARE(sent.query.value(QStringLiteral("api_token")), t.server().secretDigest(t.app().session().api()));
         QCOMPARE(t.server().password(QStringLiteral("demo")), fresh);
 
         // The button stays off until the lobby is entered again.
@@ -208,7 +210,7 @@ private Q_SLOTS:
 
         const QString toggles = QStringLiteral("toggleBtns");
         t.click(lobby->auotBetSwitchBtn);
-        QVERIFY(t.app().autoBet_enabled);
+        QVERIFY(t.app().settings().autoBet_enabled());
         QCOMPARE(lobby->auotBetSwitchBtn->frame(), 2);
         QCOMPARE(t.storeValue(toggles, QStringLiteral("autoBetEnabled")), QStringLiteral("true"));
         QCOMPARE(t.storeValue(toggles, QStringLiteral("detailSaved")), QStringLiteral("true"));
@@ -223,7 +225,7 @@ private Q_SLOTS:
                        {lobby->longTimeSwitchBtn, QStringLiteral("long")}};
         for (const auto &press : presses) {
             t.click(press.pressed);
-            QCOMPARE(t.app().timePeriod, press.period);
+            QCOMPARE(t.app().settings().timePeriod(), press.period);
             const bool isLong = press.period == QLatin1String("long");
             QCOMPARE(lobby->longTimeSwitchBtn->frame(), isLong ? 2 : 1);
             QCOMPARE(lobby->shortTimeSwitchBtn->frame(), isLong ? 1 : 2);
@@ -244,8 +246,8 @@ private Q_SLOTS:
         t.server().setUserBlocked(QStringLiteral("demo"), true);
         t.click(t.lobby()->doubleChanceGameIcon);
         QTRY_COMPARE(t.app().currentScreen(), Screen::LOGIN_SCREEN);
-        QCOMPARE(t.app().timePeriod, QStringLiteral("short"));
-        QVERIFY(t.app().autoBet_enabled);
+        QCOMPARE(t.app().settings().timePeriod(), QStringLiteral("short"));
+        QVERIFY(t.app().settings().autoBet_enabled());
         t.server().setUserBlocked(QStringLiteral("demo"), false);
         QVERIFY(t.signIn());
         QCOMPARE(t.lobby()->shortTimeSwitchBtn->frame(), 2);

@@ -2,6 +2,8 @@
 
 #include "terminal/ExitBoxItem.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextEntryItem.h"
@@ -35,7 +37,7 @@ private Q_SLOTS:
         QVERIFY2(parts.hasMatch(), qPrintable(identity));
         QVERIFY(qAbs(parts.captured(1).toLongLong() - QDateTime::currentMSecsSinceEpoch()) < 60000);
         QCOMPARE(t.storeValue(QStringLiteral("storeID"), QStringLiteral("loginStoreID")), QStringLiteral("true"));
-        QCOMPARE(t.app().store_id, identity);
+        QCOMPARE(t.app().session().store_id(), identity);
 
         LoginScreen *login = t.login();
         QCOMPARE(login->username_txt->text(), QString());
@@ -43,7 +45,7 @@ private Q_SLOTS:
         QCOMPARE(login->loginRememberBtn->frame(), 1);
 
         t.restart();
-        QCOMPARE(t.app().store_id, identity);
+        QCOMPARE(t.app().session().store_id(), identity);
         QVERIFY(t.signIn());
         QCOMPARE(t.server().requestsTo(QStringLiteral("gamelogin")).last().fields.value(QStringLiteral("store_id")),
                  identity);
@@ -78,9 +80,9 @@ private Q_SLOTS:
             values.append({QStringLiteral("detailSaved"), detailSaved});
         t.writeStore(QStringLiteral("toggleBtns"), values);
         t.start();
-        QCOMPARE(t.app().autoClaim_enabled, autoClaim);
-        QCOMPARE(t.app().autoBet_enabled, autoBet);
-        QCOMPARE(t.app().muteSound, muted);
+        QCOMPARE(t.app().settings().autoClaim_enabled(), autoClaim);
+        QCOMPARE(t.app().settings().autoBet_enabled(), autoBet);
+        QCOMPARE(t.app().settings().muteSound(), muted);
         QCOMPARE(t.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoBetEnabled")),
                  autoBet ? QStringLiteral("true") : QStringLiteral("false"));
     }
@@ -118,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(login->loginRememberBtn->frame(), rememberedBefore ? 2 : 1);
         t.typeInto(login->username_txt, QStringLiteral("demo"));
         t.typeInto(login->password_txt, password);
-        if ((login->loginRememberBtn->frame() == 2) != ticked)
+        if (login->loginRememberBtn->isActive() != ticked)
             t.click(login->loginRememberBtn);
         t.click(login->LoginButton);
         QTRY_VERIFY(t.app().currentScreen() == Screen::LOBBY_SCREEN || login->LoginButton->isEnabled());
@@ -198,7 +200,7 @@ private Q_SLOTS:
         t.app().read_logindetails_fn();
         login->username_txt->setText(QStringLiteral("demo"));
         login->password_txt->setText(typed);
-        login->loginRememberBtn->setFrame(ticked ? 2 : 1);
+        login->loginRememberBtn->setActive(ticked);
         t.app().call_loginfN();
         QTRY_COMPARE(t.app().currentScreen(), Screen::LOBBY_SCREEN);
         QTest::qWait(300);

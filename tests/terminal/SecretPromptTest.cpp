@@ -2,6 +2,8 @@
 
 #include "terminal/LoginScreen.h"
 #include "terminal/SecretStore.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextEntryItem.h"

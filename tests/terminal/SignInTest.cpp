@@ -4,6 +4,8 @@
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
 #include "terminal/SoundCues.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/MessageStripItem.h"
@@ -99,7 +101,7 @@ private Q_SLOTS:
         const LoggedRequest sent = t.server().requestsTo(QStringLiteral("gamelogin")).last();
         QCOMPARE(sent.fields.value(QStringLiteral("username")), QStringLiteral("demo"));
         QCOMPARE(sent.fields.value(QStringLiteral("password")), t.server().secretDigest(QStringLiteral("demo1234")));
-        QCOMPARE(sent.fields.value(QStringLiteral("store_id")), t.app().store_id);
+        QCOMPARE(sent.fields.value(QStringLiteral("store_id")), t.app().session().store_id());
         QCOMPARE(sent.fields.value(QStringLiteral("dev")), QStringLiteral("2"));
         // Before sign-in the query is a bare random fraction in plain decimal digits.
         QCOMPARE(sent.query.size(), 1);
@@ -111,9 +113,9 @@ private Q_SLOTS:
         QCOMPARE(lobby->user_nameText->text(), QStringLiteral("demo"));
         QCOMPARE(lobby->user_balanceText->text(), QStringLiteral("10000"));
         QCOMPARE(lobby->welcomeMsgBox->text(), QStringLiteral("Good luck!"));
-        QCOMPARE(t.app().gameUser, QStringLiteral("DEMO PLAYER"));
-        QCOMPARE(t.app().uid, t.server().userId(QStringLiteral("demo")));
-        QCOMPARE(t.app().api, t.server().tokenOf(QStringLiteral("demo")));
+        QCOMPARE(t.app().session().gameUser(), QStringLiteral("DEMO PLAYER"));
+        QCOMPARE(t.app().session().uid(), t.server().userId(QStringLiteral("demo")));
+        QCOMPARE(t.app().session().api(), t.server().tokenOf(QStringLiteral("demo")));
         QCOMPARE(cues.size(), 1);
         QCOMPARE(cues.first().first().toString(), QStringLiteral("lobbySnd"));
     }
@@ -175,7 +177,7 @@ private Q_SLOTS:
         QTRY_COMPARE(t.server().requestsTo(QStringLiteral("gamelogin")).size(), 1);
         if (screen == Screen::LOBBY_SCREEN) {
             QTRY_COMPARE(t.app().currentScreen(), Screen::LOBBY_SCREEN);
-            QCOMPARE(t.app().api, QStringLiteral("t0k"));
+            QCOMPARE(t.app().session().api(), QStringLiteral("t0k"));
             return;
         }
         QTRY_COMPARE(login->error_txt->text(), status);
@@ -185,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(login->version_available->isVisible(), newVersionShown);
         QCOMPARE(t.app().currentScreen(), Screen::LOGIN_SCREEN);
         QCOMPARE(login->username_txt->text(), QStringLiteral("demo"));
-        QVERIFY(t.app().api.isEmpty());
+        QVERIFY(t.app().session().api().isEmpty());
         if (newVersionShown) {
             // Out of date: the new-version button covers the sign-in button, and Enter sends nothing.
             t.click(login->username_txt);
@@ -308,7 +310,7 @@ private Q_SLOTS:
                                credit + R"(,"api_token":"t","username":"U","welcome_message":""})")});
         QVERIFY(t.signIn());
         QCOMPARE(t.lobby()->user_balanceText->text(), balance);
-        QCOMPARE(t.app().uid, uid);
+        QCOMPARE(t.app().session().uid(), uid);
         // The entry request sends the id back as it came.
         t.server().setNextReplies(QStringLiteral("startgame"), {Scripted::drop()});
         t.click(t.lobby()->jokerGameIcon);
@@ -323,9 +325,9 @@ private Q_SLOTS:
         t.writeStore(QStringLiteral("toggleBtns"), {{QStringLiteral("detailSaved"), QStringLiteral("true")},
                                                     {QStringLiteral("soundEnabled"), QStringLiteral("true")}});
         t.start();
-        QVERIFY(t.app().muteSound);
+        QVERIFY(t.app().settings().muteSound());
         QSignalSpy cues(&t.app().sounds(), &SoundCues::cuePlayed);
-        t.app().playSound(QStringLiteral("placeBets"));
+        t.app().sounds().play(QStringLiteral("placeBets"));
         QCOMPARE(cues.size(), 0);
         QVERIFY(t.signIn());
         QCOMPARE(cues.size(), 1);
@@ -394,7 +396,7 @@ private Q_SLOTS:
             TerminalFixture t;
             t.server().addAccount(QStringLiteral("ann"), password, 100);
             QVERIFY(t.signIn(QStringLiteral("ann"), password, true));
-            token = t.app().api;
+            token = t.app().session().api();
             LobbyScreen *lobby = t.lobby();
             t.click(lobby->changePwd);
             t.typeInto(lobby->currentPwd, password);

@@ -33,6 +33,7 @@ GameDescription Card12Description::make()
     d.infoPage = Card12InfoPreset::config();
     d.hidesExitBoxOnEntry = true;
     d.storesSound = true;
+    d.muteStopsSounds = true;
     d.placeChipsText = QStringLiteral("Place Your Chips");
     d.noMoreBetsText = QStringLiteral("No More Bets.");
     d.purchase.acceptedText = QStringLiteral("YOUR BET HAS BEEN ACCEPTED WITH ID :");

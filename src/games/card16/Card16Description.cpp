@@ -12,6 +12,7 @@ GameDescription Card16Description::make()
     d.infoPage = Card16InfoPreset::config();
     d.hidesExitBoxOnEntry = false;
     d.storesSound = false;
+    d.muteStopsSounds = true;
     d.placeChipsText = QStringLiteral("PLACE YOUR CHIPS!");
     d.noMoreBetsText = QStringLiteral("No More Bets.");
     d.purchase.acceptedText = QStringLiteral("Bet Accepted with id: ");

@@ -13,6 +13,7 @@ DrawSchedule Card16Schedule::schedule()
         {11, DrawStep::SceneReset},
         {5, DrawStep::ResultRequest},
     };
+    s.refundsUnboughtAtClosing = true;
     s.reopenAbove = 11;
     s.purchaseReopenAbove = 11;
     s.purchaseResultAtOrBelow = 5;

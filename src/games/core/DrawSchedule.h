@@ -48,6 +48,9 @@ struct DrawSchedule
     int reopenAbove = 10;
     // The auto-buy step buys the board also without auto bet.
     bool autoBuyAlways = false;
+    // Without auto bet, the stakes not bought by the closing second go back to the balance at the no-more-bets
+    // notice; otherwise they stay on the board until it is emptied after the result (auto bet has bought them).
+    bool refundsUnboughtAtClosing = false;
 
     // A purchase reply reopens betting with more seconds left than this (and never while auto bet keeps the
     // bought board on show).

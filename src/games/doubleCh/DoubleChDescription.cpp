@@ -3,6 +3,7 @@
 #include "games/doubleCh/DoubleChInfoPreset.h"
 #include "games/doubleCh/DoubleChSchedule.h"
 #include "games/doubleCh/DoubleChTable.h"
+#include "games/play/Cues.h"
 
 GameDescription DoubleChDescription::make()
 {
@@ -14,7 +15,7 @@ GameDescription DoubleChDescription::make()
     d.infoPage = DoubleChInfoPreset::config();
     d.placeChipsText = QStringLiteral("Place your bets.");
     d.noMoreBetsText = QStringLiteral("No more bets.");
-    d.chipSelectCue = QStringLiteral("coin_clickSnd");
+    d.chipSelectCue = Cue::CoinClick;
     d.purchase.acceptedText = QStringLiteral("Your Bet has been Accepted with id:");
     d.purchase.minimumTotal = DoubleChTable::TicketMinimum;
     d.purchase.belowMinimumText = QStringLiteral("Bet must be 2 or more !");

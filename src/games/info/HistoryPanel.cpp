@@ -259,7 +259,7 @@ void HistoryPanel::refreshPressed()
 
 void HistoryPanel::allBoxClicked()
 {
-    history_all_enable_btn->setFrame(history_all_enable_btn->frame() == 2 ? 1 : 2);
+    history_all_enable_btn->setActive(!history_all_enable_btn->isActive());
     if (m_config.allBoxClick != InfoPageConfig::AllBoxClick::SwitchAndReload)
         return;
     m_paging.reset();
@@ -270,7 +270,7 @@ void HistoryPanel::allBoxClicked()
 
 int HistoryPanel::allBoxState() const
 {
-    return history_all_enable_btn->frame() == 2 ? 2 : 1;
+    return history_all_enable_btn->isActive() ? 2 : 1;
 }
 
 void HistoryPanel::previousPage()

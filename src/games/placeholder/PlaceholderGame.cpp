@@ -5,8 +5,11 @@
 #include "games/core/DrawTimer.h"
 #include "games/doubleCh/DoubleChSchedule.h"
 #include "games/singleCh/SingleChSchedule.h"
+#include "terminal/ExitBoxItem.h"
+#include "terminal/GameShell.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
 #include "terminal/server/StartGameReply.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/PanelItem.h"
@@ -15,10 +18,10 @@
 #include "ui/kit/Theme.h"
 #include "ui/kit/WindowButtons.h"
 
-PlaceholderGame::PlaceholderGame(TerminalApp &app, Screen screen, GameId game, const QString &title,
+PlaceholderGame::PlaceholderGame(const GameHost &host, Screen screen, GameId game, const QString &title,
                                  ScheduleFor schedule, QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_host(host)
     , m_screen(screen)
     , m_game(game)
     , m_title(title)
@@ -31,21 +34,21 @@ PlaceholderGame::PlaceholderGame(TerminalApp &app, Screen screen, GameId game, c
 
 PlaceholderGame::~PlaceholderGame() = default;
 
-std::unique_ptr<PlaceholderGame> PlaceholderGame::standIn(TerminalApp &app, Screen screen)
+std::unique_ptr<PlaceholderGame> PlaceholderGame::standIn(const GameHost &host, Screen screen)
 {
     switch (screen) {
     case Screen::CARD12_SCREEN:
-        return std::make_unique<PlaceholderGame>(app, screen, GameId::CARD12, QStringLiteral("TWELVE CARDS"),
+        return std::make_unique<PlaceholderGame>(host, screen, GameId::CARD12, QStringLiteral("TWELVE CARDS"),
                                                  [](TimePeriod) { return Card12Schedule::schedule(); });
     case Screen::CARD16_SCREEN:
-        return std::make_unique<PlaceholderGame>(app, screen, GameId::CARD16, QStringLiteral("SIXTEEN CARDS"),
+        return std::make_unique<PlaceholderGame>(host, screen, GameId::CARD16, QStringLiteral("SIXTEEN CARDS"),
                                                  [](TimePeriod) { return Card16Schedule::schedule(); });
     case Screen::DOUBLE_CHANCE_SCREEN:
         return std::make_unique<PlaceholderGame>(
-            app, screen, GameId::DOUBLE_CHANCE, QStringLiteral("DOUBLE CHANCE"),
+            host, screen, GameId::DOUBLE_CHANCE, QStringLiteral("DOUBLE CHANCE"),
             [](TimePeriod period) { return DoubleChSchedule::schedule(period == TimePeriod::Long); });
     case Screen::SINGLE_CHANCE_SCREEN:
-        return std::make_unique<PlaceholderGame>(app, screen, GameId::SINGLE_CHANCE, QStringLiteral("SINGLE CHANCE"),
+        return std::make_unique<PlaceholderGame>(host, screen, GameId::SINGLE_CHANCE, QStringLiteral("SINGLE CHANCE"),
                                                  [](TimePeriod) { return SingleChSchedule::schedule(); });
     case Screen::LOGIN_SCREEN:
     case Screen::LOBBY_SCREEN:
@@ -73,10 +76,10 @@ ScreenItem *PlaceholderGame::createScreen()
     note->setAlignment(Qt::AlignCenter);
     ButtonItem *closeButton = WindowButtons::makeClose(QStringLiteral("closeBtn"), QPointF(1220, 16), root);
     connect(closeButton, &ButtonItem::pressed, this, [this] {
-        m_app.Show_exit_box(QStringLiteral("Exit to Lobby"), QStringLiteral("Are you sure you want to leave this game?"));
+        m_host.shell.Show_exit_box(ExitBoxItem::GameHeader, ExitBoxItem::GameMessage);
     });
     ButtonItem *minimize = WindowButtons::makeMinimize(QStringLiteral("minimizeBtn"), QPointF(1168, 16), root);
-    connect(minimize, &ButtonItem::clicked, &m_app, &TerminalApp::minimize_game);
+    connect(minimize, &ButtonItem::clicked, this, [this] { m_host.shell.minimize_game(); });
     m_item = root;
     return root;
 }
@@ -89,7 +92,7 @@ void PlaceholderGame::setUp()
 
 int PlaceholderGame::entryRunLength(const StartGameReply &reply) const
 {
-    return m_schedule(m_app.period()).entrySecondsLeft(reply.gameTime, reply.drawNumber);
+    return m_schedule(m_host.settings.period()).entrySecondsLeft(reply.gameTime, reply.drawNumber);
 }
 
 void PlaceholderGame::startCountdown(int runLength)
@@ -99,37 +102,38 @@ void PlaceholderGame::startCountdown(int runLength)
 
 void PlaceholderGame::tick(int secondsLeft)
 {
-    if (m_countdown && m_app.currentScreen() == m_screen)
+    if (m_countdown && m_host.shell.currentScreen() == m_screen)
         m_countdown->setText(QStringLiteral("%1").arg(qBound(0, secondsLeft, 999), 2, 10, QLatin1Char('0')));
 }
 
 void PlaceholderGame::complete()
 {
-    ++m_app.game_count;
-    m_timer->start(DRAW_PERIOD + m_app.time_fix);
-    if (m_app.currentScreen() == m_screen)
+    m_host.session.setGame_count(m_host.session.game_count() + 1);
+    m_timer->start(DRAW_PERIOD + m_host.session.time_fix());
+    if (m_host.shell.currentScreen() == m_screen)
         showState();
 }
 
 void PlaceholderGame::showState()
 {
-    if (!m_state || m_app.currentScreen() != m_screen)
+    if (!m_state || m_host.shell.currentScreen() != m_screen)
         return;
     m_state->setText(QStringLiteral("Draw %1    ·    Last result %2    ·    Next draw %3")
-                         .arg(m_app.game_count)
-                         .arg(m_lastResult.isEmpty() ? QStringLiteral("-") : m_lastResult, m_app.nextDrawTime));
+                         .arg(m_host.session.game_count())
+                         .arg(m_lastResult.isEmpty() ? QStringLiteral("-") : m_lastResult, m_host.session.nextDrawTime()));
 }
 
 void PlaceholderGame::close()
 {
     m_timer->stop();
-    m_app.sounds().stopAll();
-    m_app.showScreen(Screen::LOBBY_SCREEN);
+    m_host.sounds.stopAll();
+    m_host.shell.showScreen(Screen::LOBBY_SCREEN);
 }
 
 bool PlaceholderGame::storeEntry(const StartGameReply &reply)
 {
     m_lastResult = reply.lastResult ? QString::number(*reply.lastResult) : QString();
+    m_host.session.setGame_count(reply.drawNumber);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/core/DrawSchedule.h"
 #include "terminal/GameModule.h"
+#include "terminal/GameHost.h"
 #include "terminal/server/TimePeriod.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class DrawTimer;
-class TerminalApp;
 class TextItem;
 class ScreenItem;
 
@@ -25,12 +25,12 @@ class PlaceholderGame : public QObject, public GameModule
 public:
     using ScheduleFor = std::function<DrawSchedule(TimePeriod)>;
 
-    PlaceholderGame(TerminalApp &app, Screen screen, GameId game, const QString &title, ScheduleFor schedule,
+    PlaceholderGame(const GameHost &host, Screen screen, GameId game, const QString &title, ScheduleFor schedule,
                     QObject *parent = nullptr);
     ~PlaceholderGame() override;
 
     // The stand-in for the game of a game screen, with that game's id, title and schedule.
-    static std::unique_ptr<PlaceholderGame> standIn(TerminalApp &app, Screen screen);
+    static std::unique_ptr<PlaceholderGame> standIn(const GameHost &host, Screen screen);
 
     Screen screen() const override { return m_screen; }
     GameId gameId() const override { return m_game; }
@@ -49,7 +49,7 @@ private:
     void complete();
     void showState();
 
-    TerminalApp &m_app;
+    GameHost m_host;
     Screen m_screen;
     GameId m_game;
     QString m_title;

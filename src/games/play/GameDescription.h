@@ -5,6 +5,7 @@
 #include "terminal/Screen.h"
 #include "terminal/server/GameId.h"
 #include "terminal/server/TimePeriod.h"
+#include "games/play/Cues.h"
 
 #include <QString>
 
@@ -74,12 +75,14 @@ struct GameDescription
     bool hidesExitBoxOnEntry = false;
     // The sound toggles write the setting (only the twelve-card game's do; the others hold until the next start).
     bool storesSound = false;
+    // Muting with the sound toggle stops the sounds playing (the card games); otherwise they play out.
+    bool muteStopsSounds = false;
     // The draw's new credit shows in the balance text when the wheel stops; with this set (single chance) it shows
     // only when the result display ends and the board is emptied.
     bool balanceShownWhenBoardEmptied = false;
 
     QString placeChipsText = QStringLiteral("Place Your Chips"); // betting reopens after a result
-    QString chipSelectCue = QStringLiteral("coin_sound");
+    QString chipSelectCue = Cue::Coin;
     QString noMoreBetsText = QStringLiteral("No More Bets.");
     QString exitHeader = QStringLiteral("Exit to Lobby");
     QString exitMessage = QStringLiteral("Are you sure you want to leave this game?");

@@ -1,15 +1,16 @@
 #include "games/play/GameRequests.h"
 
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
 
-GameRequests::GameRequests(TerminalApp &app, Screen screen, GameId game, std::function<TimePeriod()> period)
-    : m_app(app), m_screen(screen), m_game(game), m_period(std::move(period))
+GameRequests::GameRequests(ServerClient &server, const Session &session, Screen screen, GameId game,
+                           std::function<TimePeriod()> period)
+    : m_server(server), m_session(session), m_screen(screen), m_game(game), m_period(std::move(period))
 {
 }
 
 ServerClient &GameRequests::server() const
 {
-    return m_app.server();
+    return m_server;
 }
 
 void GameRequests::beginVisit()
@@ -30,12 +31,12 @@ void GameRequests::bannedUser(Done<BannedUserReply> done)
 
 void GameRequests::drawBet(Done<DrawBetReply> done)
 {
-    server().drawBet(m_app.uid, m_game, m_period(), gate(), visit(), std::move(done));
+    server().drawBet(m_session.uid(), m_game, m_period(), gate(), visit(), std::move(done));
 }
 
 void GameRequests::playBet(PlayBetRequest request, Done<PlayBetReply> done)
 {
-    request.uid = m_app.uid;
+    request.uid = m_session.uid();
     request.game = m_game;
     request.period = m_period();
     server().playBet(request, 0, visit(), std::move(done));
@@ -43,25 +44,25 @@ void GameRequests::playBet(PlayBetRequest request, Done<PlayBetReply> done)
 
 void GameRequests::claimBet(const QString &ticketId, Done<ClaimBetReply> done)
 {
-    server().claimBet(m_app.uid, m_game, ticketId, gate(), visit(), std::move(done));
+    server().claimBet(m_session.uid(), m_game, ticketId, gate(), visit(), std::move(done));
 }
 
 void GameRequests::claimAllBet(Done<ClaimAllBetReply> done)
 {
-    server().claimAllBet(m_app.uid, m_game, m_period(), gate(), visit(), std::move(done));
+    server().claimAllBet(m_session.uid(), m_game, m_period(), gate(), visit(), std::move(done));
 }
 
 void GameRequests::deleteBet(const QString &ticketId, Done<DeleteBetReply> done)
 {
-    server().deleteBet(m_app.uid, m_game, ticketId, gate(), visit(), std::move(done));
+    server().deleteBet(m_session.uid(), m_game, ticketId, gate(), visit(), std::move(done));
 }
 
 void GameRequests::printBet(const QString &ticketId, Done<PrintBetReply> done)
 {
-    server().printBet(m_app.uid, m_game, ticketId, gate(), visit(), std::move(done));
+    server().printBet(m_session.uid(), m_game, ticketId, gate(), visit(), std::move(done));
 }
 
 void GameRequests::advanceDraw(Done<AdvanceDrawReply> done)
 {
-    server().advanceDraw(m_app.uid, m_game, gate(), visit(), std::move(done));
+    server().advanceDraw(m_session.uid(), m_game, gate(), visit(), std::move(done));
 }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class TerminalApp;
+class Session;
 
 // One game's requests, bound once to its game id, its gate (its screen: a reply is dropped once the screen is no
 // longer current), the signed-in user and the visit. A visit is one stay on the screen: beginVisit() at entry and
@@ -22,7 +22,8 @@ public:
     template <class R> using Done = ServerClient::Done<R>;
 
     // `period` is asked at every request that carries one.
-    GameRequests(TerminalApp &app, Screen screen, GameId game, std::function<TimePeriod()> period);
+    GameRequests(ServerClient &server, const Session &session, Screen screen, GameId game,
+                 std::function<TimePeriod()> period);
 
     GameId game() const { return m_game; }
     int gate() const { return int(m_screen); }
@@ -45,7 +46,8 @@ public:
 private:
     ServerClient &server() const;
 
-    TerminalApp &m_app;
+    ServerClient &m_server;
+    const Session &m_session;
     Screen m_screen;
     GameId m_game;
     std::function<TimePeriod()> m_period;

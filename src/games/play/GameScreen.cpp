@@ -2,15 +2,23 @@
 
 #include "games/info/InfoPage.h"
 #include "games/info/InfoPageContext.h"
+#include "games/play/Cues.h"
+#include "games/ui/ChipItem.h"
+#include "games/ui/WinPopupItem.h"
+#include "print/TicketPrinter.h"
+#include "terminal/GameShell.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
 #include "terminal/server/StartGameReply.h"
+#include "ui/kit/ButtonItem.h"
+#include "ui/kit/TextEntryItem.h"
 
 namespace {
 
 QString cueName(BoardCue cue)
 {
-    return cue == BoardCue::Click ? QStringLiteral("click_sound") : QStringLiteral("clear_sound");
+    return cue == BoardCue::Click ? Cue::Click : Cue::Clear;
 }
 
 DrawResult drawResultOf(const DrawBetReply &reply)
@@ -29,16 +37,17 @@ DrawResult drawResultOf(const DrawBetReply &reply)
 
 } // namespace
 
-GameScreen::GameScreen(TerminalApp &app, GameDescription description, std::unique_ptr<BetBoard> board,
+GameScreen::GameScreen(const GameHost &host, GameDescription description, std::unique_ptr<BetBoard> board,
                        QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_host(host)
     , m_description(std::move(description))
     , m_board(std::move(board))
     , m_cycle(m_description.schedule(TimePeriod::Short))
-    , m_requests(app, m_description.screen, m_description.game,
-                 [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; })
+    , m_requests(host.server, host.session, m_description.screen, m_description.game,
+                 [this] { return m_description.sendsPeriod ? m_host.settings.period() : TimePeriod::Short; })
     , m_tickets(*this)
+    , m_purchases(*this)
 {
     // The page is the game's: its requests and its replies' gate are the game's own, whatever the preset says.
     m_description.infoPage.game = m_description.game;
@@ -50,12 +59,12 @@ GameScreen::~GameScreen() = default;
 
 bool GameScreen::isCurrent() const
 {
-    return m_app.currentScreen() == m_description.screen && m_app.currentScreenItem();
+    return m_host.shell.currentScreen() == m_description.screen && m_host.shell.currentScreenItem();
 }
 
 DrawSchedule GameScreen::scheduleNow() const
 {
-    return m_description.schedule(m_app.period());
+    return m_description.schedule(m_host.settings.period());
 }
 
 void GameScreen::wireRules()
@@ -64,7 +73,7 @@ void GameScreen::wireRules()
     BetBoard *board = m_board.get();
     connect(board, &BetBoard::cellChanged, this, &GameScreen::showCell);
     connect(board, &BetBoard::balanceChanged, this, [this](Money balance) {
-        m_app.balancePoints = balance;
+        m_host.session.setBalancePoints(balance);
         showAmounts();
     });
     connect(board, &BetBoard::totalBetChanged, this, &GameScreen::showAmounts);
@@ -94,6 +103,10 @@ void GameScreen::wireRules()
         if (m_infoPage)
             m_infoPage->hidePage();
         noMoreBets();
+        // What auto bet has not bought is given back here, in the game that says so; the visit's auto bet is the
+        // cycle's, the one it bought by.
+        if (m_cycle.schedule().refundsUnboughtAtClosing && !m_cycle.autoBet())
+            m_board->refundAll();
     });
     connect(&m_cycle, &DrawCycle::sceneResetDue, this, [this] { resetScene(); });
     connect(&m_cycle, &DrawCycle::resultRequestDue, this, &GameScreen::askForResult);
@@ -125,7 +138,7 @@ InfoPage *GameScreen::ensureInfoPage()
     if (!m_pageContext || !isCurrent())
         return nullptr;
     // Laid into the screen's layer, the page is deleted with the screen's items at the visit's end.
-    m_infoPage = new InfoPage(m_description.infoPage, m_app.server(), infoPageLayer());
+    m_infoPage = new InfoPage(m_description.infoPage, m_host.server, infoPageLayer());
     m_infoPage->setUp(*m_pageContext);
     if (m_tickets.isClaimOut())
         m_infoPage->setClaimButtonsResponding(false);
@@ -167,13 +180,12 @@ void GameScreen::setUp()
 {
     clearVisitState();
     if (m_description.hidesExitBoxOnEntry)
-        m_app.Remove_Exit_Box();
-    m_app.report_salePoint = m_app.report_winPoint = m_app.report_comnPoint = m_app.report_ntpPoint = Money();
+        m_host.shell.Remove_Exit_Box();
     // The seconds the board last saw belong to the visit that ended: until the first tick the looks follow the
     // seconds this entry starts with.
     m_board->setSecondsLeft(m_entryRun);
-    m_board->reset(m_app.balancePoints);
-    m_cycle.setAutoBet(m_app.autoBet_enabled);
+    m_board->reset(m_host.session.balancePoints());
+    m_cycle.setAutoBet(m_host.settings.autoBet_enabled());
     if (!isCurrent())
         return;
     setUpScreen();
@@ -182,10 +194,10 @@ void GameScreen::setUp()
         return; // the initial scene's result request may already have closed the game
     // What the page is set up with when it is built, on its first need in this visit.
     InfoPageContext context;
-    context.uid = m_app.uid;
-    context.today = m_app.today;
-    context.autoBet = m_app.autoBet_enabled;
-    context.period = [this] { return m_description.sendsPeriod ? m_app.period() : TimePeriod::Short; };
+    context.uid = m_host.session.uid();
+    context.today = m_host.session.today();
+    context.autoBet = m_host.settings.autoBet_enabled();
+    context.period = [this] { return m_description.sendsPeriod ? m_host.settings.period() : TimePeriod::Short; };
     context.bettingOpen = [this] { return m_board->isBettingOpen(); };
     m_pageContext = std::move(context);
     if (m_infoPage)
@@ -193,10 +205,32 @@ void GameScreen::setUp()
     screenReady();
 }
 
+bool GameScreen::storeEntry(const StartGameReply &reply)
+{
+    if (!storeGameEntry(reply))
+        return false;
+    storeDrawNumber(reply.drawNumber, false);
+    return true;
+}
+
+void GameScreen::storeDrawNumber(qint64 serverDrawNumber, bool afterResult)
+{
+    // The one writer of the draw number. In the long period the countdown runs on to the draw after the server's
+    // once that one's result is in, and that is the draw the screen shows.
+    const bool nextOne = afterResult && m_cycle.schedule().longPeriod;
+    m_host.session.setGame_count(nextOne ? serverDrawNumber + 1 : serverDrawNumber);
+}
+
 bool GameScreen::startDraw()
 {
     m_cycle.start(m_entryRun);
-    return m_cycle.isRunning();
+    if (!m_cycle.isRunning())
+        return false;
+    if (m_cycle.phase() == DrawPhase::BETTING_OPEN)
+        enteredBettingOpen();
+    else
+        enteredBettingClosed();
+    return true;
 }
 
 // --- Close -------------------------------------------------------------------------------------------------------
@@ -208,7 +242,7 @@ void GameScreen::closeGame()
         m_infoPage->closeDatePickers();
     // Leaving gives back exactly the stakes not yet sent; what was sent, or settled by a credit, is the server's.
     m_board->clearAllWithoutRefund();
-    m_app.balancePoints = m_board->balance();
+    m_host.session.setBalancePoints(m_board->balance());
     if (isCurrent())
         resetScene();
     if (m_infoPage)
@@ -218,9 +252,9 @@ void GameScreen::closeGame()
         bettingChanged(false);
     stopAnimations();
     m_cycle.stop();
-    m_app.sounds().stopAll();
-    if (m_app.currentScreen() == m_description.screen)
-        m_app.showScreen(Screen::LOBBY_SCREEN);
+    m_host.sounds.stopAll();
+    if (m_host.shell.currentScreen() == m_description.screen)
+        m_host.shell.showScreen(Screen::LOBBY_SCREEN);
 }
 
 void GameScreen::resetState()
@@ -230,9 +264,14 @@ void GameScreen::resetState()
     clearVisitState();
 }
 
+void GameScreen::minimize_game()
+{
+    m_host.shell.minimize_game();
+}
+
 void GameScreen::showExitBox()
 {
-    m_app.Show_exit_box(m_description.exitHeader, m_description.exitMessage);
+    m_host.shell.Show_exit_box(m_description.exitHeader, m_description.exitMessage);
 }
 
 // --- Board and phases --------------------------------------------------------------------------------------------
@@ -277,7 +316,13 @@ void GameScreen::onPhaseChanged(DrawPhase phase)
 void GameScreen::bettingReopened()
 {
     showInfo(m_description.placeChipsText);
-    playCue(QStringLiteral("placeBets"));
+    playCue(Cue::PlaceBets);
+}
+
+void GameScreen::noMoreBets()
+{
+    showInfo(m_description.noMoreBetsText);
+    playCue(Cue::NoBets);
 }
 
 void GameScreen::onSecondPassed(int secondsLeft)
@@ -290,7 +335,7 @@ void GameScreen::onSecondPassed(int secondsLeft)
 
 void GameScreen::playCue(const QString &cue, int loops)
 {
-    m_app.playSound(cue, loops);
+    m_host.sounds.play(cue, loops);
 }
 
 void GameScreen::boardCue(BoardCue cue)
@@ -319,7 +364,7 @@ void GameScreen::sendTimeFix()
             }
             // In the long period the countdown spans two server draws: the server's draw number says which.
             if (m_cycle.schedule().longPeriod && reply.drawNumber)
-                m_app.game_count = *reply.drawNumber;
+                storeDrawNumber(*reply.drawNumber, false);
             m_cycle.timeFixArrived(reply.seconds, m_cycle.schedule().longPeriod ? reply.drawNumber : std::nullopt);
         }
         // Network failures of the time fix are ignored: the next one comes soon enough.
@@ -386,8 +431,8 @@ void GameScreen::onResultShown(const DrawResult &result)
         m_balanceHeld = false;
     if (!isCurrent())
         return;
-    m_app.game_count = result.drawNumber;
-    m_app.nextDrawTime = result.nextDrawTime;
+    storeDrawNumber(result.drawNumber, true);
+    m_host.session.setNextDrawTime(result.nextDrawTime);
     showResult(result);
 }
 
@@ -412,142 +457,169 @@ void GameScreen::autoBuy()
 
 bool GameScreen::buyBoard(bool automatic)
 {
-    if (m_cycle.isPurchasePending())
-        return false;
-    const PurchaseRules &rules = m_description.purchase;
-    if (m_board->totalBet() < rules.minimumTotal) {
-        if (!rules.belowMinimumText.isEmpty())
-            showInfo(rules.belowMinimumText);
-        return false;
-    }
-    PlayBetRequest request;
-    request.autoClaim = m_app.autoClaim_enabled;
-    const BetList list = m_board->betList();
-    for (qint64 amount : list.amounts())
-        request.stakes << Money::fromPoints(amount);
-    request.currentBalance = m_board->balance();
-    request.totalBet = Money::fromPoints(m_board->totalBet());
-    fillPurchase(request);
-    return sendPurchase(request, automatic);
+    return m_purchases.buyBoard(automatic);
 }
 
 bool GameScreen::sendPurchase(PlayBetRequest request, bool automatic, PurchaseHandlers handlers)
 {
-    if (!m_cycle.startPurchase(automatic))
-        return false;
-    showInfo(QString());
-    m_board->markSent();
-    m_requests.playBet(std::move(request), [this, handlers](const ServerResult<PlayBetReply> &result) {
-        purchaseReplied(result, handlers);
-    });
-    return true;
-}
-
-void GameScreen::purchaseReplied(const ServerResult<PlayBetReply> &result, const PurchaseHandlers &handlers)
-{
-    const bool current = isCurrent();
-    if (!current || !result.isReply()) {
-        // Off the screen the reply only settles the pending flag; on it a failure closes the game.
-        if (current)
-            m_cycle.purchaseFailed();
-        else
-            m_cycle.purchaseRefused();
-        return;
-    }
-    const PlayBetReply &reply = *result.reply;
-    const PurchaseRules &rules = m_description.purchase;
-    // The server keeps the credit: whatever the reply says of the ticket, a credit it carries is the balance,
-    // less only the stakes on the board that no purchase has sent yet (even a reply that closes the game: the
-    // lobby shows what the game leaves behind).
-    if (reply.credit)
-        m_board->setCreditLessStakes(*reply.credit);
-    if (reply.status == ReplyStatus::True) {
-        playCue(QStringLiteral("got_my_ticket"));
-        showInfo(rules.acceptedText + reply.uniqueId);
-        if (handlers.accepted) {
-            handlers.accepted(reply);
-            return;
-        }
-        m_board->ticketAccepted(m_cycle.purchaseKeepsBoard());
-        m_cycle.purchaseAccepted();
-        purchaseAccepted(reply);
-        return;
-    }
-    if (reply.status != ReplyStatus::False) {
-        m_cycle.purchaseFailed();
-        return;
-    }
-    switch (reply.refusal) {
-    case PlayBetReply::Refusal::Expired:
-        closeGame();
-        m_app.showScreen(Screen::LOGIN_SCREEN);
-        return;
-    case PlayBetReply::Refusal::BalanceError:
-        refusalKeepsGame(reply, handlers);
-        return;
-    case PlayBetReply::Refusal::WinExists:
-        if (!rules.closingRefusalText.isEmpty())
-            showInfo(rules.closingRefusalText);
-        m_cycle.purchaseFailed();
-        return;
-    default:
-        if (rules.refusals == PurchaseRules::Refusals::AllButWinExistsKeep) {
-            refusalKeepsGame(reply, handlers);
-            return;
-        }
-        if (!rules.closingRefusalText.isEmpty())
-            showInfo(rules.closingRefusalText);
-        m_cycle.purchaseFailed();
-        return;
-    }
-}
-
-void GameScreen::refusalKeepsGame(const PlayBetReply &reply, const PurchaseHandlers &handlers)
-{
-    const PurchaseRules &rules = m_description.purchase;
-    if (rules.refusals == PurchaseRules::Refusals::OnlyBalanceErrorKeeps) {
-        if (!rules.balanceRefusedText.isEmpty())
-            showInfo(rules.balanceRefusedText);
-        // The refused ticket becomes the previous bet, as an accepted one would: what went out, even when the
-        // board was emptied while the reply was on its way. The board empties unless auto bet keeps it.
-        m_board->rememberSentAsPrevious();
-        if (m_cycle.schedule().refusedPurchase != RefusedPurchase::ReopensInManualMode ||
-            !m_cycle.purchaseKeepsBoard())
-            m_board->clearAllWithoutRefund();
-    }
-    if (handlers.refused)
-        handlers.refused(reply);
-    else
-        purchaseRefused(reply);
-    m_cycle.purchaseRefused();
+    return m_purchases.send(std::move(request), automatic, std::move(handlers));
 }
 
 // --- Toggles -----------------------------------------------------------------------------------------------------
 
 void GameScreen::setMuted(bool muted, bool stopPlaying)
 {
-    m_app.muteSound = muted;
+    m_host.settings.setMuteSound(muted);
     if (muted && stopPlaying)
-        m_app.sounds().stopAll();
+        m_host.sounds.stopAll();
     if (m_description.storesSound)
-        m_app.writeSetting(QStringLiteral("soundEnabled"), muted);
+        m_host.settings.writeSetting(QStringLiteral("soundEnabled"), muted);
 }
 
 void GameScreen::setAutoClaim(bool on)
 {
-    m_app.autoClaim_enabled = on;
-    m_app.writeSetting(QStringLiteral("autoClaimEnabled"), on);
+    m_host.settings.setAutoClaim_enabled(on);
+    m_host.settings.writeSetting(QStringLiteral("autoClaimEnabled"), on);
 }
 
 void GameScreen::setAutoBet(bool on)
 {
-    m_app.autoBet_enabled = on;
+    m_host.settings.setAutoBet_enabled(on);
     m_cycle.setAutoBet(on);
-    m_app.writeSetting(QStringLiteral("autoBetEnabled"), on);
+    m_host.settings.writeSetting(QStringLiteral("autoBetEnabled"), on);
 }
 
 void GameScreen::setPrinting(bool on)
 {
-    m_app.print_enabled = on;
-    m_app.writeSetting(QStringLiteral("printEnabled"), on);
+    m_host.settings.setPrint_enabled(on);
+    m_host.settings.writeSetting(QStringLiteral("printEnabled"), on);
+}
+
+// --- The controls every game has ---------------------------------------------------------------------------------
+
+void GameScreen::setControls(GameControls controls)
+{
+    m_controls = std::move(controls);
+    const GameControls &c = m_controls;
+    if (c.claimButton)
+        connect(c.claimButton, &ButtonItem::pressed, this, [this] { claimFromBox(); });
+    if (c.claimBox)
+        connect(c.claimBox, &TextEntryItem::returnPressed, this, [this] { claimFromBox(); });
+    if (c.infoButton)
+        connect(c.infoButton, &ButtonItem::pressed, this, &GameScreen::openInfoPage);
+    for (ButtonItem *close : c.closeButtons) {
+        if (close)
+            connect(close, &ButtonItem::pressed, this, [this] { closePressed(); });
+    }
+    if (c.minimizeButton)
+        connect(c.minimizeButton, &ButtonItem::clicked, this, &GameScreen::minimize_game);
+    if (c.soundToggle)
+        connect(c.soundToggle, c.soundTogglesOnPress ? &ButtonItem::pressed : &ButtonItem::clicked, this,
+                &GameScreen::toggleSound);
+    if (c.autoClaimToggle)
+        connect(c.autoClaimToggle, &ButtonItem::pressed, this, &GameScreen::toggleAutoClaim);
+    if (c.printToggle)
+        connect(c.printToggle, &ButtonItem::pressed, this, &GameScreen::togglePrinting);
+}
+
+void GameScreen::wireInfoPage(InfoPage &page)
+{
+    connect(&page, &InfoPage::claimPressed, this, [this] { m_tickets.claimSelected(); });
+    connect(&page, &InfoPage::cancelPressed, this, [this] { m_tickets.cancelSelected(); });
+    connect(&page, &InfoPage::claimAllPressed, this, [this] { m_tickets.claimAll(); });
+}
+
+void GameScreen::claimFromBox()
+{
+    if (m_controls.claimBox)
+        m_tickets.claimFromBox(m_controls.claimBox);
+}
+
+void GameScreen::toggleSound()
+{
+    ButtonItem *toggle = m_controls.soundToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setMuted(!toggle->isActive(), m_description.muteStopsSounds);
+    toggle->setActive(m_host.settings.muteSound());
+    soundToggled();
+}
+
+void GameScreen::toggleAutoClaim()
+{
+    ButtonItem *toggle = m_controls.autoClaimToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setAutoClaim(!toggle->isActive());
+    toggle->setActive(m_host.settings.autoClaim_enabled());
+    autoClaimToggled();
+}
+
+void GameScreen::togglePrinting()
+{
+    ButtonItem *toggle = m_controls.printToggle;
+    if (!toggle || !m_board->isBettingOpen())
+        return;
+    setPrinting(!toggle->isActive());
+    toggle->setActive(m_host.settings.print_enabled());
+}
+
+void GameScreen::showToggles()
+{
+    if (m_controls.soundToggle)
+        m_controls.soundToggle->setActive(m_host.settings.muteSound());
+    if (m_controls.autoClaimToggle)
+        m_controls.autoClaimToggle->setActive(m_host.settings.autoClaim_enabled());
+    if (m_controls.printToggle)
+        m_controls.printToggle->setActive(m_host.settings.print_enabled());
+}
+
+void GameScreen::showAutoBetLayout(std::initializer_list<QGraphicsItem *> manualOnly)
+{
+    const bool autoBet = m_host.settings.autoBet_enabled();
+    for (QGraphicsItem *item : manualOnly)
+        item->setVisible(!autoBet);
+    if (!autoBet)
+        return;
+    if (m_controls.printToggle)
+        setPrinting(false);
+    if (!m_host.settings.autoClaim_enabled())
+        setAutoClaim(true);
+}
+
+void GameScreen::showChip(int chip)
+{
+    for (int i = 0; i < m_controls.chips.size(); ++i) {
+        if (ChipItem *item = m_controls.chips[i])
+            item->setSelectedLook(i == chip);
+    }
+}
+
+QString GameScreen::winPopupText(const DrawResult &result) const
+{
+    return result.winAmount.toText();
+}
+
+void GameScreen::showWinPopup(const DrawResult &result)
+{
+    WinPopupItem *popup = m_controls.winPopup;
+    if (!popup)
+        return;
+    popup->setWin(winPopupText(result));
+    popup->setBonus(result.bonus);
+    popup->show();
+    popup->popUp();
+}
+
+void GameScreen::hideWinPopup()
+{
+    if (!m_controls.winPopup)
+        return;
+    m_controls.winPopup->dismiss();
+    m_controls.winPopup->hide();
+}
+
+void GameScreen::printTicket(const PrintedPage &page)
+{
+    TicketPrinter::current().print(page, [this] { sendTimeFix(); });
 }

@@ -3,9 +3,12 @@
 #include "games/core/BetBoard.h"
 #include "games/core/DrawCycle.h"
 #include "games/info/InfoPage.h"
+#include "games/play/GameControls.h"
 #include "games/play/GameDescription.h"
 #include "games/play/GameRequests.h"
+#include "games/play/PurchaseDesk.h"
 #include "games/play/TicketDesk.h"
+#include "terminal/GameHost.h"
 #include "terminal/GameModule.h"
 
 #include <QObject>
@@ -15,29 +18,30 @@
 #include <memory>
 #include <optional>
 
+class PrintedPage;
 class QGraphicsItem;
-class TerminalApp;
 struct PlayBetReply;
 template <class R> struct ServerResult;
 
 // The game screen every game stands on: it is the game's GameModule, owns its board rules (BetBoard), its draw
 // cycle (DrawCycle), its requests bound to the game (GameRequests), its information page and its ticket desk, and
 // runs what the four games share: entry and close, the time fix, the blocked check and the draw result, the
-// purchase and its reply, the toggles' settings. A game derives from it, hands in one GameDescription and its
-// board, and fills a few hooks that draw.
+// purchase (PurchaseDesk) and its reply, and the controls every game has (GameControls: claim box, info, close,
+// minimise, toggles, chips, win pop-up). A game derives from it, hands in one GameDescription, its board and its
+// controls, and fills a few hooks that draw.
 //
 // How a game is put together:
 //
 //   class Card16Screen : public GameScreen
 //   {
 //   public:
-//       explicit Card16Screen(TerminalApp &app) : GameScreen(app, description(), std::make_unique<Card16Board>()) {}
-//       static GameDescription description();   // id, schedule, info preset, texts, rules
+//       explicit Card16Screen(const GameHost &host)
+//           : GameScreen(host, Card16Description::make(), std::make_unique<Card16Board>()) {}
 //   protected:
+//       bool storeGameEntry(const StartGameReply &) override; // its own fields of the entry reply
 //       ScreenItem *buildView() override;        // the laid-out items, built fresh for every entry
 //       QGraphicsItem *infoPageLayer() const override;
-//       void wireView() override;                // clicks to the game's named routines
-//       void wireInfoPage(InfoPage &) override;  // the page's presses, once it is built
+//       void wireView() override;                // its own clicks, and setControls() with the common ones
 //       void setUpScreen() override;             // texts and looks before the countdown starts
 //       void initialScene() override;            // calls startDraw(), then says what the phase is
 //       void showCell(int cell) override;        // one cell's stake
@@ -57,12 +61,17 @@ class GameScreen : public QObject, public GameModule
 {
     Q_OBJECT
 public:
-    GameScreen(TerminalApp &app, GameDescription description, std::unique_ptr<BetBoard> board,
+    GameScreen(const GameHost &host, GameDescription description, std::unique_ptr<BetBoard> board,
                QObject *parent = nullptr);
     ~GameScreen() override;
 
     const GameDescription &description() const { return m_description; }
-    TerminalApp &app() const { return m_app; }
+    // The terminal as a game sees it.
+    const GameHost &host() const { return m_host; }
+    Session &session() const { return m_host.session; }
+    Settings &settings() const { return m_host.settings; }
+    SoundCues &sounds() const { return m_host.sounds; }
+    GameShell &shell() const { return m_host.shell; }
     BetBoard &board() { return *m_board; }
     const BetBoard &board() const { return *m_board; }
     DrawCycle &cycle() { return m_cycle; }
@@ -89,6 +98,7 @@ public:
     int entryRunLength(const StartGameReply &reply) const final;
     void startCountdown(int runLength) final;
     void close() final { closeGame(); }
+    bool storeEntry(const StartGameReply &reply) final;
     void resetState() override;
 
     // The close routine: everything of the game stops, and the lobby shows while the game is current.
@@ -105,13 +115,9 @@ public:
     // Buys the board for the current draw: nothing below the game's minimum, nothing while a purchase is out.
     // `automatic` is the auto-buy step's purchase. Returns whether the ticket went out.
     bool buyBoard(bool automatic = false);
-    // Sends a prepared purchase (the twelve-card advance draws): `accepted` replaces the standard handling of an
-    // accepted ticket, `refused` that of a refusal that keeps the game (both optional).
-    struct PurchaseHandlers
-    {
-        std::function<void(const PlayBetReply &)> accepted;
-        std::function<void(const PlayBetReply &)> refused;
-    };
+    // Sends a prepared purchase (the twelve-card advance draws) with handlers of its own. The purchase itself is the
+    // PurchaseDesk's.
+    using PurchaseHandlers = PurchaseDesk::Handlers;
     bool sendPurchase(PlayBetRequest request, bool automatic, PurchaseHandlers handlers = {});
 
     // The draw's requests, which the cycle asks for at its seconds (the game may send them too, e.g. a time fix
@@ -119,8 +125,34 @@ public:
     void sendTimeFix();
     void sendBlockedCheck();
     void askForResult();
+    // The window's minimise control of every game screen.
+    void minimize_game();
     // The game's wheel animation has ended.
     void spinFinished() { m_cycle.spinFinished(); }
+
+    // The controls every game has, as its view built them (called from wireView): wired here to the calls below.
+    void setControls(GameControls controls);
+    const GameControls &controls() const { return m_controls; }
+
+    // The claim box's ticket id is claimed (its button or Return).
+    virtual void claimFromBox();
+    // A close button: by default the exit box asks first.
+    virtual void closePressed() { showExitBox(); }
+    // The toggles, answered while betting is open: each flips the setting its button shows, and the button
+    // follows the setting.
+    void toggleSound();
+    void toggleAutoClaim();
+    void togglePrinting();
+    // Each toggle shows its setting.
+    void showToggles();
+    // Auto bet buys by itself and claims every win: `manualOnly` (the Buy, the claim box, the toggles it decides)
+    // shows only without it, and with it auto claim is switched on and, in a game that prints, printing off (both
+    // stored with the other settings).
+    void showAutoBetLayout(std::initializer_list<QGraphicsItem *> manualOnly);
+
+    // Prints a ticket; the job's start sends a time fix (printing holds the terminal a moment). A printer that fails
+    // or is missing changes nothing: the ticket stands as the server said.
+    void printTicket(const PrintedPage &page);
 
     // The toggles' settings; the game draws the toggles. Muting can stop what plays (the game says).
     void setMuted(bool muted, bool stopPlaying);
@@ -137,13 +169,13 @@ public:
 
 protected:
     // --- Hooks every game fills ---------------------------------------------------------------------------------
+    // The game's own fields of the entry reply; false when the reply lacks what the game needs (it is unreadable).
+    virtual bool storeGameEntry(const StartGameReply &reply) = 0;
     virtual ScreenItem *buildView() = 0;
     // The item the information page is laid into.
     virtual QGraphicsItem *infoPageLayer() const = 0;
     // Wires the items just built.
     virtual void wireView() = 0;
-    // Wires the information page just built (its CLAIM, CANCEL and ALL CLAIM presses).
-    virtual void wireInfoPage(InfoPage &page) = 0;
     virtual void showCell(int cell) = 0;
     virtual void showAmounts() = 0;
     virtual void showInfo(const QString &text) = 0;
@@ -163,7 +195,8 @@ protected:
     // Every tick while the screen is current (the board's seconds are set already).
     virtual void secondPassed(int secondsLeft) { Q_UNUSED(secondsLeft); }
     virtual void showLooks() {}
-    virtual void showChip(int chip) { Q_UNUSED(chip); }
+    // The selected chip: by default the chips' selected look.
+    virtual void showChip(int chip);
     // A chip was tried on a card, and placed or refused.
     virtual void chipTried(int card, bool placed)
     {
@@ -174,13 +207,26 @@ protected:
     // own sounds plays them itself and leaves this empty.
     virtual void boardCue(BoardCue cue);
     virtual void lastChance() {}
-    // Betting has closed for the draw (the information page is hidden already).
-    virtual void noMoreBets() {}
+    // Betting has closed for the draw (the information page is hidden already): by default the game's text and
+    // the noBets cue.
+    virtual void noMoreBets();
     // The auto-buy step: by default the board is bought when it holds the game's minimum.
     virtual void autoBuy();
     // Betting reopens at the end of the result display: by default the game's text and the placeBets cue.
     virtual void bettingReopened();
-    virtual void showWinPopup(const DrawResult &result) { Q_UNUSED(result); }
+    // The win pop-up, by default the view's with the result's win (winPopupText) and bonus.
+    virtual void showWinPopup(const DrawResult &result);
+    virtual QString winPopupText(const DrawResult &result) const;
+    // The win pop-up goes, at once.
+    void hideWinPopup();
+    // Wires the information page just built: by default its CLAIM, CANCEL and ALL CLAIM presses to the desk.
+    virtual void wireInfoPage(InfoPage &page);
+    // The entry's countdown has started (startDraw) with betting open: by default as betting reopening does.
+    virtual void enteredBettingOpen() { bettingReopened(); }
+    virtual void enteredBettingClosed() {}
+    // After a toggle flipped its setting.
+    virtual void soundToggled() {}
+    virtual void autoClaimToggled() {}
     // The end of the result display; the board has just been emptied without refund.
     virtual void emptyBoard() {}
     // What a purchase carries beyond the board (the twelve-card advance fields).
@@ -195,10 +241,12 @@ protected:
     // Everything animated stops (close and sign-out).
     virtual void stopAnimations() {}
 
-    // Starts the countdown of this entry; false when it closed the game at once (its first result request can).
+    // Starts the countdown of this entry and says the phase it entered (enteredBettingOpen/Closed); false when it
+    // closed the game at once (its first result request can).
     bool startDraw();
 
 private:
+    friend class PurchaseDesk;
     friend class TicketDesk;
 
     void wireRules();
@@ -208,17 +256,18 @@ private:
     void onResultShown(const DrawResult &result);
     void onBoardToEmpty();
     void resultReplied(const ServerResult<DrawBetReply> &result);
-    void purchaseReplied(const ServerResult<PlayBetReply> &result, const PurchaseHandlers &handlers);
-    void refusalKeepsGame(const PlayBetReply &reply, const PurchaseHandlers &handlers);
     void clearVisitState();
+    void storeDrawNumber(qint64 serverDrawNumber, bool afterResult);
     DrawSchedule scheduleNow() const;
 
-    TerminalApp &m_app;
+    GameHost m_host;
     GameDescription m_description;
     std::unique_ptr<BetBoard> m_board;
     DrawCycle m_cycle;
     GameRequests m_requests;
     TicketDesk m_tickets;
+    PurchaseDesk m_purchases;
+    GameControls m_controls;
     QPointer<InfoPage> m_infoPage;
     // What the page of this visit is set up with, from the entry's set-up on; none before it and after the close.
     std::optional<InfoPageContext> m_pageContext;

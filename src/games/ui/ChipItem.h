@@ -18,8 +18,8 @@ public:
 
     int value() const { return m_value; }
     QColor color() const { return m_color; }
-    bool hasSelectedLook() const { return frame() == 2; }
-    void setSelectedLook(bool selected) { setFrame(selected ? 2 : 1); }
+    bool hasSelectedLook() const { return isActive(); }
+    void setSelectedLook(bool selected) { setActive(selected); }
     // The chip's centre in its parent's coordinates, where the glow stands.
     QPointF centerInParent() const { return mapToParent(box().center()); }
 

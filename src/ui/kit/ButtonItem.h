@@ -35,6 +35,9 @@ public:
 
     int frame() const { return m_frame; }
     void setFrame(int frame);
+    // The active look (frame 2) against the idle one (frame 1): what a toggle or a check box shows as its state.
+    bool isActive() const { return m_frame == 2; }
+    void setActive(bool active) { setFrame(active ? 2 : 1); }
     QString label() const { return m_label; }
     void setLabel(const QString &label);
     void setLabelFont(const QFont &font);

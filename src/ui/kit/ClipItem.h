@@ -46,6 +46,13 @@ public:
 
     void play(int framesPerSecond, bool loop);
     void stop();
+    // Stopped on its first frame and hidden: how a display put away waits for its next show.
+    void rewindAndHide()
+    {
+        stop();
+        gotoFrame(1);
+        hide();
+    }
     bool isPlaying() const;
 
     int type() const override { return Type; }

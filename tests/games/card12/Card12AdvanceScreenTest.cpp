@@ -6,6 +6,8 @@
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/LayerItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextItem.h"
@@ -264,7 +266,7 @@ void Card12AdvanceScreenTest::autoBetInAdvanceModeBuysTheCurrentDrawOnce()
     f->click(view()->vessasettingsBtn);
     f->click(f->card12().settingsPage()->pelmarAutoBetBtn);
     f->click(f->card12().settingsPage()->close);
-    QVERIFY(f->app().autoBet_enabled);
+    QVERIFY(f->app().settings().autoBet_enabled());
     placeTen(0);
     QVERIFY(openPage());
     f->click(page()->advDraw_randNo_2);
@@ -276,7 +278,7 @@ void Card12AdvanceScreenTest::autoBetInAdvanceModeBuysTheCurrentDrawOnce()
                               Card12Fixture::ReplyWaitMs);
     const QMap<QString, QString> fields = f->server().requestsTo(QStringLiteral("playbet")).first().fields;
     QCOMPARE(fields.value(QStringLiteral("advanceVarbl")), QStringLiteral("2"));
-    QCOMPARE(fields.value(QStringLiteral("advance_draw")), f->app().nextDrawTime);
+    QCOMPARE(fields.value(QStringLiteral("advance_draw")), f->app().session().nextDrawTime());
     QCOMPARE(amount(fields.value(QStringLiteral("total_bet"))), 20.0);
     QCOMPARE(amount(fields.value(QStringLiteral("current_balance"))), 9980.0);
     QCOMPARE(fields.value(QStringLiteral("bet_values")), QStringLiteral("[10,0,0,0,0,0,0,0,0,0,0,0]"));

@@ -16,6 +16,8 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "games/ui/LayerItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(f.card12().cycle().phase(), DrawPhase::BETTING_OPEN);
         QCOMPARE(f.card12().board().totalBet(), qint64(0));
         QCOMPARE(f.card12().board().balance(), f.serverCredit());
-        QCOMPARE(f.app().balancePoints, f.serverCredit());
+        QCOMPARE(f.app().session().balancePoints(), f.serverCredit());
         QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
     }
 
@@ -208,7 +210,7 @@ private Q_SLOTS:
         QFETCH(QString, info);
         QFETCH(int, resultRequests);
         Card12Fixture f(Draws);
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.signInAndEnterAt(entryLeft));
         QCOMPARE(f.card12().board().isBettingOpen(), open);
         QCOMPARE(f.info(), info);
@@ -272,7 +274,7 @@ private Q_SLOTS:
         QFETCH(int, resultRequests);
         QFETCH(bool, bettingOpen);
         Card12Fixture f(Draws);
-        f.app().autoBet_enabled = autoBet;
+        f.app().settings().setAutoBet_enabled(autoBet);
         STEP(f.signInAndEnterAt(at + 5));
         f.card12().card12_bettingStarts(0);
         QCOMPARE(f.card12().board().totalBet(), qint64(2));
@@ -285,7 +287,7 @@ private Q_SLOTS:
             QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
             QVERIFY(!f.card12().cycle().isRunning());
             // The unsent chip goes back to the balance the lobby shows.
-            QCOMPARE(f.app().balancePoints, Money::fromPoints(10000));
+            QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(10000));
             return;
         }
         QCOMPARE(f.app().currentScreen(), Screen::CARD12_SCREEN);
@@ -702,7 +704,7 @@ private Q_SLOTS:
         Card12Fixture f(Draws);
         f.server().setGameMessage(QStringLiteral("Twelve cards tonight"));
         STEP(f.signInAndEnterAt(60));
-        QCOMPARE(f.app().gameMessage, QStringLiteral("Twelve cards tonight"));
+        QCOMPARE(f.app().session().gameMessage(), QStringLiteral("Twelve cards tonight"));
         QCOMPARE(f.view()->card12_MsgBox->text(), QStringLiteral("Twelve cards tonight"));
     }
 

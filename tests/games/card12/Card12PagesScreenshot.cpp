@@ -10,6 +10,8 @@
 #include "games/card12/ui/Card12SettingsPageItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/Stage.h"
 

@@ -6,6 +6,8 @@
 #include "games/ui/ChipItem.h"
 #include "games/ui/LayerItem.h"
 #include "terminal/LocalStore.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextItem.h"
@@ -28,7 +30,7 @@ private:
     void enterGame();
     Card12ScreenItem *view() const { return f->card12().view(); }
     Card12SettingsPageItem *page() const { return f->card12().settingsPage(); }
-    bool stored(const char *key) const { return f->app().toggleBtns().flag(QString::fromLatin1(key)); }
+    bool stored(const char *key) const { return f->app().settings().toggleBtns().flag(QString::fromLatin1(key)); }
 
     std::unique_ptr<Card12Fixture> f;
 };
@@ -75,18 +77,18 @@ void Card12SettingsPageTest::pageSwitchesSurviveARestart()
     QCOMPARE(view()->vessaAutoClaim_toggleBtn->frame(), 1);
     QCOMPARE(page()->pelmarAutoBetBtn->frame(), 2);
     QVERIFY(!view()->vessaBet_btn->isVisible());
-    QVERIFY(f->app().muteSound);
-    QVERIFY(!f->app().autoClaim_enabled);
-    QVERIFY(f->app().autoBet_enabled);
+    QVERIFY(f->app().settings().muteSound());
+    QVERIFY(!f->app().settings().autoClaim_enabled());
+    QVERIFY(f->app().settings().autoBet_enabled());
     // The page's auto-claim switch leaves the info line alone.
     QCOMPARE(view()->vessaInfo_txt->text(), QStringLiteral("AUTO CLAIM ENABLED"));
     f->click(page()->close);
     QVERIFY(!view()->card12_SettingsPage->isVisible());
 
     f->restart();
-    QVERIFY(f->app().muteSound);
-    QVERIFY(!f->app().autoClaim_enabled);
-    QVERIFY(f->app().autoBet_enabled);
+    QVERIFY(f->app().settings().muteSound());
+    QVERIFY(!f->app().settings().autoClaim_enabled());
+    QVERIFY(f->app().settings().autoBet_enabled());
     STEP(enterGame());
     QCOMPARE(page()->pelmarSoundBtn->frame(), 1);
     QCOMPARE(view()->vessaMusicBtn->frame(), 2);
@@ -104,21 +106,21 @@ void Card12SettingsPageTest::pageSwitchesSurviveARestart()
     QVERIFY(!stored("autoBetEnabled"));
     QVERIFY(view()->vessaBet_btn->isVisible());
     f->restart();
-    QVERIFY(!f->app().muteSound);
-    QVERIFY(f->app().autoClaim_enabled);
-    QVERIFY(!f->app().autoBet_enabled);
+    QVERIFY(!f->app().settings().muteSound());
+    QVERIFY(f->app().settings().autoClaim_enabled());
+    QVERIFY(!f->app().settings().autoBet_enabled());
 }
 
 void Card12SettingsPageTest::screenTogglesKeepThePageInStep()
 {
     f->click(view()->vessaMusicBtn);
-    QVERIFY(f->app().muteSound);
+    QVERIFY(f->app().settings().muteSound());
     QCOMPARE(view()->vessaMusicBtn->frame(), 2);
     QCOMPARE(page()->pelmarSoundBtn->frame(), 1);
     QVERIFY(stored("soundEnabled"));
 
     f->click(view()->vessaAutoClaim_toggleBtn);
-    QVERIFY(!f->app().autoClaim_enabled);
+    QVERIFY(!f->app().settings().autoClaim_enabled());
     QCOMPARE(page()->pelmarAutoClaimBtn->frame(), 1);
     QCOMPARE(view()->vessaInfo_txt->text(), QStringLiteral("AUTO CLAIM DISABLED"));
     QVERIFY(!stored("autoClaimEnabled"));
@@ -127,7 +129,7 @@ void Card12SettingsPageTest::screenTogglesKeepThePageInStep()
     QCOMPARE(page()->pelmarAutoClaimBtn->frame(), 2);
 
     f->click(view()->vessaMusicBtn);
-    QVERIFY(!f->app().muteSound);
+    QVERIFY(!f->app().settings().muteSound());
     QCOMPARE(page()->pelmarSoundBtn->frame(), 2);
 
     // The purchase follows the toggle: print_stat 1 while it is off.
@@ -151,16 +153,16 @@ void Card12SettingsPageTest::pageSwitchesWorkWhileBettingIsClosed()
     QVERIFY(view()->card12_SettingsPage->isVisible());
 
     f->click(page()->pelmarSoundBtn);
-    QVERIFY(f->app().muteSound);
+    QVERIFY(f->app().settings().muteSound());
     f->click(page()->pelmarAutoBetBtn);
-    QVERIFY(f->app().autoBet_enabled);
+    QVERIFY(f->app().settings().autoBet_enabled());
     QVERIFY(stored("autoBetEnabled"));
 
     // The screen's own toggles and the settings button wait for betting to open again.
     f->click(view()->vessaMusicBtn);
-    QVERIFY(f->app().muteSound);
+    QVERIFY(f->app().settings().muteSound());
     f->click(view()->vessaAutoClaim_toggleBtn);
-    QVERIFY(f->app().autoClaim_enabled);
+    QVERIFY(f->app().settings().autoClaim_enabled());
     f->click(page()->close);
     QVERIFY(!view()->card12_SettingsPage->isVisible());
     f->click(view()->vessasettingsBtn);

@@ -7,6 +7,8 @@
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/LayerItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/ServerClient.h"
 #include "ui/kit/ButtonItem.h"
@@ -172,7 +174,7 @@ private Q_SLOTS:
     void autoBetBuysAtTwelveAndKeepsTheChips()
     {
         Card12Fixture f(Draws);
-        f.app().autoBet_enabled = true;
+        f.app().settings().setAutoBet_enabled(true);
         STEP(f.signInAndEnterAt(30));
         Card12ScreenItem *v = f.view();
         QVERIFY(!v->vessaBet_btn->isVisible());
@@ -212,7 +214,7 @@ private Q_SLOTS:
     void claimAWinByTheClaimBox()
     {
         Card12Fixture f(Draws);
-        f.app().autoClaim_enabled = false; // the win waits for its claim
+        f.app().settings().setAutoClaim_enabled(false); // the win waits for its claim
         STEP(f.signInAndEnterAt(30));
         Card12ScreenItem *v = f.view();
         QVERIFY(f.server().setResult(GameKind::Card12, GameServer::NextDraw, 8, 1));
@@ -408,10 +410,10 @@ private Q_SLOTS:
         f.card12().card12_claim_fn(QStringLiteral("000000000042"));
         f.card12().vessaCard_closeGamefN();
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app().balancePoints, Money::fromPoints(10000)); // the unsent chip came back
+        QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(10000)); // the unsent chip came back
         STEP(f.settle());
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app().balancePoints, Money::fromPoints(10000));
+        QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(10000));
     }
 };
 

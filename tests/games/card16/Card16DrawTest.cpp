@@ -16,6 +16,8 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/ExitBoxItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -231,7 +233,7 @@ private Q_SLOTS:
         STEP(f.seconds(5));
         QCOMPARE(f.cycle().phase(), DrawPhase::BETTING_OPEN);
         QCOMPARE(f.board().balance(), f.serverCredit());
-        QCOMPARE(f.app().balancePoints, f.serverCredit());
+        QCOMPARE(f.app().session().balancePoints(), f.serverCredit());
         QCOMPARE(f.app().currentScreen(), Screen::CARD16_SCREEN);
     }
 
@@ -323,7 +325,7 @@ private Q_SLOTS:
         QFETCH(QString, info);
         QFETCH(int, resultRequests);
         Card16Fixture f(Draws);
-        f.app().autoBet_enabled = true;
+        f.app().settings().setAutoBet_enabled(true);
         STEP(f.signInAndEnterAt(entryLeft));
         f.board().setBettingOpen(f.board().isBettingOpen()); // no change: only reads
         QCOMPARE(f.board().isBettingOpen(), open);
@@ -456,7 +458,7 @@ private Q_SLOTS:
             QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
             QVERIFY(!f.cycle().isRunning());
             // The unsent chip goes back to the balance the lobby shows.
-            QCOMPARE(f.app().balancePoints, Money::fromPoints(10000));
+            QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(10000));
             return;
         }
         QCOMPARE(f.app().currentScreen(), Screen::CARD16_SCREEN);
@@ -572,7 +574,7 @@ private Q_SLOTS:
         QCOMPARE(int(f.cues().size()), cues);
         // The lobby shows the credit of the last reply the game had: the draw's result once it came, else the
         // credit less the ticket bought; no stake of the board stays deducted.
-        QCOMPARE(f.app().balancePoints, msAfterTheEnd < 0 ? Money::fromPoints(9998) : f.serverCredit());
+        QCOMPARE(f.app().session().balancePoints(), msAfterTheEnd < 0 ? Money::fromPoints(9998) : f.serverCredit());
     }
 };
 

@@ -9,6 +9,8 @@
 #include "games/info/InfoPage.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/Stage.h"
 
@@ -32,7 +34,7 @@ int main(int argc, char **argv)
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
     Card16Fixture f;
-    f.app().autoClaim_enabled = false;
+    f.app().settings().setAutoClaim_enabled(false);
     f.signInAndEnterAt(40);
     if (QTest::currentTestFailed() || !f.view())
         return 1;

@@ -13,6 +13,8 @@
 #include "games/ui/ChipItem.h"
 #include "games/ui/LayerItem.h"
 #include "print/RecordingPrinter.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -206,8 +208,8 @@ private Q_SLOTS:
     void autoBetBuysAtElevenAndKeepsTheChips()
     {
         Card16Fixture f(Draws);
-        f.app().autoBet_enabled = true;
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoBet_enabled(true);
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.signInAndEnterAt(30));
         Card16ScreenItem *v = f.view();
         // The buy button, the claim box and the auto-claim toggle are hidden; auto claim is on and stored.
@@ -215,7 +217,7 @@ private Q_SLOTS:
                  v->card16_bet_btn, v->card16_claim_btn, v->card16_claim_txt, v->card16_claimTextBg,
                  v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt})
             QVERIFY(!item->isVisible());
-        QVERIFY(f.app().autoClaim_enabled);
+        QVERIFY(f.app().settings().autoClaim_enabled());
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
                  QStringLiteral("true"));
 
@@ -258,7 +260,7 @@ private Q_SLOTS:
     {
         RecordingPrinter printer;
         Card16Fixture f(Draws);
-        f.app().autoClaim_enabled = false; // the win waits for its claim
+        f.app().settings().setAutoClaim_enabled(false); // the win waits for its claim
         STEP(f.signInAndEnterAt(30));
         Card16ScreenItem *v = f.view();
         QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, 9, 1)); // KS
@@ -298,11 +300,11 @@ private Q_SLOTS:
         QCOMPARE(page.lineCount(), 7);
         const QStringList lines = printer.lastLines();
         QCOMPARE(lines.size(), 7);
-        QCOMPARE(lines.at(2), QStringLiteral(" User      : ") + f.app().gameUser);
+        QCOMPARE(lines.at(2), QStringLiteral(" User      : ") + f.app().session().gameUser());
         QCOMPARE(lines.at(6), QStringLiteral(" Win Point150"));
         QVERIFY(lines.at(4).startsWith(QStringLiteral(" Draw Time:2027-")));
         QVERIFY(lines.at(5).startsWith(QStringLiteral(" Ticket Time:2027-")));
-        QCOMPARE(lines, claimLines(f.app().gameUser, lines.at(4).mid(11), lines.at(5).mid(13), QStringLiteral("150")));
+        QCOMPARE(lines, claimLines(f.app().session().gameUser(), lines.at(4).mid(11), lines.at(5).mid(13), QStringLiteral("150")));
         STEP(f.settle());
         QCOMPARE(f.requestCount(QStringLiteral("updatetime")), timeFixes + 1);
 
@@ -387,7 +389,7 @@ private Q_SLOTS:
         QCOMPARE(f.balanceText(), balanceAfter);
         QCOMPARE(f.board().totalBet(), 10);
         if (printed) {
-            QCOMPARE(printer.lastLines(), claimLines(f.app().gameUser, QStringLiteral("2027-01-01 10:42:00 AM"),
+            QCOMPARE(printer.lastLines(), claimLines(f.app().session().gameUser(), QStringLiteral("2027-01-01 10:42:00 AM"),
                                                      QStringLiteral("2027-01-01 10:40:13 AM"), QStringLiteral("150")));
             QCOMPARE(printer.jobs().first().page.ticketId(), QStringLiteral("000000000042"));
         }
@@ -502,7 +504,7 @@ private Q_SLOTS:
             QCOMPARE(page.lineCount(), 9);
             QCOMPARE(printer.lastLines(),
                      (QStringList{QStringLiteral("    VELDRA GAMES "), QStringLiteral("For Amusement Only "),
-                                  QStringLiteral(" User      : ") + f.app().gameUser,
+                                  QStringLiteral(" User      : ") + f.app().session().gameUser(),
                                   QStringLiteral(" Game Name : Tovak 16 Card "),
                                   QStringLiteral(" Draw Time : 2027-01-01 10:42:00 AM"),
                                   QStringLiteral(" Ticket Time : 2027-01-01 10:40:13 AM"),
@@ -558,7 +560,7 @@ private Q_SLOTS:
     void theInformationPageShowsTheSixteenCardResultsHistoryAndDetails()
     {
         Card16Fixture f(Draws);
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.signInAndEnterAt(30));
         Card16ScreenItem *v = f.view();
         QVERIFY(f.server().setResult(GameKind::Card16, GameServer::NextDraw, 14, 2)); // AD, times 2
@@ -621,14 +623,14 @@ private Q_SLOTS:
     void theTogglesWhileBettingIsOpen()
     {
         Card16Fixture f(Draws);
-        f.app().autoClaim_enabled = true;
-        f.app().muteSound = false;
+        f.app().settings().setAutoClaim_enabled(true);
+        f.app().settings().setMuteSound(false);
         STEP(f.signInAndEnterAt(30));
         Card16ScreenItem *v = f.view();
         QCOMPARE(v->card16_autoclaim_enable_btn->frame(), 2);
         f.click(v->card16_autoclaim_enable_btn);
         QCOMPARE(v->card16_autoclaim_enable_btn->frame(), 1);
-        QVERIFY(!f.app().autoClaim_enabled);
+        QVERIFY(!f.app().settings().autoClaim_enabled());
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
                  QStringLiteral("false"));
         f.click(v->heart_11);
@@ -641,7 +643,7 @@ private Q_SLOTS:
         const QString stored = f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled"));
         f.click(v->card16_music_btn);
         QCOMPARE(v->card16_music_btn->frame(), 2);
-        QVERIFY(f.app().muteSound);
+        QVERIFY(f.app().settings().muteSound());
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled")), stored);
         const int cues = int(f.cues().size());
         f.click(v->chip_3);
@@ -651,8 +653,8 @@ private Q_SLOTS:
         STEP(f.runTo(11));
         f.click(v->card16_music_btn);
         f.click(v->card16_autoclaim_enable_btn);
-        QVERIFY(f.app().muteSound);
-        QVERIFY(!f.app().autoClaim_enabled);
+        QVERIFY(f.app().settings().muteSound());
+        QVERIFY(!f.app().settings().autoClaim_enabled());
     }
 };
 

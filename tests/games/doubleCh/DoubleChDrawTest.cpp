@@ -13,6 +13,8 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/ExitBoxItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -215,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(f.signIn());
         f.click(f.find(QStringLiteral("lobbySettingsBtn")));
         f.click(f.find(QStringLiteral("longTimeSwitchBtn")));
-        QCOMPARE(f.app().timePeriod, QStringLiteral("long"));
+        QCOMPARE(f.app().settings().timePeriod(), QStringLiteral("long"));
         f.click(findItem(f.find(QStringLiteral("lobbySettingsPage")), QStringLiteral("closeBtn")));
         // On an odd server draw 60 s in: 60 + 120 seconds on the countdown.
         f.alignDraw(60, 500);
@@ -233,7 +235,7 @@ private Q_SLOTS:
         // Back in the lobby the short period takes the next entry.
         f.click(f.find(QStringLiteral("lobbySettingsBtn")));
         f.click(f.find(QStringLiteral("shortTimeSwitchBtn")));
-        QCOMPARE(f.app().timePeriod, QStringLiteral("short"));
+        QCOMPARE(f.app().settings().timePeriod(), QStringLiteral("short"));
         f.click(findItem(f.find(QStringLiteral("lobbySettingsPage")), QStringLiteral("closeBtn")));
         QVERIFY(f.enterGame(Screen::DOUBLE_CHANCE_SCREEN));
         QVERIFY(f.cycle().secondsLeft() <= 120);
@@ -331,7 +333,7 @@ private Q_SLOTS:
         QFETCH(int, tickets);
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoBet_enabled = autoBet;
+        f.app().settings().setAutoBet_enabled(autoBet);
         STEP(f.enterAt(30));
         DoubleChScreen &game = f.doubleCh();
         QCOMPARE(f.view()->double_buy_btn->isVisible(), !autoBet);
@@ -445,7 +447,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(f.app().currentScreen(), Screen::DOUBLE_CHANCE_SCREEN);
-        QCOMPARE(f.app().game_count, 1002);
+        QCOMPARE(f.app().session().game_count(), 1002);
         QCOMPARE(f.cycle().secondsLeft(), 80);
 
         // The same reply on an odd draw is 120 s further from the end: the countdown is far ahead and closes.
@@ -691,7 +693,7 @@ private Q_SLOTS:
     {
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoBet_enabled = true;
+        f.app().settings().setAutoBet_enabled(true);
         STEP(f.enterAt(20));
         DoubleChScreenItem *v = f.view();
         // What the window shows of a cell.
@@ -760,7 +762,7 @@ private Q_SLOTS:
         QCOMPARE(f.balanceText(), QStringLiteral("9980.00"));
         f.doubleCh().close_doubleChGamefN();
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app().balancePoints, Money::fromPoints(10000));
+        QCOMPARE(f.app().session().balancePoints(), Money::fromPoints(10000));
         QCOMPARE(f.serverCredit(), Money::fromPoints(10000));
     }
 };

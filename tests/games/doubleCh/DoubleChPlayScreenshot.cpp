@@ -8,6 +8,8 @@
 #include "games/doubleCh/ui/DoubleChCellItem.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
 #include "games/ui/ChipItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/Stage.h"

@@ -15,6 +15,8 @@
 #include "games/info/ResultRow.h"
 #include "games/info/RulesPanel.h"
 #include "games/ui/ChipItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ItemLookup.h"
@@ -81,7 +83,7 @@ private Q_SLOTS:
         QFETCH(bool, autoClaim);
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoClaim_enabled = autoClaim;
+        f.app().settings().setAutoClaim_enabled(autoClaim);
         STEP(enter(f, longPeriod, longPeriod ? 200 : 60));
         stakeTheExample(f);
         QCOMPARE(f.balanceText(), QStringLiteral("9993.00"));
@@ -173,7 +175,7 @@ private Q_SLOTS:
             QCOMPARE(lastWords, infoAfter);
             // The stakes went out with the ticket: leaving gives none back; the next entry brings the server's
             // credit. A credit the refusal carried is the balance the lobby shows.
-            QCOMPARE(f.app().balancePoints.toFixed2(), balanceAfter.isEmpty() ? QStringLiteral("9993.00") : balanceAfter);
+            QCOMPARE(f.app().session().balancePoints().toFixed2(), balanceAfter.isEmpty() ? QStringLiteral("9993.00") : balanceAfter);
             QCOMPARE(f.serverCredit(), Money::fromPoints(10000));
             return;
         }
@@ -257,7 +259,7 @@ private Q_SLOTS:
     {
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoClaim_enabled = false; // the win waits for its claim
+        f.app().settings().setAutoClaim_enabled(false); // the win waits for its claim
         STEP(f.enterAt(30));
         DoubleChScreenItem *v = f.view();
         QVERIFY(f.server().setResult(GameKind::DoubleChance, GameServer::NextDraw, 42, 1));
@@ -355,17 +357,17 @@ private Q_SLOTS:
     {
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoBet_enabled = true;
-        f.app().autoClaim_enabled = false;
-        f.app().print_enabled = true;
+        f.app().settings().setAutoBet_enabled(true);
+        f.app().settings().setAutoClaim_enabled(false);
+        f.app().settings().setPrint_enabled(true);
         STEP(f.enterAt(60));
         DoubleChScreenItem *v = f.view();
         for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
                  v->double_buy_btn, v->double_claim_btn, v->double_claim_txt, v->double_drawTime,
                  v->double_print_enable_btn, v->double_autoclaim_enable_btn})
             QVERIFY(!item->isVisible());
-        QVERIFY(f.app().autoClaim_enabled);
-        QVERIFY(!f.app().print_enabled);
+        QVERIFY(f.app().settings().autoClaim_enabled());
+        QVERIFY(!f.app().settings().print_enabled());
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")), QStringLiteral("true"));
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("printEnabled")), QStringLiteral("false"));
         f.doubleCh().display_info_doubleCh_gamehistory_fn();
@@ -377,17 +379,17 @@ private Q_SLOTS:
         DoubleChFixture f(Draws);
         STEP(f.signInAndEnterAt(14));
         DoubleChScreenItem *v = f.view();
-        const bool muted = f.app().muteSound;
+        const bool muted = f.app().settings().muteSound();
         f.click(v->doubleZel_music_btn);
-        QCOMPARE(f.app().muteSound, !muted);
+        QCOMPARE(f.app().settings().muteSound(), !muted);
         QCOMPARE(v->doubleZel_music_btn->frame(), muted ? 1 : 2);
         f.click(v->double_autoclaim_enable_btn);
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
-                 f.app().autoClaim_enabled ? QStringLiteral("true") : QStringLiteral("false"));
+                 f.app().settings().autoClaim_enabled() ? QStringLiteral("true") : QStringLiteral("false"));
         STEP(f.runTo(11));
-        const bool mutedNow = f.app().muteSound;
+        const bool mutedNow = f.app().settings().muteSound();
         f.doubleCh().dblCh_Toggle_Sound();
-        QCOMPARE(f.app().muteSound, mutedNow);
+        QCOMPARE(f.app().settings().muteSound(), mutedNow);
     }
 
     void resultsOfADayAsNumbersAndAsTexts()
@@ -421,7 +423,7 @@ private Q_SLOTS:
     {
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.enterAt(30));
         QVERIFY(f.server().setResult(GameKind::DoubleChance, GameServer::NextDraw, 7, 1));
         DoubleChScreenItem *v = f.view();
@@ -496,7 +498,7 @@ private Q_SLOTS:
     {
         DoubleChFixture f(Draws);
         QVERIFY(f.signIn());
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.enterLongAt(150));
         DoubleChScreenItem *v = f.view();
         f.click(v->andarCells()[4]);
@@ -557,7 +559,7 @@ private Q_SLOTS:
         const QStringList ticketButtons{"btn_cancel", "btn_claim", "btn_allClaim", "btn_refresh"};
         const QStringList kept{"btn_view", "btn_details", "history_all_enable_btn", "btn_prev", "btn_next"};
         for (bool autoBet : {true, false}) {
-            f.app().autoBet_enabled = autoBet;
+            f.app().settings().setAutoBet_enabled(autoBet);
             STEP(f.enterAt(60));
             f.click(f.view()->double_info_btn);
             STEP(f.settle());

@@ -11,6 +11,7 @@
 #include "games/info/InfoPage.h"
 #include "games/play/GameScreen.h"
 #include "games/play/TicketDesk.h"
+#include "terminal/Session.h"
 #include "games/singleCh/SingleChDescription.h"
 #include "games/singleCh/SingleChTable.h"
 #include "terminal/TerminalApp.h"
@@ -32,8 +33,8 @@ Q_DECLARE_METATYPE(Screen)
 class BareGame : public GameScreen
 {
 public:
-    BareGame(TerminalApp &app, GameDescription description, const BoardLayout &table)
-        : GameScreen(app, std::move(description), std::make_unique<BetBoard>(layout(table)))
+    BareGame(const GameHost &host, GameDescription description, const BoardLayout &table)
+        : GameScreen(host, std::move(description), std::make_unique<BetBoard>(layout(table)))
     {
     }
 
@@ -47,7 +48,7 @@ public:
         return layout;
     }
 
-    bool storeEntry(const StartGameReply &) override { return true; }
+    bool storeGameEntry(const StartGameReply &) override { return true; }
 
     // One chip of the layout's `chip` (0 to 3: 1, 2, 5 and 10 points) on `cell`.
     void stake(int cell, int chip)
@@ -84,7 +85,7 @@ protected:
     void fillPurchase(PlayBetRequest &request) override
     {
         if (gameId() == GameId::CARD12)
-            request.advanceDraw = app().nextDrawTime;
+            request.advanceDraw = session().nextDrawTime();
         if (gameId() == GameId::DOUBLE_CHANCE)
             request.doubles = std::exchange(request.stakes, {});
     }
@@ -137,7 +138,9 @@ inline BoardLayout gameTable(const QString &name)
 
 inline GameFixture::MakeGame bareGame(const QString &name)
 {
-    return [name](TerminalApp &app) { return std::make_unique<BareGame>(app, describedGame(name), gameTable(name)); };
+    return [name](const GameHost &host) {
+        return std::make_unique<BareGame>(host, describedGame(name), gameTable(name));
+    };
 }
 
 inline BareGame &bare(GameFixture &f)

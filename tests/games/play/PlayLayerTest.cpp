@@ -1,5 +1,7 @@
 #include "BareGame.h"
 
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 
 #include <QJsonObject>
@@ -146,7 +148,7 @@ private Q_SLOTS:
             // A refusal that closes the game says so first; the stakes went out with the ticket, so leaving
             // gives none back.
             QCOMPARE(g.info, infoAfter);
-            QCOMPARE(f.app().balancePoints.toFixed2(), balanceAfter);
+            QCOMPARE(f.app().session().balancePoints().toFixed2(), balanceAfter);
             // Nothing of the game goes on behind the lobby.
             const int before = int(f.server().requestLog().size());
             STEP(f.seconds(30));
@@ -254,14 +256,14 @@ private Q_SLOTS:
     {
         GameFixture f(bareGame(QStringLiteral("singleCh")));
         STEP(f.signInAndEnterAt(40));
-        const Money before = f.app().balancePoints;
+        const Money before = f.app().session().balancePoints();
         BareGame &game = bare(f);
         game.placeChip(2);
         game.placeChip(2);
-        QCOMPARE(f.app().balancePoints, before - Money::fromPoints(4));
+        QCOMPARE(f.app().session().balancePoints(), before - Money::fromPoints(4));
         game.closeGame();
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
-        QCOMPARE(f.app().balancePoints, before);
+        QCOMPARE(f.app().session().balancePoints(), before);
         QVERIFY(!f.cycle().isRunning());
     }
 };

@@ -2,6 +2,8 @@
 
 #include "games/info/HistoryPanel.h"
 #include "games/info/HistoryRow.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 

@@ -13,6 +13,8 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/ExitBoxItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -169,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(!v->s2w_win_popup->isVisible());
         QCOMPARE(f.stakes(), QList<qint64>(10, 0));
         QCOMPARE(f.board().balance(), f.serverCredit());
-        QCOMPARE(f.app().balancePoints, f.serverCredit());
+        QCOMPARE(f.app().session().balancePoints(), f.serverCredit());
         QCOMPARE(f.balanceText(), f.serverCredit().toFixed2());
     }
 
@@ -282,7 +284,7 @@ private Q_SLOTS:
         QFETCH(int, resultRequests);
         QFETCH(int, notices);
         SingleChFixture f(Draws);
-        f.app().autoBet_enabled = true;
+        f.app().settings().setAutoBet_enabled(true);
         STEP(f.signInAndEnterAt(40));
         f.click(f.view()->s2w_bet4);
         STEP(f.runTo(26));
@@ -511,29 +513,29 @@ private Q_SLOTS:
         SingleChFixture f(Draws);
         STEP(f.signInAndEnterAt(13));
         SingleChScreenItem *v = f.view();
-        const bool autoClaim = f.app().autoClaim_enabled;
+        const bool autoClaim = f.app().settings().autoClaim_enabled();
         f.click(v->s2w_autoclaim_enable_btn);
-        QCOMPARE(f.app().autoClaim_enabled, !autoClaim);
+        QCOMPARE(f.app().settings().autoClaim_enabled(), !autoClaim);
         QCOMPARE(f.banner(), autoClaim ? QStringLiteral("autoclaim_off") : QStringLiteral("autoclaim_on"));
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
                  autoClaim ? QStringLiteral("false") : QStringLiteral("true"));
         // The sound toggle mutes without writing the setting.
         const QString storedSound = f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled"));
         f.click(v->s2w_music_btn);
-        QVERIFY(f.app().muteSound);
+        QVERIFY(f.app().settings().muteSound());
         QCOMPARE(v->s2w_music_btn->frame(), 2);
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("soundEnabled")), storedSound);
         f.click(v->s2w_music_btn);
-        QVERIFY(!f.app().muteSound);
+        QVERIFY(!f.app().settings().muteSound());
 
         STEP(f.seconds(2)); // betting closed
         f.click(v->s2w_music_btn);
         f.click(v->s2w_autoclaim_enable_btn);
         f.click(v->s2w_print_enable_btn);
         f.click(v->s2w_info_btn);
-        QVERIFY(!f.app().muteSound);
-        QCOMPARE(f.app().autoClaim_enabled, !autoClaim);
-        QVERIFY(f.app().print_enabled);
+        QVERIFY(!f.app().settings().muteSound());
+        QCOMPARE(f.app().settings().autoClaim_enabled(), !autoClaim);
+        QVERIFY(f.app().settings().print_enabled());
         QVERIFY(!f.game().infoPage()); // nothing opened, nothing built
     }
 

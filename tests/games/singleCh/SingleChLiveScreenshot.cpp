@@ -9,6 +9,8 @@
 #include "games/singleCh/ui/SingleChScreenItem.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/Stage.h"
@@ -35,7 +37,7 @@ int main(int argc, char **argv)
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
     SingleChFixture f;
-    f.app().autoClaim_enabled = false;
+    f.app().settings().setAutoClaim_enabled(false);
     f.alignDraw(40);
     if (!f.signIn() || !f.enterGame(Screen::SINGLE_CHANCE_SCREEN))
         return 1;

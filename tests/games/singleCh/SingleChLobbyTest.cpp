@@ -2,6 +2,8 @@
 
 #include "app/TerminalGames.h"
 #include "games/singleCh/ui/SingleChScreenItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 

@@ -10,6 +10,8 @@
 #include "games/singleCh/screen/SingleChScreen.h"
 #include "games/singleCh/ui/SingleChScreenItem.h"
 #include "games/ui/BetCellItem.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 
@@ -91,15 +93,15 @@ private Q_SLOTS:
     void autoBetHidesTheTicketControls()
     {
         SingleChFixture f(Draws);
-        f.app().autoBet_enabled = true;
+        f.app().settings().setAutoBet_enabled(true);
         STEP(f.signInAndEnterAt(60));
         SingleChScreenItem *v = f.view();
         for (QGraphicsItem *hidden :
              std::initializer_list<QGraphicsItem *>{v->s2w_bet_btn, v->bet_disableBtn, v->s2w_print_enable_btn,
                                                     v->s2w_autoclaim_enable_btn, v->s2w_claim_btn})
             QVERIFY(!hidden->isVisible());
-        QVERIFY(!f.app().print_enabled);
-        QVERIFY(f.app().autoClaim_enabled);
+        QVERIFY(!f.app().settings().print_enabled());
+        QVERIFY(f.app().settings().autoClaim_enabled());
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("printEnabled")), QStringLiteral("false"));
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("autoClaimEnabled")),
                  QStringLiteral("true"));

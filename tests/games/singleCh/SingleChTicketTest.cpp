@@ -10,6 +10,8 @@
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
 #include "print/RecordingPrinter.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/ClipItem.h"
@@ -95,7 +97,7 @@ private Q_SLOTS:
         QFETCH(qint64, totalAfter);
         QFETCH(QString, balance);
         SingleChFixture f(Draws);
-        f.app().autoBet_enabled = autoBet;
+        f.app().settings().setAutoBet_enabled(autoBet);
         STEP(f.signInAndEnterAt(autoBet ? 14 : 40));
         f.click(f.view()->s2w_bet2);
         f.click(f.view()->s2w_bet2);
@@ -134,7 +136,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, autoBet);
         SingleChFixture f(Draws);
-        f.app().autoBet_enabled = autoBet;
+        f.app().settings().setAutoBet_enabled(autoBet);
         STEP(f.signInAndEnterAt(14));
         SingleChScreenItem *v = f.view();
         QVERIFY(!v->s2w_bet_btn->isVisible());
@@ -258,7 +260,7 @@ private Q_SLOTS:
         if (print)
             f.click(v->s2w_print_enable_btn);
         QCOMPARE(v->s2w_print_enable_btn->frame(), print ? 2 : 1);
-        QCOMPARE(f.app().print_enabled, print);
+        QCOMPARE(f.app().settings().print_enabled(), print);
         QCOMPARE(f.storeValue(QStringLiteral("toggleBtns"), QStringLiteral("printEnabled")),
                  print ? QStringLiteral("true") : QStringLiteral("false"));
         for (BetCellItem *cell : v->positions())
@@ -349,7 +351,7 @@ private Q_SLOTS:
     {
         RecordingPrinter printer;
         SingleChFixture f(Draws);
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.signInAndEnterAt(40));
         const QString ticket = winUnclaimed(f, 4, 1);
         QVERIFY(!ticket.isEmpty());
@@ -388,7 +390,7 @@ private Q_SLOTS:
     void thePageOpenedAfterAClaimShowsItClaimed()
     {
         SingleChFixture f(Draws);
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.signInAndEnterAt(40));
         const QString ticket = winUnclaimed(f, 4, 1);
         QVERIFY(!ticket.isEmpty());
@@ -419,7 +421,7 @@ private Q_SLOTS:
     {
         RecordingPrinter printer;
         SingleChFixture f(Draws);
-        f.app().autoClaim_enabled = false;
+        f.app().settings().setAutoClaim_enabled(false);
         STEP(f.signInAndEnterAt(40));
         const QString ticket = winUnclaimed(f, 7, 2);
         QVERIFY(!ticket.isEmpty());
@@ -502,7 +504,7 @@ private Q_SLOTS:
         QFETCH(QString, board);
         SingleChFixture f(Draws);
         const bool autoBet = board == QLatin1String("auto bet");
-        f.app().autoBet_enabled = autoBet;
+        f.app().settings().setAutoBet_enabled(autoBet);
         STEP(f.signInAndEnterAt(board == QLatin1String("after the result") || autoBet ? 13 : 60));
         f.click(f.view()->s2w_bet6);
         f.click(f.view()->s2w_bet8);
@@ -520,7 +522,7 @@ private Q_SLOTS:
         f.click(f.view()->s2w_close_btn);
         QCOMPARE(f.app().currentScreen(), Screen::LOBBY_SCREEN);
         STEP(f.settle());
-        QCOMPARE(f.app().balancePoints, f.serverCredit());
+        QCOMPARE(f.app().session().balancePoints(), f.serverCredit());
     }
 };
 

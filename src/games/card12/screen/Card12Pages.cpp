@@ -6,11 +6,13 @@
 #include "games/card12/ui/Card12ScreenItem.h"
 #include "games/card12/ui/Card12SettingsPageItem.h"
 #include "games/ui/LayerItem.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/AdvanceDrawReply.h"
 #include "terminal/server/PlayBetReply.h"
 #include "ui/kit/ButtonItem.h"
 #include "ui/kit/TextItem.h"
+#include "games/play/Cues.h"
 
 Card12Pages::Card12Pages(Card12Screen &screen) : m_screen(screen), m_advance(screen.board())
 {
@@ -66,9 +68,9 @@ void Card12Pages::setUp()
     m_advancePage->clearRows();
     m_advance.reset();
     card12_drawTimeSelectionfN(0);
-    m_settingsPage->pelmarSoundBtn->setFrame(m_screen.app().muteSound ? 1 : 2);
-    m_settingsPage->pelmarAutoClaimBtn->setFrame(m_screen.app().autoClaim_enabled ? 2 : 1);
-    m_settingsPage->pelmarAutoBetBtn->setFrame(m_screen.app().autoBet_enabled ? 2 : 1);
+    m_settingsPage->pelmarSoundBtn->setActive(!m_screen.settings().muteSound());
+    m_settingsPage->pelmarAutoClaimBtn->setActive(m_screen.settings().autoClaim_enabled());
+    m_settingsPage->pelmarAutoBetBtn->setActive(m_screen.settings().autoBet_enabled());
 }
 
 void Card12Pages::resetAdvanceMode()
@@ -89,7 +91,7 @@ void Card12Pages::card12AdvanceDrawfN()
 {
     if (!view() || !m_advancePage || !m_screen.board().isBettingOpen())
         return;
-    m_screen.playCue(QStringLiteral("betSltSound"));
+    m_screen.playCue(Cue::BetSelect);
     if (view()->card12AdvanceDrawPage->isVisible()) {
         view()->card12AdvanceDrawPage->hide();
         return;
@@ -218,7 +220,7 @@ void Card12Pages::card12_PurchaseAdvanceTicket_fn(qint64 perDrawTotal, Money bal
         return;
     }
     PlayBetRequest request;
-    request.autoClaim = view() && view()->vessaAutoClaim_toggleBtn->frame() == 2;
+    request.autoClaim = view() && view()->vessaAutoClaim_toggleBtn->isActive();
     const BetList list = m_screen.board().betList();
     for (qint64 amount : list.amounts())
         request.stakes << Money::fromPoints(amount);
@@ -271,25 +273,25 @@ void Card12Pages::card12_sound_enable_fn()
     if (!view() || !m_settingsPage)
         return;
     // Sounds already playing play on to their end; only later cues are silent.
-    m_screen.setMuted(m_settingsPage->pelmarSoundBtn->frame() == 2, false);
-    m_settingsPage->pelmarSoundBtn->setFrame(m_screen.app().muteSound ? 1 : 2);
-    view()->vessaMusicBtn->setFrame(m_screen.app().muteSound ? 2 : 1);
+    m_screen.setMuted(m_settingsPage->pelmarSoundBtn->isActive(), false);
+    m_settingsPage->pelmarSoundBtn->setActive(!m_screen.settings().muteSound());
+    view()->vessaMusicBtn->setActive(m_screen.settings().muteSound());
 }
 
 void Card12Pages::card12_printAllclaim_enable_fn()
 {
     if (!view() || !m_settingsPage)
         return;
-    m_screen.setAutoClaim(m_settingsPage->pelmarAutoClaimBtn->frame() == 1);
-    m_settingsPage->pelmarAutoClaimBtn->setFrame(m_screen.app().autoClaim_enabled ? 2 : 1);
-    view()->vessaAutoClaim_toggleBtn->setFrame(m_screen.app().autoClaim_enabled ? 2 : 1);
+    m_screen.setAutoClaim(!m_settingsPage->pelmarAutoClaimBtn->isActive());
+    m_settingsPage->pelmarAutoClaimBtn->setActive(m_screen.settings().autoClaim_enabled());
+    view()->vessaAutoClaim_toggleBtn->setActive(m_screen.settings().autoClaim_enabled());
 }
 
 void Card12Pages::card12_Autobet_enable_fn()
 {
     if (!view() || !m_settingsPage)
         return;
-    m_screen.setAutoBet(m_settingsPage->pelmarAutoBetBtn->frame() == 1);
-    m_settingsPage->pelmarAutoBetBtn->setFrame(m_screen.app().autoBet_enabled ? 2 : 1);
-    view()->vessaBet_btn->setVisible(!m_screen.app().autoBet_enabled);
+    m_screen.setAutoBet(!m_settingsPage->pelmarAutoBetBtn->isActive());
+    m_settingsPage->pelmarAutoBetBtn->setActive(m_screen.settings().autoBet_enabled());
+    view()->vessaBet_btn->setVisible(!m_screen.settings().autoBet_enabled());
 }

@@ -7,6 +7,7 @@
 #include "games/card12/screen/Card12Pages.h"
 #include "games/core/WheelSpin.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
 #include "games/play/HistoryDisplay.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/ChipItem.h"
@@ -19,7 +20,8 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/PlayBetReply.h"
 #include "terminal/server/StartGameReply.h"
@@ -38,8 +40,8 @@ const QColor WinPlain(0xee, 0xf2, 0xfa);
 
 } // namespace
 
-Card12Screen::Card12Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, Card12Description::make(), std::make_unique<Card12Board>(), parent)
+Card12Screen::Card12Screen(const GameHost &host, QObject *parent)
+    : GameScreen(host, Card12Description::make(), std::make_unique<Card12Board>(), parent)
     , m_ticker(new FrameTicker(this))
     , m_pages(std::make_unique<Card12Pages>(*this))
 {
@@ -72,21 +74,17 @@ void Card12Screen::wireView()
     connect(v->vessaClear_btn, &ButtonItem::pressed, this, &Card12Screen::card12_clear_all_bet_clicked);
     connect(v->vessaRepeat_btn, &ButtonItem::pressed, this, &Card12Screen::card12_repeat_bet_clicked);
     connect(v->vessaBet_btn, &ButtonItem::pressed, this, &Card12Screen::card12_buyTicket_fn);
-    connect(v->vessaClaim_btn, &ButtonItem::pressed, this, &Card12Screen::main_card12_winclaim_fn);
-    connect(v->vessaInfoBtn, &ButtonItem::pressed, this, &Card12Screen::vessaInfoBtn_fn);
-    connect(v->vessaClaim_txt, &TextEntryItem::returnPressed, this, &Card12Screen::main_card12_winclaim_fn);
-    connect(v->vessaAutoClaim_toggleBtn, &ButtonItem::pressed, this, &Card12Screen::vessaAutoClaim_toggle);
-    connect(v->vessaMusicBtn, &ButtonItem::clicked, this, &Card12Screen::vessaMusic_toggle);
-    connect(v->vessaCloseBtn, &ButtonItem::pressed, this, &Card12Screen::vessaCard_show_exit);
-    connect(v->vessaMinimizeBtn, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
+    GameControls c;
+    c.claimBox = v->vessaClaim_txt;
+    c.claimButton = v->vessaClaim_btn;
+    c.infoButton = v->vessaInfoBtn;
+    c.closeButtons = {v->vessaCloseBtn};
+    c.minimizeButton = v->vessaMinimizeBtn;
+    c.soundToggle = v->vessaMusicBtn;
+    c.autoClaimToggle = v->vessaAutoClaim_toggleBtn;
+    c.winPopup = v->vessaWin_popUp;
+    setControls(std::move(c));
     m_pages->wire();
-}
-
-void Card12Screen::wireInfoPage(InfoPage &page)
-{
-    connect(&page, &InfoPage::claimPressed, this, &Card12Screen::card12_history_grid_claim_fn);
-    connect(&page, &InfoPage::cancelPressed, this, &Card12Screen::card12_history_grid_cancel_fn);
-    connect(&page, &InfoPage::claimAllPressed, this, &Card12Screen::card12_claimAll_fn);
 }
 
 void Card12Screen::wireBoard()
@@ -117,11 +115,11 @@ void Card12Screen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool Card12Screen::storeEntry(const StartGameReply &reply)
+bool Card12Screen::storeGameEntry(const StartGameReply &reply)
 {
     card12_winNo = reply.lastResult;
     card12_history = reply.history;
-    app().gameMessage = reply.gameMessage;
+    session().setGameMessage(reply.gameMessage);
     return true;
 }
 
@@ -137,12 +135,12 @@ void Card12Screen::resetState()
 void Card12Screen::setUpScreen()
 {
     Card12ScreenItem *v = m_view;
-    v->vessaPlayer_txt->setText(app().user_name);
-    v->vessaGameID_txt->setText(QString::number(app().game_count));
+    v->vessaPlayer_txt->setText(session().user_name());
+    v->vessaGameID_txt->setText(QString::number(session().game_count()));
     card12_winAmount = Money();
     v->vessaWin_popUp->hide();
     v->coin_animation->gotoFrame(1);
-    v->card12_MsgBox->setText(app().gameMessage);
+    v->card12_MsgBox->setText(session().gameMessage());
     v->card12_MsgBox->start();
 }
 
@@ -154,7 +152,7 @@ void Card12Screen::card12_Inital_Scene()
     showInfo(QString());
     card12_bonus = 1;
     for (ButtonItem *b : {v->vessaInfoBtn, v->vessaDouble_btn, v->vessaClear_btn, v->vessaRepeat_btn, v->vessaBet_btn})
-        b->setFrame(1);
+        b->setActive(false);
     v->vessaWinText->setText(QString());
     card12_reset_game_scene();
     for (int i = 0; i < v->card12_historyStrip->slotCount(); ++i)
@@ -168,29 +166,26 @@ void Card12Screen::card12_Inital_Scene()
     v->highlight_mc->gotoFrame(1);
     v->highlight_mc->show();
     card12_lasthistory();
-    v->card12_DrawTime->setText(app().nextDrawTime);
+    v->card12_DrawTime->setText(session().nextDrawTime());
     showAmounts();
+    startDraw();
+}
 
-    if (!startDraw())
-        return;
-    if (cycle().phase() == DrawPhase::BETTING_OPEN) {
-        showInfo(QStringLiteral("Place Your Chips"));
-        card12_Play_Sound(QStringLiteral("placeBets"));
-    } else {
-        showInfo(QStringLiteral("No More Bets"));
-        card12_Play_Sound(QStringLiteral("noBets"));
-    }
+void Card12Screen::enteredBettingClosed()
+{
+    showInfo(QStringLiteral("No More Bets"));
+    card12_Play_Sound(Cue::NoBets);
 }
 
 void Card12Screen::screenReady()
 {
     Card12ScreenItem *v = m_view;
     v->vessaInfoPage->show();
-    v->vessaAutoClaim_toggleBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    if (app().autoClaim_enabled)
+    v->vessaAutoClaim_toggleBtn->setActive(settings().autoClaim_enabled());
+    if (settings().autoClaim_enabled())
         showInfo(QStringLiteral("AUTO CLAIM ENABLED"));
-    v->vessaMusicBtn->setFrame(app().muteSound ? 2 : 1);
-    v->vessaBet_btn->setVisible(!app().autoBet_enabled);
+    v->vessaMusicBtn->setActive(settings().muteSound());
+    v->vessaBet_btn->setVisible(!settings().autoBet_enabled());
     m_pages->setUp();
 }
 
@@ -217,7 +212,7 @@ void Card12Screen::bettingChanged(bool open)
 void Card12Screen::secondPassed(int secondsLeft)
 {
     if (secondsLeft >= 0 && secondsLeft <= 9)
-        card12_Play_Sound(QStringLiteral("timerSnd"));
+        card12_Play_Sound(Cue::Timer);
 }
 
 void Card12Screen::showCountdown(int secondsLeft)
@@ -228,14 +223,11 @@ void Card12Screen::showCountdown(int secondsLeft)
 void Card12Screen::noMoreBets()
 {
     if (m_view) {
-        m_view->highlight_mc->gotoFrame(1);
-        m_view->highlight_mc->stop();
-        m_view->highlight_mc->hide();
+        m_view->highlight_mc->rewindAndHide();
         // The wheel turns within seconds: its hub's lights are drawn now, not on the spin's first frames.
         m_view->Bonus_Anim->prepareFrames();
     }
-    showInfo(QStringLiteral("No More Bets."));
-    card12_Play_Sound(QStringLiteral("noBets"));
+    GameScreen::noMoreBets();
 }
 
 void Card12Screen::card12_enableBetting_fn()
@@ -332,7 +324,7 @@ void Card12Screen::stopAnimations()
 void Card12Screen::card12_StartSpin(const DrawResult &result)
 {
     m_view->showSpinning();
-    card12_Play_Sound(QStringLiteral("Snd_Tovak_Wheel"));
+    card12_Play_Sound(Cue::Wheel);
     std::optional<WheelSpin> spin = Card12Wheel::spin(result.winNumber);
     if (!spin) {
         spinFinished();
@@ -355,7 +347,7 @@ void Card12Screen::card12_freeSpin()
         return;
     m_ticker->stop();
     m_spin.reset();
-    app().sounds().stopAll();
+    sounds().stopAll();
     spinFinished();
 }
 
@@ -366,20 +358,20 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
     card12_bonus = result.bonus;
     card12_winAmount = result.winAmount;
     card12_history = result.history;
-    app().gameMessage = result.message;
+    session().setGameMessage(result.message);
 
-    card12_Play_Sound(QStringLiteral("tingSnd"));
+    card12_Play_Sound(Cue::Ting);
     v->showResultOf(result.winNumber, result.bonus, Card12Table::cardName(result.winNumber));
-    v->card12_DrawTime->setText(app().nextDrawTime);
-    v->vessaGameID_txt->setText(QString::number(app().game_count));
+    v->card12_DrawTime->setText(session().nextDrawTime());
+    v->vessaGameID_txt->setText(QString::number(session().game_count()));
     showAmounts();
     card12_lasthistory();
-    v->card12_MsgBox->setText(app().gameMessage);
+    v->card12_MsgBox->setText(session().gameMessage());
     v->card12_MsgBox->start();
 
     showWin(result.winAmount.toText(), result.hasWin());
     if (result.hasWin()) {
-        card12_Play_Sound(QStringLiteral("vessa_youwin"));
+        card12_Play_Sound(Cue::Card12Win);
         showInfo(QStringLiteral("YOU WON! ") + result.winAmount.toText());
         v->showWinGlow(result.hasBonus());
     } else {
@@ -387,19 +379,11 @@ void Card12Screen::card12_show_Result(const DrawResult &result)
     }
 }
 
-void Card12Screen::card12_show_winPopUP(const DrawResult &result)
-{
-    m_view->vessaWin_popUp->setWin(result.winAmount.toText());
-    m_view->vessaWin_popUp->setBonus(result.bonus);
-    m_view->vessaWin_popUp->show();
-    m_view->vessaWin_popUp->popUp();
-}
-
 void Card12Screen::card12_winpop_timercomplete_fn()
 {
     m_view->endResultDisplay();
     card12_winAmount = Money();
-    card12_Play_Sound(QStringLiteral("clear_sound"));
+    card12_Play_Sound(Cue::Clear);
     m_pages->resetAdvanceMode();
     m_pages->hideAdvancePage();
 }
@@ -418,7 +402,7 @@ void Card12Screen::card12_buyTicket_fn()
 
 void Card12Screen::fillPurchase(PlayBetRequest &request)
 {
-    request.advanceDraw = app().nextDrawTime;
+    request.advanceDraw = session().nextDrawTime();
     // The automatic purchase in advance mode still buys the current draw, marked as made in advance mode.
     request.advanceMode = m_pages->advance().isAdvanceMode();
 }
@@ -430,36 +414,18 @@ void Card12Screen::purchaseRefused(const PlayBetReply &reply)
         m_view->vessaBalanceAmt_txt->setText(QString::number(std::llround(double(reply.credit->hundredths()) / 100.0)));
 }
 
-void Card12Screen::main_card12_winclaim_fn()
-{
-    if (m_view)
-        tickets().claimFromBox(m_view->vessaClaim_txt);
-}
-
-void Card12Screen::vessaInfoBtn_fn()
-{
-    openInfoPage();
-}
-
 // --- The screen's toggles ------------------------------------------------------------------------------------
 
-void Card12Screen::card12_Toggle_Sound()
+// The settings page shows the same settings.
+void Card12Screen::soundToggled()
 {
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setMuted(m_view->vessaMusicBtn->frame() == 1, true);
-    m_view->vessaMusicBtn->setFrame(app().muteSound ? 2 : 1);
     if (settingsPage())
-        settingsPage()->pelmarSoundBtn->setFrame(app().muteSound ? 1 : 2);
+        settingsPage()->pelmarSoundBtn->setActive(!settings().muteSound());
 }
 
-void Card12Screen::card12_claim_enable_fn()
+void Card12Screen::autoClaimToggled()
 {
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setAutoClaim(m_view->vessaAutoClaim_toggleBtn->frame() == 1);
-    m_view->vessaAutoClaim_toggleBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
     if (settingsPage())
-        settingsPage()->pelmarAutoClaimBtn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    showInfo(app().autoClaim_enabled ? QStringLiteral("AUTO CLAIM ENABLED") : QStringLiteral("AUTO CLAIM DISABLED"));
+        settingsPage()->pelmarAutoClaimBtn->setActive(settings().autoClaim_enabled());
+    showInfo(settings().autoClaim_enabled() ? QStringLiteral("AUTO CLAIM ENABLED") : QStringLiteral("AUTO CLAIM DISABLED"));
 }

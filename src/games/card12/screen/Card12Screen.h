@@ -14,7 +14,6 @@
 #include <optional>
 
 class FrameTicker;
-class TerminalApp;
 class WheelSpin;
 
 // The twelve-card wheel game on the shared game screen: its description (schedule, texts, rules), its laid-out
@@ -26,11 +25,10 @@ class Card12Screen : public GameScreen
 {
     Q_OBJECT
 public:
-    explicit Card12Screen(TerminalApp &app, QObject *parent = nullptr);
+    explicit Card12Screen(const GameHost &host, QObject *parent = nullptr);
     ~Card12Screen() override;
 
-
-    bool storeEntry(const StartGameReply &reply) override;
+    bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
 
     Card12Board &board() { return static_cast<Card12Board &>(GameScreen::board()); }
@@ -80,17 +78,17 @@ public Q_SLOTS:
     void card12_StartSpin(const DrawResult &result);
     void card12_freeSpin();
     void card12_show_Result(const DrawResult &result);
-    void card12_show_winPopUP(const DrawResult &result);
+    void card12_show_winPopUP(const DrawResult &result) { showWinPopup(result); }
     void card12_winpop_timercomplete_fn();
 
     // Tickets.
     void card12_buyTicket_fn();
     void vessaCard_purchaseTicketfN() { buyBoard(); }
     void card12_rebet_setting_fn() { board().rememberAsPrevious(); }
-    void main_card12_winclaim_fn();
+    void main_card12_winclaim_fn() { claimFromBox(); }
     void card12_history_grid_claim_fn() { tickets().claimSelected(); }
     void card12_history_grid_cancel_fn() { tickets().cancelSelected(); }
-    void vessaInfoBtn_fn();
+    void vessaInfoBtn_fn() { openInfoPage(); }
     void card12_claim_fn(const QString &ticketId) { tickets().claim(ticketId); }
     void card12_claimAll_fn() { tickets().claimAll(); }
     void card12_cancel_ticket_fn(const QString &ticketId) { tickets().cancel(ticketId); }
@@ -100,15 +98,14 @@ public Q_SLOTS:
     void vessaMusic_toggle() { card12_Toggle_Sound(); }
 
     // The screen's toggles.
-    void card12_Toggle_Sound();
-    void card12_claim_enable_fn();
+    void card12_Toggle_Sound() { toggleSound(); }
+    void card12_claim_enable_fn() { toggleAutoClaim(); }
 
 protected:
     // GameScreen
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
-    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { card12_Inital_Scene(); }
     void screenReady() override;
@@ -126,7 +123,9 @@ protected:
     void noMoreBets() override;
     void startSpin(const DrawResult &result) override { card12_StartSpin(result); }
     void showResult(const DrawResult &result) override { card12_show_Result(result); }
-    void showWinPopup(const DrawResult &result) override { card12_show_winPopUP(result); }
+    void enteredBettingClosed() override;
+    void soundToggled() override;
+    void autoClaimToggled() override;
     void emptyBoard() override { card12_winpop_timercomplete_fn(); }
     void resetScene() override { card12_reset_game_scene(); }
     void fillPurchase(PlayBetRequest &request) override;

@@ -342,7 +342,7 @@ void Card12ScreenItem::setBettingControls(bool open)
         b->setEnabled(open);
     for (ButtonItem *b : {vessaAdvanceBtn, vessaInfoBtn, vessasettingsBtn}) {
         b->setEnabled(open);
-        b->setFrame(open ? 2 : 1);
+        b->setActive(open);
     }
     if (!open) {
         for (ButtonItem *b : {vessaDouble_btn, vessaClear_btn, vessaRepeat_btn, vessaBet_btn})
@@ -352,10 +352,10 @@ void Card12ScreenItem::setBettingControls(bool open)
 
 void Card12ScreenItem::showButtonLooks(bool doubleActive, bool clearActive, bool repeatActive, bool betActive)
 {
-    vessaDouble_btn->setFrame(doubleActive ? 2 : 1);
-    vessaClear_btn->setFrame(clearActive ? 2 : 1);
-    vessaRepeat_btn->setFrame(repeatActive ? 2 : 1);
-    vessaBet_btn->setFrame(betActive ? 2 : 1);
+    vessaDouble_btn->setActive(doubleActive);
+    vessaClear_btn->setActive(clearActive);
+    vessaRepeat_btn->setActive(repeatActive);
+    vessaBet_btn->setActive(betActive);
 }
 
 void Card12ScreenItem::showCardStake(int card, qint64 value)

@@ -9,6 +9,7 @@
 #include "games/card16/ui/Card16RingsSpinner.h"
 #include "games/card16/ui/ChipStackItem.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
 #include "games/play/HistoryDisplay.h"
 #include "games/ui/BetCellItem.h"
 #include "games/ui/BonusBadgeItem.h"
@@ -21,9 +22,9 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
-#include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/DeleteBetReply.h"
 #include "terminal/server/StartGameReply.h"
@@ -37,8 +38,8 @@ namespace {
 constexpr int WheelSoundLoops = 5;
 } // namespace
 
-Card16Screen::Card16Screen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, Card16Description::make(), std::make_unique<Card16Board>(), parent),
+Card16Screen::Card16Screen(const GameHost &host, QObject *parent)
+    : GameScreen(host, Card16Description::make(), std::make_unique<Card16Board>(), parent),
       m_rings(new Card16RingsSpinner(nullptr, this))
 {
     connect(m_rings, &Card16RingsSpinner::stopped, this, &Card16Screen::card16_rotation_OnComplete);
@@ -66,21 +67,18 @@ void Card16Screen::wireView()
     connect(v->card16_clear_btn, &ButtonItem::pressed, this, &Card16Screen::card16_clear_all_bet_clicked);
     connect(v->card16_previous_btn, &ButtonItem::clicked, this, &Card16Screen::card16_repeat_bet_clicked);
     connect(v->card16_bet_btn, &ButtonItem::clicked, this, &Card16Screen::card16_buyTicket_fn);
-    connect(v->card16_claim_btn, &ButtonItem::pressed, this, &Card16Screen::main_card16_winclaim_fn);
-    connect(v->card16_claim_txt, &TextEntryItem::returnPressed, this, &Card16Screen::main_card16_winclaim_fn);
-    connect(v->card16_info_btn, &ButtonItem::pressed, this, &Card16Screen::display_unclaimed_card16_fn);
-    connect(v->card16_autoclaim_enable_btn, &ButtonItem::pressed, this, &Card16Screen::card16_claim_enable_fn);
-    connect(v->card16_music_btn, &ButtonItem::clicked, this, &Card16Screen::card16_Toggle_Sound);
-    connect(v->card16_btn_Close, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
-    connect(v->card16_btn_Close_small, &ButtonItem::pressed, this, &Card16Screen::card16_show_exit);
-    connect(v->card16_MinimizeBtn, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
-}
-
-void Card16Screen::wireInfoPage(InfoPage &page)
-{
-    connect(&page, &InfoPage::claimPressed, this, &Card16Screen::card16_history_grid_claim_fn);
-    connect(&page, &InfoPage::cancelPressed, this, &Card16Screen::card16_history_grid_cancel_fn);
-    connect(&page, &InfoPage::claimAllPressed, this, &Card16Screen::card16_claimAll_fn);
+    GameControls c;
+    c.claimBox = v->card16_claim_txt;
+    c.claimButton = v->card16_claim_btn;
+    c.infoButton = v->card16_info_btn;
+    c.closeButtons = {v->card16_btn_Close, v->card16_btn_Close_small};
+    c.minimizeButton = v->card16_MinimizeBtn;
+    c.soundToggle = v->card16_music_btn;
+    c.autoClaimToggle = v->card16_autoclaim_enable_btn;
+    for (ChipItem *chip : v->chips())
+        c.chips << chip;
+    c.winPopup = v->card16_win_popup;
+    setControls(std::move(c));
 }
 
 void Card16Screen::wireBoard()
@@ -104,7 +102,7 @@ void Card16Screen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool Card16Screen::storeEntry(const StartGameReply &reply)
+bool Card16Screen::storeGameEntry(const StartGameReply &reply)
 {
     card16_winNo = reply.lastResult;
     card16_history = reply.history;
@@ -126,27 +124,15 @@ void Card16Screen::resetState()
 void Card16Screen::setUpScreen()
 {
     Card16ScreenItem *v = m_view;
-    v->player_txt->setText(app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     card16_winAmount = Money();
     card16_winCard.clear();
     m_spun.reset();
     v->card16_win_popup->hide();
-    showAutoBetLayout();
-}
-
-void Card16Screen::showAutoBetLayout()
-{
-    Card16ScreenItem *v = m_view;
-    const bool manual = !app().autoBet_enabled;
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
-             v->card16_bet_btn, v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt, v->card16_claim_btn,
-             v->card16_claim_txt, v->card16_claimTextBg})
-        item->setVisible(manual);
-    // Auto bet claims every win by itself: the setting is switched on and stored with the others.
-    if (!manual && !app().autoClaim_enabled)
-        setAutoClaim(true);
-    v->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    showAutoBetLayout({v->card16_bet_btn, v->card16_autoclaim_enable_btn, v->tovak16_autoclaim_enable_txt,
+                       v->card16_claim_btn, v->card16_claim_txt, v->card16_claimTextBg});
+    showToggles();
 }
 
 void Card16Screen::card16_Inital_Scene()
@@ -156,9 +142,9 @@ void Card16Screen::card16_Inital_Scene()
         return;
     showInfo(QString());
     card16_bonus = 1;
-    v->card16_info_btn->setFrame(1);
+    v->card16_info_btn->setActive(false);
     for (ButtonItem *b : {v->card16_double_btn, v->card16_clear_btn, v->card16_previous_btn, v->card16_bet_btn})
-        b->setFrame(1);
+        b->setActive(false);
     card16_wheel_init();
     card16_reset_game_scene();
     card16_Hide_History_Items();
@@ -173,16 +159,10 @@ void Card16Screen::card16_Inital_Scene()
     v->highlight_mc->hide();
     card16_lastWheel_Pos();
     card16_lasthistory();
-    v->card16_DrawTime->setText(app().nextDrawTime);
+    v->card16_DrawTime->setText(session().nextDrawTime());
     showAmounts();
-
-    if (!startDraw())
-        return;
     // Entered with 11 s or less: betting stays closed, and the line stays empty until the tick at 10 s.
-    if (cycle().phase() == DrawPhase::BETTING_OPEN) {
-        showInfo(description().placeChipsText);
-        card16_Play_Sound(QStringLiteral("placeBets"));
-    }
+    startDraw();
 }
 
 void Card16Screen::screenReady()
@@ -190,8 +170,7 @@ void Card16Screen::screenReady()
     Card16ScreenItem *v = m_view;
     // The page's own item stays hidden until the info button opens it.
     v->card16_info_page->show();
-    v->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    v->card16_music_btn->setFrame(app().muteSound ? 2 : 1);
+    showToggles();
 }
 
 void Card16Screen::card16_reset_game_scene()
@@ -201,17 +180,12 @@ void Card16Screen::card16_reset_game_scene()
     Card16ScreenItem *v = m_view;
     showAmounts();
     showWin();
-    v->card16_win_popup->dismiss();
-    v->card16_win_popup->hide();
-    v->glow_rotation_mc->stop();
-    v->glow_rotation_mc->gotoFrame(1);
-    v->glow_rotation_mc->hide();
+    hideWinPopup();
+    v->glow_rotation_mc->rewindAndHide();
     v->card16_wheelBlinks->stop();
     v->card16_wheelBlinks->hide();
     for (ClipItem *clip : {v->street_win, v->suite_win, v->Bonus_Anim}) {
-        clip->stop();
-        clip->gotoFrame(1);
-        clip->hide();
+        clip->rewindAndHide();
     }
 }
 
@@ -240,7 +214,7 @@ void Card16Screen::card16_enableBetting_fn()
         b->setEnabled(true);
     v->card16_claim_txt->setEnabled(true);
     v->card16_info_btn->setEnabled(true);
-    v->card16_info_btn->setFrame(2);
+    v->card16_info_btn->setActive(true);
     card16_blackAndWhite_buttons();
 }
 
@@ -260,7 +234,7 @@ void Card16Screen::card16_disableBetting_fn()
     for (ButtonItem *b :
          {v->card16_double_btn, v->card16_clear_btn, v->card16_previous_btn, v->card16_bet_btn, v->card16_info_btn}) {
         b->setEnabled(false);
-        b->setFrame(1);
+        b->setActive(false);
     }
 }
 
@@ -288,10 +262,10 @@ void Card16Screen::card16_blackAndWhite_buttons()
     if (!m_view || !board().isBettingOpen())
         return;
     const BetBoard::Looks looks = board().looks();
-    m_view->card16_double_btn->setFrame(looks.doubleActive ? 2 : 1);
-    m_view->card16_clear_btn->setFrame(looks.clearActive ? 2 : 1);
-    m_view->card16_previous_btn->setFrame(looks.repeatActive ? 2 : 1);
-    m_view->card16_bet_btn->setFrame(looks.betActive ? 2 : 1);
+    m_view->card16_double_btn->setActive(looks.doubleActive);
+    m_view->card16_clear_btn->setActive(looks.clearActive);
+    m_view->card16_previous_btn->setActive(looks.repeatActive);
+    m_view->card16_bet_btn->setActive(looks.betActive);
 }
 
 void Card16Screen::card16_coin_select_fn(int chip)
@@ -299,24 +273,7 @@ void Card16Screen::card16_coin_select_fn(int chip)
     if (!board().isBettingOpen() || !board().selectChip(chip))
         return;
     showInfo(description().placeChipsText);
-    card16_Play_Sound(QStringLiteral("coin_clickSnd"));
-}
-
-void Card16Screen::showChip(int chip)
-{
-    if (!m_view)
-        return;
-    const QList<ChipItem *> chips = m_view->chips();
-    for (int i = 0; i < chips.size(); ++i)
-        chips[i]->setSelectedLook(i == chip);
-}
-
-void Card16Screen::card16_clear_all_bet()
-{
-    // Only what is still unsent comes back: stakes on their way to the server, or settled by a refusal's credit,
-    // are not the board's to give back. An empty board is redrawn too (its click included): that takes the last
-    // winner's mark away.
-    board().refundAll();
+    card16_Play_Sound(Cue::CoinClick);
 }
 
 void Card16Screen::showInfo(const QString &text)
@@ -352,8 +309,6 @@ void Card16Screen::showAmounts()
 
 void Card16Screen::showCountdown(int secondsLeft)
 {
-    if (!m_view)
-        return;
     m_view->timer_mc_16->setSeconds(secondsLeft);
 }
 
@@ -365,15 +320,11 @@ void Card16Screen::secondPassed(int secondsLeft)
 
 void Card16Screen::noMoreBets()
 {
-    showInfo(description().noMoreBetsText);
-    card16_Play_Sound(QStringLiteral("noBets"));
-    // Stakes not bought by the closing second go back to the balance; with auto bet the bought board stays in view.
-    if (!app().autoBet_enabled)
-        card16_clear_all_bet();
+    // The layer gives the stakes not bought back after this (the game's schedule says so); with auto bet the bought
+    // board stays in view.
+    GameScreen::noMoreBets();
     if (m_view) {
-        m_view->highlight_mc->stop();
-        m_view->highlight_mc->gotoFrame(1);
-        m_view->highlight_mc->hide();
+        m_view->highlight_mc->rewindAndHide();
         // The rings turn within seconds: the hub's lights are drawn now, not on the spin's first frames.
         m_view->Bonus_Anim->prepareFrames();
     }
@@ -434,8 +385,8 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
         item->hide();
     v->Bonus_Anim->show();
     v->Bonus_Anim->play(24, true);
-    if (!app().muteSound)
-        app().sounds().play(QStringLiteral("Snd_Tovak_Wheel"), WheelSoundLoops);
+    if (!settings().muteSound())
+        sounds().play(Cue::Wheel, WheelSoundLoops);
     // A result the reply's checks let through is always a card; should one not be, the display still follows.
     if (!m_rings->spinTo(result.winNumber))
         card16_rotation_OnComplete(result.winNumber);
@@ -444,7 +395,7 @@ void Card16Screen::card16_StartSpin(const DrawResult &result)
 void Card16Screen::card16_rotation_OnComplete(int)
 {
     m_rings->stop();
-    app().sounds().stopAll();
+    sounds().stopAll();
     card16_Show_Final_Bonus();
     spinFinished();
 }
@@ -454,9 +405,7 @@ void Card16Screen::card16_Show_Final_Bonus()
     Card16ScreenItem *v = m_view;
     if (!v || !m_spun)
         return;
-    v->Bonus_Anim->stop();
-    v->Bonus_Anim->gotoFrame(1);
-    v->Bonus_Anim->hide();
+    v->Bonus_Anim->rewindAndHide();
     const Card16ResultDisplay::Look look = Card16ResultDisplay::afterDraw(m_spun->winNumber, m_spun->bonus);
     if (look.bonus) {
         v->street_win->hide();
@@ -494,26 +443,21 @@ void Card16Screen::card16_fnOnSetWheelWin(const DrawResult &result)
     v->card16_wheelBlinks->play(4, true);
     if (BetCellItem *winner = v->cardCells().value(result.winNumber))
         winner->setFrame(Card16Table::Winner);
-    v->card16_DrawTime->setText(app().nextDrawTime);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->card16_DrawTime->setText(session().nextDrawTime());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->win_txt->setText(result.winAmount.toFixed2());
     showAmounts();
     card16_lasthistory();
     showInfo(Card16ResultDisplay::infoText(result.winAmount));
     if (result.hasWin()) {
-        card16_Play_Sound(QStringLiteral("Snd_Tovak_Win"));
+        card16_Play_Sound(Cue::Card16Win);
         card16_WinAnimations(true);
     }
 }
 
-void Card16Screen::showWinPopup(const DrawResult &result)
+QString Card16Screen::winPopupText(const DrawResult &result) const
 {
-    if (!m_view)
-        return;
-    m_view->card16_win_popup->setWin(Card16ResultDisplay::plainWin(result.winAmount));
-    m_view->card16_win_popup->setBonus(result.bonus);
-    m_view->card16_win_popup->show();
-    m_view->card16_win_popup->popUp();
+    return Card16ResultDisplay::plainWin(result.winAmount);
 }
 
 void Card16Screen::card16_WinAnimations(bool on)
@@ -542,9 +486,7 @@ void Card16Screen::card16_winpop_timercomplete_fn()
     if (!v)
         return;
     card16_winAmount = Money();
-    v->glow_rotation_mc->stop();
-    v->glow_rotation_mc->gotoFrame(1);
-    v->glow_rotation_mc->hide();
+    v->glow_rotation_mc->rewindAndHide();
     // The emptied board redrew its cells; the drawn card keeps its winner mark until it is next redrawn.
     if (const std::optional<int> card = Card16Table::cardOfName(card16_winCard))
         v->cardCells().value(*card)->setFrame(Card16Table::Winner);
@@ -568,30 +510,19 @@ void Card16Screen::stopAnimations()
 
 void Card16Screen::card16_buyTicket_fn()
 {
-    if (m_view && m_view->card16_bet_btn->frame() == 2)
+    if (m_view && m_view->card16_bet_btn->isActive())
         card16_PurchaseTicket_fn();
-}
-
-void Card16Screen::main_card16_winclaim_fn()
-{
-    if (m_view)
-        tickets().claimFromBox(m_view->card16_claim_txt);
-}
-
-void Card16Screen::display_unclaimed_card16_fn()
-{
-    openInfoPage();
 }
 
 void Card16Screen::ticketClaimed(const ClaimBetReply &reply)
 {
-    if (app().print_claimed && reply.printable)
+    if (settings().print_claimed() && reply.printable)
         print_card16_claim_ticket_fn(reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime);
 }
 
 void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 {
-    if (app().print_canceled && reply.printable)
+    if (settings().print_canceled() && reply.printable)
         print_card16_cancel_ticket_fn(reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime,
                                       reply.totalBet);
 }
@@ -599,33 +530,11 @@ void Card16Screen::ticketCancelled(const DeleteBetReply &reply)
 void Card16Screen::print_card16_claim_ticket_fn(const QString &ticketId, Money win, const QString &drawTime,
                                                 const QString &ticketTime)
 {
-    // A printer that fails or is missing changes nothing: the claim stands as the server said.
-    const ClaimTicket ticket{ticketId, win, drawTime, ticketTime, app().gameUser};
-    TicketPrinter::current().print(Card16Tickets::claim(ticket), [this] { card16_timeFix_fn(); });
+    printTicket(Card16Tickets::claim({ticketId, win, drawTime, ticketTime, session().gameUser()}));
 }
 
 void Card16Screen::print_card16_cancel_ticket_fn(const QString &ticketId, const QString &drawTime,
                                                  const QString &cancelTime, const QString &ticketTime, Money total)
 {
-    const CancelTicket ticket{ticketId, drawTime, cancelTime, ticketTime, total, app().gameUser};
-    TicketPrinter::current().print(Card16Tickets::cancel(ticket), [this] { card16_timeFix_fn(); });
-}
-
-// --- Toggles ---------------------------------------------------------------------------------------------------
-
-void Card16Screen::card16_claim_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setAutoClaim(!app().autoClaim_enabled);
-    m_view->card16_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-}
-
-void Card16Screen::card16_Toggle_Sound()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    const bool mute = !app().muteSound;
-    setMuted(mute, mute);
-    m_view->card16_music_btn->setFrame(mute ? 2 : 1);
+    printTicket(Card16Tickets::cancel({ticketId, drawTime, cancelTime, ticketTime, total, session().gameUser()}));
 }

@@ -3,6 +3,7 @@
 #include "games/card16/Card16Board.h"
 #include "games/card16/ui/Card16ScreenItem.h"
 #include "games/core/DrawHistory.h"
+#include "games/play/Cues.h"
 #include "games/play/GameScreen.h"
 
 #include <QPointer>
@@ -10,7 +11,6 @@
 #include <optional>
 
 class Card16RingsSpinner;
-class TerminalApp;
 
 // The sixteen-card wheel game on the shared game screen: its description (schedule, texts, rules), its laid-out
 // items, its two-ring wheel and result display, and its printed claim and cancel tickets. The board rules, the
@@ -21,11 +21,10 @@ class Card16Screen : public GameScreen
 {
     Q_OBJECT
 public:
-    explicit Card16Screen(TerminalApp &app, QObject *parent = nullptr);
+    explicit Card16Screen(const GameHost &host, QObject *parent = nullptr);
     ~Card16Screen() override;
 
-
-    bool storeEntry(const StartGameReply &reply) override;
+    bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
 
     Card16Board &board() { return static_cast<Card16Board &>(GameScreen::board()); }
@@ -59,8 +58,9 @@ public Q_SLOTS:
     void card16_double_bet_clicked() { board().doubleBet(); }
     void card16_clear_all_bet_clicked() { board().clearAll(); }
     void card16_repeat_bet_clicked();
-    // Clear with refund at the closing second, in manual mode: only the stakes not yet sent come back.
-    void card16_clear_all_bet();
+    // Clear with refund, as the closing second does in manual mode (the layer, by the game's schedule): only the
+    // stakes not yet sent come back, and an empty board is redrawn too, which takes the last winner's mark away.
+    void card16_clear_all_bet() { board().refundAll(); }
     void card16_clear_all_bet_position() { board().clearAllWithoutRefund(); }
 
     // Leaving.
@@ -89,13 +89,13 @@ public Q_SLOTS:
     void card16_buyTicket_fn();
     void card16_PurchaseTicket_fn() { buyBoard(); }
     void card16_rebet_setting_fn() { board().rememberAsPrevious(); }
-    void main_card16_winclaim_fn();
+    void main_card16_winclaim_fn() { claimFromBox(); }
     void card16_history_grid_claim_fn() { tickets().claimSelected(); }
     void card16_history_grid_cancel_fn() { tickets().cancelSelected(); }
     void card16_claim_fn(const QString &ticketId) { tickets().claim(ticketId); }
     void card16_claimAll_fn() { tickets().claimAll(); }
     void card16_cancel_ticket_fn(const QString &ticketId) { tickets().cancel(ticketId); }
-    void display_unclaimed_card16_fn();
+    void display_unclaimed_card16_fn() { openInfoPage(); }
 
     // Printed tickets, after an accepted claim and an accepted cancel; the job's start asks for the time fix.
     void print_card16_claim_ticket_fn(const QString &ticketId, Money win, const QString &drawTime,
@@ -104,15 +104,14 @@ public Q_SLOTS:
                                        const QString &ticketTime, Money total);
 
     // Toggles.
-    void card16_claim_enable_fn();
-    void card16_Toggle_Sound();
+    void card16_claim_enable_fn() { toggleAutoClaim(); }
+    void card16_Toggle_Sound() { toggleSound(); }
 
 protected:
     // GameScreen
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
-    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { card16_Inital_Scene(); }
     void screenReady() override;
@@ -123,14 +122,13 @@ protected:
     void showCountdown(int secondsLeft) override;
     void secondPassed(int secondsLeft) override;
     void showLooks() override { card16_blackAndWhite_buttons(); }
-    void showChip(int chip) override;
     // Placed or refused, a chip on a card redraws the win.
     void chipTried(int, bool) override { showWin(); }
-    void lastChance() override { card16_Play_Sound(QStringLiteral("lastCh_Sound")); }
+    void lastChance() override { card16_Play_Sound(Cue::LastChance); }
     void noMoreBets() override;
     void startSpin(const DrawResult &result) override { card16_StartSpin(result); }
     void showResult(const DrawResult &result) override { card16_show_Result(result); }
-    void showWinPopup(const DrawResult &result) override;
+    QString winPopupText(const DrawResult &result) const override;
     void emptyBoard() override { card16_winpop_timercomplete_fn(); }
     void resetScene() override { card16_reset_game_scene(); }
     void ticketClaimed(const ClaimBetReply &reply) override;
@@ -141,7 +139,6 @@ private:
     void wireBoard();
     // The win of the last draw; 0 once its display has ended.
     void showWin();
-    void showAutoBetLayout();
 
     Card16RingsSpinner *m_rings;
     QPointer<Card16ScreenItem> m_view;

@@ -1,7 +1,7 @@
 #include "games/doubleCh/screen/DoubleChScreen.h"
 
-#include "games/doubleCh/DoubleChDescription.h"
 #include "games/doubleCh/DoubleChCountdownBar.h"
+#include "games/doubleCh/DoubleChDescription.h"
 #include "games/doubleCh/DoubleChHistory.h"
 #include "games/doubleCh/DoubleChInfoPreset.h"
 #include "games/doubleCh/DoubleChTable.h"
@@ -11,8 +11,8 @@
 #include "games/doubleCh/ui/DoubleChHistoryItem.h"
 #include "games/doubleCh/ui/DoubleChStatusBarItem.h"
 #include "games/doubleCh/ui/DoubleChTimerBarItem.h"
-#include "games/doubleCh/ui/DoubleChTooltipItem.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
 #include "games/ui/ChipGlowItem.h"
 #include "games/ui/ChipItem.h"
 #include "games/ui/CoinShowerItem.h"
@@ -22,7 +22,8 @@
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/PlayBetRequest.h"
 #include "terminal/server/StartGameReply.h"
@@ -58,13 +59,12 @@ DoubleChTimerBarItem::Layer barLayer(int secondsLeft)
 
 } // namespace
 
-DoubleChScreen::DoubleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, DoubleChDescription::make(), std::make_unique<DoubleChBoard>(), parent), m_ticker(new FrameTicker(this))
+DoubleChScreen::DoubleChScreen(const GameHost &host, QObject *parent)
+    : GameScreen(host, DoubleChDescription::make(), std::make_unique<DoubleChBoard>(), parent)
+    , m_ticker(new FrameTicker(this))
+    , m_boardControls(new DoubleChBoardControls(*this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &DoubleChScreen::doubleCh_rotateWheel_fn);
-    connect(&m_cellHold, &DoubleChHold::repeated, this, &DoubleChScreen::double_single_timer_fn);
-    connect(&m_rowHold, &DoubleChHold::repeated, this, &DoubleChScreen::doubleCh_rowTimer_fn);
-    connect(&m_columnHold, &DoubleChHold::repeated, this, &DoubleChScreen::doubleCh_columnTimer_fn);
 }
 
 DoubleChScreen::~DoubleChScreen() = default;
@@ -89,61 +89,26 @@ void DoubleChScreen::wireView()
     connect(v->double_tripple_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_triple_bet_fn);
     connect(v->double_previous_btn, &ButtonItem::clicked, this, &DoubleChScreen::doubleCh_previousBet_fn);
     connect(v->double_buy_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_bet_ok_fn);
-    connect(v->double_claim_btn, &ButtonItem::pressed, this, &DoubleChScreen::main_doubleCh_winclaim_fn);
-    connect(v->double_claim_txt, &TextEntryItem::returnPressed, this, &DoubleChScreen::main_doubleCh_winclaim_fn);
-    connect(v->double_info_btn, &ButtonItem::pressed, this, &DoubleChScreen::display_info_doubleCh_gamehistory_fn);
-    connect(v->doubleZel_music_btn, &ButtonItem::pressed, this, &DoubleChScreen::dblCh_Toggle_Sound);
-    connect(v->double_print_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_print_enable_fn);
-    connect(v->double_autoclaim_enable_btn, &ButtonItem::pressed, this, &DoubleChScreen::doubleCh_claim_enable_fn);
-    connect(v->double_closeGame, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
-    connect(v->double_closeGame_small, &ButtonItem::pressed, this, &DoubleChScreen::double_show_exit);
-    connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
-}
-
-void DoubleChScreen::wireInfoPage(InfoPage &page)
-{
-    connect(&page, &InfoPage::claimPressed, this, &DoubleChScreen::history_grid_doubleCh_claim_fn);
-    connect(&page, &InfoPage::cancelPressed, this, &DoubleChScreen::doubleCh_historyGrid_cancel_fn);
-    connect(&page, &InfoPage::claimAllPressed, this, &DoubleChScreen::doubleCh_claimAll_fn);
+    GameControls c;
+    c.claimBox = v->double_claim_txt;
+    c.claimButton = v->double_claim_btn;
+    c.infoButton = v->double_info_btn;
+    c.closeButtons = {v->double_closeGame, v->double_closeGame_small};
+    c.minimizeButton = v->Btn_Minimize;
+    c.soundToggle = v->doubleZel_music_btn;
+    c.soundTogglesOnPress = true;
+    c.autoClaimToggle = v->double_autoclaim_enable_btn;
+    c.printToggle = v->double_print_enable_btn;
+    for (ChipItem *chip : v->chips())
+        c.chips << chip;
+    c.winPopup = v->doublewin_popup;
+    setControls(std::move(c));
 }
 
 void DoubleChScreen::wireBoard()
 {
     DoubleChScreenItem *v = m_view;
-    const QList<DoubleChCellItem *> cells = v->boardCells();
-    for (int cell = 0; cell < cells.size(); ++cell) {
-        DoubleChCellItem *item = cells[cell];
-        connect(item, &ButtonItem::pressed, this, [this, cell] { addDoubleCh_coin_fn(cell); });
-        connect(item, &ButtonItem::released, this, &DoubleChScreen::stopDouble_single_timer_betting);
-        connect(item, &ButtonItem::rightPressed, this, [this, cell] { doublCh_removingBetsfN(cell); });
-        connect(item, &ButtonItem::hoverChanged, this, [this, cell](bool over) {
-            over ? doubleCh_mouseOverfNn1(cell) : doubleCh_hideMouseOver1(cell);
-        });
-        // The tip follows the pointer over its cell.
-        connect(item, &DoubleChCellItem::pointerMoved, this, [this, cell] {
-            if (cell == m_hoveredCell && m_view && m_view->double_tooltip->isVisible())
-                showToolTip(cell);
-        });
-    }
-    const QList<DoubleChCellItem *> rows = v->rowHeaders();
-    for (int row = 0; row < rows.size(); ++row) {
-        connect(rows[row], &ButtonItem::pressed, this, [this, row] { doubleCh_row_bets_fn(row); });
-        connect(rows[row], &ButtonItem::released, this, &DoubleChScreen::stopDoubleCh_row_bettingfN);
-        connect(rows[row], &ButtonItem::rightPressed, this, [this, row] { doubleCh_RowbetRemovingfN(row); });
-        connect(rows[row], &ButtonItem::hoverChanged, this, [this, row](bool over) {
-            over ? doubleCh_rowMouseOver_fN(row) : doubleCh_hideRow_mouseOver1(row);
-        });
-    }
-    const QList<DoubleChCellItem *> columns = v->columnHeaders();
-    for (int column = 0; column < columns.size(); ++column) {
-        connect(columns[column], &ButtonItem::pressed, this, [this, column] { doubleCh_columnBet_fn(column); });
-        connect(columns[column], &ButtonItem::released, this, &DoubleChScreen::stop_doubleCh_columnBetting);
-        connect(columns[column], &ButtonItem::rightPressed, this,
-                [this, column] { doubleCh_ColumnbetRemovingfN(column); });
-        connect(columns[column], &ButtonItem::hoverChanged, this, [this, column](bool over) {
-            over ? doubleCh_column_mouseOverfN(column) : doubleCh_hideColumn_mouseOver1(column);
-        });
-    }
+    m_boardControls->wire(v);
     const QList<ChipItem *> chips = v->chips();
     for (int i = 0; i < chips.size(); ++i)
         connect(chips[i], &ButtonItem::clicked, this, [this, i] { double_fun_coin_select_fn(i); });
@@ -157,7 +122,7 @@ void DoubleChScreen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool DoubleChScreen::storeEntry(const StartGameReply &reply)
+bool DoubleChScreen::storeGameEntry(const StartGameReply &reply)
 {
     doubleCh_pos_1 = reply.lastTens().value_or(-1);
     doubleCh_pos_2 = reply.lastUnits().value_or(-1);
@@ -178,11 +143,10 @@ void DoubleChScreen::resetState()
 void DoubleChScreen::setUpScreen()
 {
     DoubleChScreenItem *v = m_view;
-    v->player_txt->setText(QStringLiteral("Welcome,") + app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(QStringLiteral("Welcome,") + session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->outerArrow->hide();
     v->innerArrow->hide();
-    hideToolTip();
     hideWinPopup();
     m_bettingShownOpen = false;
     v->timer_slide->gotoFrame(DoubleChCountdownBar::FrameCount);
@@ -194,26 +158,15 @@ void DoubleChScreen::setUpScreen()
     v->coin_animation->gotoFrame(1);
     v->win_glow_rotation_mc->gotoFrame(1);
     v->win_glow_rotation_mc->hide();
-    stopHolds();
-    m_currentCell = m_hoveredCell = -1;
+    m_boardControls->reset();
 
-    // With auto bet the screen buys by itself: no Buy, no draw time, no print or auto-claim toggle, no claim box;
-    // auto claim on and printing off, both stored.
-    const bool autoBet = app().autoBet_enabled;
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{
-             v->double_drawText, v->double_drawTime, v->double_buy_btn, v->double_print_enable_btn,
-             v->double_print_enable_txt, v->double_autoclaim_enable_btn, v->double_autoclaim_enable_txt,
-             v->double_claim_btn, v->double_claim_txt, v->double_claimTextBg})
-        item->setVisible(!autoBet);
-    if (autoBet) {
-        setPrinting(false);
-        setAutoClaim(true);
-    }
+    // With auto bet the screen buys by itself: no Buy, no draw time, no print or auto-claim toggle, no claim box.
+    showAutoBetLayout({v->double_drawText, v->double_drawTime, v->double_buy_btn, v->double_print_enable_btn,
+                       v->double_print_enable_txt, v->double_autoclaim_enable_btn, v->double_autoclaim_enable_txt,
+                       v->double_claim_btn, v->double_claim_txt, v->double_claimTextBg});
     showChip(board().selectedChip());
     doubleCh_historyfN();
-    v->doubleZel_music_btn->setFrame(app().muteSound ? 2 : 1);
-    v->double_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
-    v->double_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
+    showToggles();
 }
 
 void DoubleChScreen::doubleCh_loadingInitialfN()
@@ -223,17 +176,13 @@ void DoubleChScreen::doubleCh_loadingInitialfN()
         return;
     for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
         showCell(cell);
-    for (DoubleChCellItem *header : v->rowHeaders() + v->columnHeaders())
-        header->setHighlighted(false);
+    m_boardControls->unmarkLines();
     showAmounts();
     showWinText(double_totalwin.toText());
     showInfo(description().placeChipsText);
     restWheels();
-    v->double_drawTime->setText(app().nextDrawTime);
-    if (!startDraw())
-        return;
-    if (cycle().phase() == DrawPhase::BETTING_OPEN)
-        playCue(QStringLiteral("placeBets"));
+    v->double_drawTime->setText(session().nextDrawTime());
+    startDraw();
 }
 
 void DoubleChScreen::screenReady()
@@ -278,8 +227,7 @@ void DoubleChScreen::showCell(int cell)
         item->showBet(QString::number(value));
     else
         item->showEmpty();
-    if (cell == m_hoveredCell)
-        showToolTip(cell);
+    m_boardControls->cellShown(cell);
 }
 
 void DoubleChScreen::showAmounts()
@@ -290,12 +238,8 @@ void DoubleChScreen::showAmounts()
         m_view->double_balance_txt->setText(board().balance().toFixed2());
     m_view->double_total_bet_txt->setText(QString::number(board().totalBet()));
     // An empty board has no line marked.
-    if (board().totalBet() == 0) {
-        for (DoubleChCellItem *header : m_view->rowHeaders() + m_view->columnHeaders()) {
-            if (!header->isHovered())
-                header->setHighlighted(false);
-        }
-    }
+    if (board().totalBet() == 0)
+        m_boardControls->unmarkLines(true);
 }
 
 void DoubleChScreen::showWinText(const QString &text)
@@ -342,7 +286,7 @@ void DoubleChScreen::bettingChanged(bool open)
                                                                 v->double_tripple_btn, v->double_previous_btn,
                                                                 v->double_buy_btn, v->double_claim_btn}) {
         b->setEnabled(open);
-        b->setFrame(open ? 2 : 1);
+        b->setActive(open);
     }
     const bool closing = m_bettingShownOpen && !open;
     m_bettingShownOpen = open;
@@ -360,214 +304,23 @@ void DoubleChScreen::bettingChanged(bool open)
         if (board().value(cell) == 0)
             showCell(cell);
     }
-    stopHolds();
+    m_boardControls->stopHolds();
     for (ChipItem *chip : v->chips())
         chip->setSelectedLook(false);
     v->double_coinGlow->hide();
-    hideToolTip();
+    m_boardControls->hideToolTip();
 }
 
 void DoubleChScreen::showChip(int chip)
 {
     if (!m_view)
         return;
+    GameScreen::showChip(chip);
     const QList<ChipItem *> chips = m_view->chips();
-    for (int i = 0; i < chips.size(); ++i)
-        chips[i]->setSelectedLook(i == chip);
     if (chip >= 0 && chip < chips.size()) {
         m_view->double_coinGlow->placeOn(chips[chip]);
         m_view->double_coinGlow->show();
     }
-}
-
-void DoubleChScreen::stopHolds()
-{
-    m_cellHold.stop();
-    m_rowHold.stop();
-    m_columnHold.stop();
-}
-
-void DoubleChScreen::addDoubleCh_coin_fn(int cell)
-{
-    if (!board().isBettingOpen())
-        return;
-    m_currentCell = cell;
-    doubleCh_doSingleBetfN(cell);
-    m_cellHold.start(cell);
-    showInfo(QString());
-}
-
-void DoubleChScreen::doubleCh_doSingleBetfN(int cell)
-{
-    if (!board().isBettingOpen()) {
-        m_cellHold.stop();
-        return;
-    }
-    // The cue sounds whenever the balance covers the chip, also when the cell's maximum refuses it.
-    if (Money::fromPoints(board().chipValue()) <= board().balance())
-        playCue(QStringLiteral("coin_sound"));
-    if (board().placeChip(cell))
-        showWinText(QStringLiteral("0"));
-    if (board().value(cell) > 0)
-        showToolTip(cell);
-}
-
-void DoubleChScreen::stopDouble_single_timer_betting()
-{
-    m_cellHold.stop();
-}
-
-void DoubleChScreen::doublCh_removingBetsfN(int cell)
-{
-    m_cellHold.stop();
-    m_currentCell = cell;
-    takeBack(cell);
-    if (board().value(cell) > 0)
-        showToolTip(cell);
-    else
-        hideToolTip();
-}
-
-void DoubleChScreen::doubleCh_mouseOverfNn1(int cell)
-{
-    m_hoveredCell = cell;
-    if (board().isBettingOpen() && board().value(cell) > 0)
-        showToolTip(cell);
-}
-
-void DoubleChScreen::doubleCh_hideMouseOver1(int cell)
-{
-    if (m_hoveredCell == cell)
-        m_hoveredCell = -1;
-    // Leaving the pressed cell ends its hold.
-    if (m_cellHold.target() == cell)
-        m_cellHold.stop();
-    hideToolTip();
-    if (board().value(cell) == 0)
-        showCell(cell);
-}
-
-void DoubleChScreen::showToolTip(int cell)
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    DoubleChCellItem *item = cellItem(cell);
-    const qint64 value = board().value(cell);
-    if (!item || value <= 0)
-        return;
-    // At the pointer; a cell the pointer never visited (a take-back of a header) shows it at its middle.
-    const QPointF at = item->pointer().value_or(item->mapToScene(item->box().center()));
-    QString kind = QStringLiteral("NUMBER");
-    if (item->kind() == DoubleChCellItem::Kind::Andar)
-        kind = QStringLiteral("ANDAR");
-    else if (item->kind() == DoubleChCellItem::Kind::Bahar)
-        kind = QStringLiteral("BAHAR");
-    m_view->double_tooltip->showAt(at, kind, DoubleChTable::cellText(cell), QString::number(value),
-                                   QString::number(value * DoubleChTable::payFactorOf(cell)));
-}
-
-void DoubleChScreen::hideToolTip()
-{
-    if (m_view)
-        m_view->double_tooltip->hide();
-}
-
-void DoubleChScreen::doubleCh_row_bets_fn(int row)
-{
-    if (!board().startRow(row))
-        return;
-    playCue(QStringLiteral("coin_sound"));
-    if (DoubleChCellItem *header = m_view ? m_view->rowHeaders().value(row) : nullptr)
-        header->setHighlighted(true);
-    showWinText(QStringLiteral("0"));
-    m_rowHold.start(row);
-}
-
-void DoubleChScreen::doDoubleCh_row_betfN(int row)
-{
-    if (!board().isBettingOpen()) {
-        m_rowHold.stop();
-        return;
-    }
-    if (Money::fromPoints(board().chipValue()) <= board().balance())
-        playCue(QStringLiteral("coin_sound"));
-    board().placeOnRow(row);
-}
-
-void DoubleChScreen::doubleCh_RowbetRemovingfN(int row)
-{
-    m_rowHold.stop();
-    if (!board().isBettingOpen())
-        return;
-    if (DoubleChCellItem *header = m_view ? m_view->rowHeaders().value(row) : nullptr)
-        header->setHighlighted(false);
-    board().takeBackRow(row);
-}
-
-void DoubleChScreen::doubleCh_columnBet_fn(int column)
-{
-    if (!board().startColumn(column))
-        return;
-    playCue(QStringLiteral("coin_sound"));
-    if (DoubleChCellItem *header = m_view ? m_view->columnHeaders().value(column) : nullptr)
-        header->setHighlighted(true);
-    showWinText(QStringLiteral("0"));
-    m_columnHold.start(column);
-}
-
-void DoubleChScreen::doDoubleCh_column_betfN(int column)
-{
-    if (!board().isBettingOpen()) {
-        m_columnHold.stop();
-        return;
-    }
-    if (Money::fromPoints(board().chipValue()) <= board().balance())
-        playCue(QStringLiteral("coin_sound"));
-    board().placeOnColumn(column);
-}
-
-void DoubleChScreen::doubleCh_ColumnbetRemovingfN(int column)
-{
-    m_columnHold.stop();
-    if (!board().isBettingOpen())
-        return;
-    if (DoubleChCellItem *header = m_view ? m_view->columnHeaders().value(column) : nullptr)
-        header->setHighlighted(false);
-    board().takeBackColumn(column);
-}
-
-void DoubleChScreen::leaveLine(bool row, int line)
-{
-    // Leaving the pressed header ends its hold, as for a cell: the press may still be down.
-    DoubleChHold &hold = row ? m_rowHold : m_columnHold;
-    if (hold.target() == line)
-        hold.stop();
-    highlightLine(row, line, false);
-}
-
-void DoubleChScreen::highlightLine(bool row, int line, bool on)
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    DoubleChCellItem *header = (row ? m_view->rowHeaders() : m_view->columnHeaders()).value(line);
-    if (!header)
-        return;
-    const QList<int> cells = row ? DoubleChTable::rowCells(line) : DoubleChTable::columnCells(line);
-    if (on) {
-        if (header->frame() == 1)
-            header->setHighlighted(true);
-        return;
-    }
-    bool full = true;
-    for (int cell : cells) {
-        if (board().value(cell) == 0) {
-            full = false;
-            showCell(cell);
-        }
-    }
-    // A line whose ten numbers all hold chips stays marked.
-    if (!full)
-        header->setHighlighted(false);
 }
 
 void DoubleChScreen::doubleCh_clear_all_fn()
@@ -615,7 +368,7 @@ void DoubleChScreen::showCountdown(int secondsLeft)
 {
     DoubleChScreenItem *v = m_view;
     if (secondsLeft < 10 && !isSpinning())
-        playCue(QStringLiteral("timerSnd"));
+        playCue(Cue::Timer);
     v->timer_slide->gotoFrame(DoubleChCountdownBar::frame(secondsLeft));
     v->timer_slide->secondsText()->setText(QString::number(secondsLeft));
     if (secondsLeft < 11)
@@ -636,19 +389,12 @@ void DoubleChScreen::autoBuy()
         buyBoard(true);
 }
 
-void DoubleChScreen::hideWinPopup()
-{
-    m_view->doublewin_popup->dismiss();
-    m_view->doublewin_popup->hide();
-}
-
 void DoubleChScreen::noMoreBets()
 {
     // The closing second closes betting whatever the phase, and with it the last win's window.
     if (m_view)
         hideWinPopup();
-    showInfo(description().noMoreBetsText);
-    playCue(QStringLiteral("noBets"));
+    GameScreen::noMoreBets();
     if (!cycle().autoBet())
         doubleCh_clearAllBets_fN();
     // The wheels turn within seconds: the hub's arc of light is drawn now, not on the spin's first frames.
@@ -674,7 +420,7 @@ void DoubleChScreen::rotate_doubleCh_wheel_fn(const DrawResult &result)
     v->doubleCenter->gotoFrame(1);
     v->Bonus_Anim->show();
     v->Bonus_Anim->play(24, true);
-    playCue(QStringLiteral("doubel_drum6"));
+    playCue(Cue::Drum);
     showInfo(SpinText);
     m_ticker->start();
 }
@@ -691,13 +437,11 @@ void DoubleChScreen::doubleCh_rotateWheel_fn()
     v->setInnerRotation(m_spin->innerAngle());
     if (event == DoubleChSpin::Event::OuterStopped) {
         // The drum ends with the outer wheel.
-        app().sounds().stopAll();
-        playCue(QStringLiteral("buttonSound"));
+        sounds().stopAll();
+        playCue(Cue::Button);
         v->wheel_1_txt->setText(QString::number(m_spin->tens()));
         v->outerArrow->show();
-        v->Bonus_Anim->stop();
-        v->Bonus_Anim->gotoFrame(1);
-        v->Bonus_Anim->hide();
+        v->Bonus_Anim->rewindAndHide();
     }
     if (event != DoubleChSpin::Event::InnerStopped)
         return;
@@ -716,28 +460,22 @@ void DoubleChScreen::showResult(const DrawResult &result)
     doubleCh_bonus = result.bonus;
     double_totalwin = result.winAmount;
     doubleCh_history = result.history;
-    // In the long period the draw shown next is the one after the server's.
-    if (cycle().schedule().longPeriod)
-        app().game_count = result.drawNumber + 1;
-
-    v->unique_id_txt->setText(QString::number(app().game_count));
-    playCue(QStringLiteral("buttonSound"));
+    v->unique_id_txt->setText(QString::number(session().game_count()));
+    playCue(Cue::Button);
     v->setOuterRotation(DoubleChWheel::outerFinal(tens).value_or(0));
     v->setInnerRotation(DoubleChWheel::innerFinal(units).value_or(0));
     v->wheel_1_txt->setText(QString::number(tens));
     v->outerArrow->show();
     v->wheel_2_txt->setText(QString::number(units));
     v->innerArrow->show();
-    v->Bonus_Anim->stop();
-    v->Bonus_Anim->gotoFrame(1);
-    v->Bonus_Anim->hide();
+    v->Bonus_Anim->rewindAndHide();
     v->doubleCenter->showResult(DoubleChTable::twoDigits(result.winNumber), result.bonus);
     doubleCh_historyfN();
-    v->double_drawTime->setText(app().nextDrawTime);
+    v->double_drawTime->setText(session().nextDrawTime());
     showWinText(double_totalwin.toText());
     showAmounts();
     if (result.hasWin()) {
-        playCue(QStringLiteral("winsnd"));
+        playCue(Cue::DoubleChWin);
         v->win_glow_rotation_mc->gotoFrame(1);
         v->win_glow_rotation_mc->show();
         v->win_glow_rotation_mc->playGlow();
@@ -748,14 +486,6 @@ void DoubleChScreen::showResult(const DrawResult &result)
         v->double_info_txt->setText(QStringLiteral("BETTER LUCK NEXT TIME"));
     }
     DoubleCh_displyWin_no1(result.winNumber);
-}
-
-void DoubleChScreen::showWinPopup(const DrawResult &result)
-{
-    m_view->doublewin_popup->setWin(result.winAmount.toText());
-    m_view->doublewin_popup->setBonus(result.bonus);
-    m_view->doublewin_popup->show();
-    m_view->doublewin_popup->popUp();
 }
 
 void DoubleChScreen::DoubleCh_displyWin_no1(int number)
@@ -770,16 +500,13 @@ void DoubleChScreen::doubleCh_winPopTimercomplete_fn()
 {
     if (!m_view)
         return;
-    m_view->win_glow_rotation_mc->stop();
-    m_view->win_glow_rotation_mc->gotoFrame(1);
-    m_view->win_glow_rotation_mc->hide();
+    m_view->win_glow_rotation_mc->rewindAndHide();
     double_totalwin = Money();
     showWinText(QStringLiteral("0"));
     // The board is empty now: the lit cells go back to their plain look too.
     for (int cell = 0; cell < DoubleChTable::CellCount; ++cell)
         showCell(cell);
-    for (DoubleChCellItem *header : m_view->rowHeaders() + m_view->columnHeaders())
-        header->setHighlighted(false);
+    m_boardControls->unmarkLines();
 }
 
 void DoubleChScreen::resetScene()
@@ -795,7 +522,7 @@ void DoubleChScreen::stopAnimations()
 {
     m_ticker->stop();
     m_spin.reset();
-    stopHolds();
+    m_boardControls->stopHolds();
     if (!m_view)
         return;
     m_view->Bonus_Anim->stop();
@@ -821,43 +548,8 @@ void DoubleChScreen::ticketClaimed(const ClaimBetReply &reply)
         doubleCh_gamePlay = *reply.drawNumber;
 }
 
-void DoubleChScreen::main_doubleCh_winclaim_fn()
+void DoubleChScreen::claimFromBox()
 {
-    if (m_view && board().isBettingOpen())
-        tickets().claimFromBox(m_view->double_claim_txt);
-}
-
-void DoubleChScreen::display_info_doubleCh_gamehistory_fn()
-{
-    openInfoPage();
-}
-
-// --- Toggles ---------------------------------------------------------------------------------------------------
-
-void DoubleChScreen::dblCh_Toggle_Sound()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    // Sounds already playing go on; the setting is not stored.
-    const bool mute = m_view->doubleZel_music_btn->frame() == 1;
-    m_view->doubleZel_music_btn->setFrame(mute ? 2 : 1);
-    setMuted(mute, false);
-}
-
-void DoubleChScreen::doubleCh_print_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    const bool on = m_view->double_print_enable_btn->frame() == 1;
-    m_view->double_print_enable_btn->setFrame(on ? 2 : 1);
-    setPrinting(on);
-}
-
-void DoubleChScreen::doubleCh_claim_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    const bool on = m_view->double_autoclaim_enable_btn->frame() == 1;
-    m_view->double_autoclaim_enable_btn->setFrame(on ? 2 : 1);
-    setAutoClaim(on);
+    if (board().isBettingOpen())
+        GameScreen::claimFromBox();
 }

@@ -2,9 +2,10 @@
 
 #include "games/core/DrawHistory.h"
 #include "games/doubleCh/DoubleChBoard.h"
-#include "games/doubleCh/DoubleChHold.h"
 #include "games/doubleCh/DoubleChSpin.h"
+#include "games/doubleCh/screen/DoubleChBoardControls.h"
 #include "games/doubleCh/ui/DoubleChScreenItem.h"
+#include "games/play/Cues.h"
 #include "games/play/GameScreen.h"
 
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 class DoubleChCellItem;
 class FrameTicker;
-class TerminalApp;
 
 // The double chance game on the shared game screen: its description (the short or long period, texts, the
 // purchase's rules), its laid-out items, the two wheels and the result display, and what is its alone: rows and
@@ -25,11 +25,10 @@ class DoubleChScreen : public GameScreen
 {
     Q_OBJECT
 public:
-    explicit DoubleChScreen(TerminalApp &app, QObject *parent = nullptr);
+    explicit DoubleChScreen(const GameHost &host, QObject *parent = nullptr);
     ~DoubleChScreen() override;
 
-
-    bool storeEntry(const StartGameReply &reply) override;
+    bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
 
     DoubleChBoard &board() { return static_cast<DoubleChBoard &>(GameScreen::board()); }
@@ -54,24 +53,24 @@ public Q_SLOTS:
     void doubleCh_historyfN();
 
     // Board: cells, headers, chips and buttons.
-    void addDoubleCh_coin_fn(int cell);
-    void double_single_timer_fn(int cell) { doubleCh_doSingleBetfN(cell); }
-    void stopDouble_single_timer_betting();
-    void doublCh_removingBetsfN(int cell);
-    void doubleCh_mouseOverfNn1(int cell);
-    void doubleCh_hideMouseOver1(int cell);
-    void doubleCh_row_bets_fn(int row);
-    void doubleCh_rowTimer_fn(int row) { doDoubleCh_row_betfN(row); }
-    void stopDoubleCh_row_bettingfN() { m_rowHold.stop(); }
-    void doubleCh_RowbetRemovingfN(int row);
-    void doubleCh_rowMouseOver_fN(int row) { highlightLine(true, row, true); }
-    void doubleCh_hideRow_mouseOver1(int row) { leaveLine(true, row); }
-    void doubleCh_columnBet_fn(int column);
-    void doubleCh_columnTimer_fn(int column) { doDoubleCh_column_betfN(column); }
-    void stop_doubleCh_columnBetting() { m_columnHold.stop(); }
-    void doubleCh_ColumnbetRemovingfN(int column);
-    void doubleCh_column_mouseOverfN(int column) { highlightLine(false, column, true); }
-    void doubleCh_hideColumn_mouseOver1(int column) { leaveLine(false, column); }
+    void addDoubleCh_coin_fn(int cell) { m_boardControls->pressCell(cell); }
+    void double_single_timer_fn(int cell) { m_boardControls->repeatCell(cell); }
+    void stopDouble_single_timer_betting() { m_boardControls->releaseCell(); }
+    void doublCh_removingBetsfN(int cell) { m_boardControls->takeBackCell(cell); }
+    void doubleCh_mouseOverfNn1(int cell) { m_boardControls->enterCell(cell); }
+    void doubleCh_hideMouseOver1(int cell) { m_boardControls->leaveCell(cell); }
+    void doubleCh_row_bets_fn(int row) { m_boardControls->pressLine(true, row); }
+    void doubleCh_rowTimer_fn(int row) { m_boardControls->repeatLine(true, row); }
+    void stopDoubleCh_row_bettingfN() { m_boardControls->releaseLine(true); }
+    void doubleCh_RowbetRemovingfN(int row) { m_boardControls->takeBackLine(true, row); }
+    void doubleCh_rowMouseOver_fN(int row) { m_boardControls->enterLine(true, row); }
+    void doubleCh_hideRow_mouseOver1(int row) { m_boardControls->leaveLine(true, row); }
+    void doubleCh_columnBet_fn(int column) { m_boardControls->pressLine(false, column); }
+    void doubleCh_columnTimer_fn(int column) { m_boardControls->repeatLine(false, column); }
+    void stop_doubleCh_columnBetting() { m_boardControls->releaseLine(false); }
+    void doubleCh_ColumnbetRemovingfN(int column) { m_boardControls->takeBackLine(false, column); }
+    void doubleCh_column_mouseOverfN(int column) { m_boardControls->enterLine(false, column); }
+    void doubleCh_hideColumn_mouseOver1(int column) { m_boardControls->leaveLine(false, column); }
     void double_fun_coin_select_fn(int chip) { selectChip(chip); }
     void doubleCh_clear_all_fn();
     void doubleCh_double_bet_fN();
@@ -93,18 +92,21 @@ public Q_SLOTS:
     void doubleCh_bet_ok_fn() { doubleCh_PurchaseTicket_fn(); }
     void doubleCh_PurchaseTicket_fn() { buyBoard(); }
     void doubleCh_set_rebet_fn() { board().rememberAsPrevious(); }
-    void main_doubleCh_winclaim_fn();
+    void main_doubleCh_winclaim_fn() { claimFromBox(); }
     void history_grid_doubleCh_claim_fn() { tickets().claimSelected(); }
     void doubleCh_historyGrid_cancel_fn() { tickets().cancelSelected(); }
     void doubleCh_claim_fn(const QString &ticketId) { tickets().claim(ticketId); }
     void doubleCh_claimAll_fn() { tickets().claimAll(); }
     void doubleCh_cancel_ticket_fn(const QString &ticketId) { tickets().cancel(ticketId); }
-    void display_info_doubleCh_gamehistory_fn();
+    void display_info_doubleCh_gamehistory_fn() { openInfoPage(); }
 
     // Toggles and leaving.
-    void dblCh_Toggle_Sound();
-    void doubleCh_print_enable_fn();
-    void doubleCh_claim_enable_fn();
+    // Sounds already playing go on; the setting is not stored.
+    void dblCh_Toggle_Sound() { toggleSound(); }
+    void doubleCh_print_enable_fn() { togglePrinting(); }
+    void doubleCh_claim_enable_fn() { toggleAutoClaim(); }
+    // The claim box claims only while betting is open.
+    void claimFromBox() override;
     void double_show_exit() { showExitBox(); }
     void close_doubleChGamefN() { closeGame(); }
 
@@ -113,7 +115,6 @@ protected:
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
-    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { doubleCh_loadingInitialfN(); }
     void screenReady() override;
@@ -124,12 +125,12 @@ protected:
     void showCountdown(int secondsLeft) override;
     void secondPassed(int secondsLeft) override;
     void showChip(int chip) override;
-    void lastChance() override { playCue(QStringLiteral("lastCh_Sound")); }
+    void lastChance() override { playCue(Cue::LastChance); }
     void noMoreBets() override;
     void autoBuy() override;
     void startSpin(const DrawResult &result) override { rotate_doubleCh_wheel_fn(result); }
     void showResult(const DrawResult &result) override;
-    void showWinPopup(const DrawResult &result) override;
+    void enteredBettingOpen() override { playCue(Cue::PlaceBets); }
     void emptyBoard() override { doubleCh_winPopTimercomplete_fn(); }
     void resetScene() override;
     void fillPurchase(PlayBetRequest &request) override;
@@ -137,28 +138,17 @@ protected:
     void stopAnimations() override;
 
 private:
+    friend class DoubleChBoardControls;
+
     void wireBoard();
-    void doubleCh_doSingleBetfN(int cell);
-    void doDoubleCh_row_betfN(int row);
-    void doDoubleCh_column_betfN(int column);
-    void highlightLine(bool row, int line, bool on);
-    void leaveLine(bool row, int line);
-    void showToolTip(int cell);
-    void hideToolTip();
-    void hideWinPopup();
     void showStatus(const QString &text);
     void showWinText(const QString &text);
-    void stopHolds();
     void restWheels();
     DoubleChCellItem *cellItem(int cell) const;
 
     FrameTicker *m_ticker;
     std::optional<DoubleChSpin> m_spin;
-    DoubleChHold m_cellHold;
-    DoubleChHold m_rowHold;
-    DoubleChHold m_columnHold;
-    int m_currentCell = -1; // the cell last pressed or taken back
-    int m_hoveredCell = -1;
+    DoubleChBoardControls *m_boardControls;
     bool m_bettingShownOpen = false; // what the board last showed: betting open or closed
     QPointer<DoubleChScreenItem> m_view;
 };

@@ -87,7 +87,7 @@ void DoubleChCellItem::showWinner()
 
 void DoubleChCellItem::setHighlighted(bool on)
 {
-    setFrame(on ? 2 : 1);
+    setActive(on);
     layOut();
 }
 
@@ -121,7 +121,7 @@ void DoubleChCellItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void DoubleChCellItem::layOut()
 {
-    const bool withAmount = frame() == 2 && !m_value->text().isEmpty();
+    const bool withAmount = isActive() && !m_value->text().isEmpty();
     // The board is told every cell's look again at each phase of a draw: a cell whose look stays is not drawn
     // anew (its picture is kept).
     const Layout layout{frame(), withAmount, box()};

@@ -1,7 +1,8 @@
 #include "games/singleCh/screen/SingleChScreen.h"
 
-#include "games/singleCh/SingleChDescription.h"
 #include "games/info/InfoPage.h"
+#include "games/play/Cues.h"
+#include "games/singleCh/SingleChDescription.h"
 #include "games/singleCh/SingleChInfoPreset.h"
 #include "games/singleCh/SingleChTable.h"
 #include "games/singleCh/SingleChTickets.h"
@@ -20,9 +21,9 @@
 #include "games/ui/WheelItem.h"
 #include "games/ui/WinGlowItem.h"
 #include "games/ui/WinPopupItem.h"
-#include "print/TicketPrinter.h"
 #include "terminal/SoundCues.h"
-#include "terminal/TerminalApp.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/server/ClaimBetReply.h"
 #include "terminal/server/DeleteBetReply.h"
 #include "terminal/server/PlayBetReply.h"
@@ -38,27 +39,22 @@ namespace {
 constexpr int WheelCueLoops = 5;
 constexpr int ClipFramesPerSecond = 24;
 
-QString twoDecimals(Money amount)
-{
-    return amount.toFixed2();
-}
-
 } // namespace
 
-SingleChScreen::SingleChScreen(TerminalApp &app, QObject *parent)
-    : GameScreen(app, SingleChDescription::make(), std::make_unique<SingleChBoard>(), parent), m_ticker(new FrameTicker(this))
+SingleChScreen::SingleChScreen(const GameHost &host, QObject *parent)
+    : GameScreen(host, SingleChDescription::make(), std::make_unique<SingleChBoard>(), parent), m_ticker(new FrameTicker(this))
 {
     connect(m_ticker, &FrameTicker::frame, this, &SingleChScreen::singleCh_rotate_wheel_fn);
     connect(&board(), &SingleChBoard::sound, this, [this](SingleChBoard::Sound sound) {
         switch (sound) {
         case SingleChBoard::Sound::BetSelect:
-            playCue(QStringLiteral("betSltSound"));
+            playCue(Cue::BetSelect);
             break;
         case SingleChBoard::Sound::CoinSelect:
-            playCue(QStringLiteral("coinSltSound"));
+            playCue(Cue::CoinSelect);
             break;
         case SingleChBoard::Sound::Clear:
-            playCue(QStringLiteral("clear_sound"));
+            playCue(Cue::Clear);
             break;
         }
     });
@@ -90,24 +86,18 @@ void SingleChScreen::wireView()
     connect(v->s2w_bet_btn, &ButtonItem::clicked, this, &SingleChScreen::singleCh_buyTicket_fn);
     connect(v->insufficient_balance->ok_btn(), &ButtonItem::pressed, this,
             &SingleChScreen::insufficient_balance_hide_fn);
-    connect(v->s2w_info_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_info_btn_fn);
-    connect(v->s2w_claim_btn, &ButtonItem::pressed, this, &SingleChScreen::main_singleCh_winclaim_fn);
-    connect(v->s2w_claim_txt, &TextEntryItem::returnPressed, this, &SingleChScreen::main_singleCh_winclaim_fn);
-    connect(v->s2w_autoclaim_enable_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_claim_enable_fn);
-    connect(v->s2w_print_enable_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_print_enable_fn);
-    connect(v->s2w_music_btn, &ButtonItem::clicked, this, &SingleChScreen::singleCh_Toggle_Sound);
-    // Both close controls leave at once, in every phase; Escape still asks first.
-    connect(v->s2w_close_btn, &ButtonItem::pressed, this, &SingleChScreen::singleCh_close_fn);
-    connect(v->s2w_close_btn_small, &ButtonItem::pressed, this, &SingleChScreen::singleCh_close_fn);
-    connect(v->Btn_Minimize, &ButtonItem::clicked, &app(), &TerminalApp::minimize_game);
     connect(v->s2w_hist_pannel, &SingleChHistoryItem::panFinished, this, &SingleChScreen::singleCh_pan_his_completed);
-}
-
-void SingleChScreen::wireInfoPage(InfoPage &page)
-{
-    connect(&page, &InfoPage::claimPressed, this, &SingleChScreen::singleCh_history_grid_claim_fn);
-    connect(&page, &InfoPage::cancelPressed, this, &SingleChScreen::singleCh_history_grid_cancel_fn);
-    connect(&page, &InfoPage::claimAllPressed, this, &SingleChScreen::singleCh_claimAll_fn);
+    GameControls c;
+    c.claimBox = v->s2w_claim_txt;
+    c.claimButton = v->s2w_claim_btn;
+    c.infoButton = v->s2w_info_btn;
+    c.closeButtons = {v->s2w_close_btn, v->s2w_close_btn_small};
+    c.minimizeButton = v->Btn_Minimize;
+    c.soundToggle = v->s2w_music_btn;
+    c.autoClaimToggle = v->s2w_autoclaim_enable_btn;
+    c.printToggle = v->s2w_print_enable_btn;
+    c.winPopup = v->s2w_win_popup;
+    setControls(std::move(c));
 }
 
 void SingleChScreen::wireBoard()
@@ -131,7 +121,7 @@ void SingleChScreen::wireBoard()
 
 // --- Entry -----------------------------------------------------------------------------------------------------
 
-bool SingleChScreen::storeEntry(const StartGameReply &reply)
+bool SingleChScreen::storeGameEntry(const StartGameReply &reply)
 {
     s2w_win_position = reply.lastResult;
     s2w_history = reply.history;
@@ -151,16 +141,15 @@ void SingleChScreen::resetState()
 void SingleChScreen::setUpScreen()
 {
     SingleChScreenItem *v = m_view;
-    v->player_txt->setText(app().user_name);
-    v->unique_id_txt->setText(QString::number(app().game_count));
+    v->player_txt->setText(session().user_name());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
     v->s2w_hist_pannel->setX(v->s2w_hist_pannel->initx);
     s2w_win_amount = Money();
     showTotalWin(Money());
-    v->s2w_total_bet_txt->setText(twoDecimals(Money()));
+    v->s2w_total_bet_txt->setText(Money().toFixed2());
     v->insufficient_balance->hideNow();
-    v->s2w_win_popup->dismiss();
-    v->s2w_win_popup->hide();
-    hideResultDisplays();
+    hideWinPopup();
+    v->hideResultDisplays();
     v->s2w_center_result_txt->setText(QString());
     v->s2w_you_win_coin_anim->gotoFrame(1);
     v->coin_animation->gotoFrame(1);
@@ -170,18 +159,9 @@ void SingleChScreen::setUpScreen()
         b->hide();
 
     // Auto bet buys at the closing, claims on its own and prints nothing: its controls are not shown.
-    const bool autoBet = app().autoBet_enabled;
-    if (autoBet) {
-        setPrinting(false);
-        setAutoClaim(true);
-    }
-    for (QGraphicsItem *item :
-         std::initializer_list<QGraphicsItem *>{v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn,
-                                                v->s2wClaim_textBg, v->s2w_claim_txt, v->s2w_claim_btn})
-        item->setVisible(!autoBet);
-    v->s2w_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
-    v->s2w_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    v->s2w_music_btn->setFrame(app().muteSound ? 2 : 1);
+    showAutoBetLayout({v->bet_disableBtn, v->s2w_print_enable_btn, v->s2w_autoclaim_enable_btn, v->s2wClaim_textBg,
+                       v->s2w_claim_txt, v->s2w_claim_btn});
+    showToggles();
     singleCh_reset_values_fn(false);
     showAmounts();
 }
@@ -196,16 +176,12 @@ void SingleChScreen::singleCh_initialLoading_fn()
         if (const std::optional<int> angle = SingleChWheel::angle(*s2w_win_position))
             v->s2w_wheel->setWheelRotation(*angle);
     }
-    v->nextDraw_time->setText(app().nextDrawTime);
+    v->nextDraw_time->setText(session().nextDrawTime());
     if (!startDraw())
         return;
     // The bar stands where the entry leaves it until the first tick moves it; the clock is first written by that
     // tick, as in the other games.
     v->s2w_timer_masktop->setX(SingleChDisplay::timerBarPosition(cycle().secondsLeft()));
-    if (cycle().phase() == DrawPhase::BETTING_OPEN) {
-        singleCh_showBanner(SingleChDisplay::Banner::place_chip);
-        playCue(QStringLiteral("placeBets"));
-    }
 }
 
 void SingleChScreen::screenReady()
@@ -224,22 +200,28 @@ void SingleChScreen::bettingChanged(bool open)
         singleCh_disableBetting_fn();
 }
 
+void SingleChScreen::setBettingControls(bool open)
+{
+    SingleChScreenItem *v = m_view;
+    QList<ButtonItem *> controls = v->randomPicks();
+    for (BetCellItem *cell : v->positions())
+        controls << cell;
+    for (ChipItem *chip : v->chips())
+        controls << chip;
+    controls << QList<ButtonItem *>{v->s2w_double_btn,      v->s2w_clear_btn,           v->s2w_previous_btn,
+                                    v->s2w_odd_btn,         v->s2w_even_btn,            v->s2w_bet_btn,
+                                    v->s2w_info_btn,        v->s2w_claim_btn,           v->s2w_autoclaim_enable_btn,
+                                    v->s2w_print_enable_btn, v->s2w_music_btn};
+    for (ButtonItem *b : controls)
+        b->setEnabled(open);
+}
+
 void SingleChScreen::singleCh_enableBetting_fn()
 {
     board().setBettingOpen(true);
     if (!m_view)
         return;
-    SingleChScreenItem *v = m_view;
-    for (BetCellItem *cell : v->positions())
-        cell->setEnabled(true);
-    for (ChipItem *chip : v->chips())
-        chip->setEnabled(true);
-    for (ButtonItem *pick : v->randomPicks())
-        pick->setEnabled(true);
-    for (ButtonItem *b :
-         {v->s2w_double_btn, v->s2w_clear_btn, v->s2w_previous_btn, v->s2w_odd_btn, v->s2w_even_btn, v->s2w_bet_btn,
-          v->s2w_info_btn, v->s2w_claim_btn, v->s2w_autoclaim_enable_btn, v->s2w_print_enable_btn, v->s2w_music_btn})
-        b->setEnabled(true);
+    setBettingControls(true);
     showLooks();
 }
 
@@ -249,21 +231,11 @@ void SingleChScreen::singleCh_disableBetting_fn()
     if (!m_view)
         return;
     SingleChScreenItem *v = m_view;
-    for (BetCellItem *cell : v->positions())
-        cell->setEnabled(false);
-    for (ChipItem *chip : v->chips())
-        chip->setEnabled(false);
-    for (ButtonItem *pick : v->randomPicks())
-        pick->setEnabled(false);
-    for (ButtonItem *b :
-         {v->s2w_double_btn, v->s2w_clear_btn, v->s2w_previous_btn, v->s2w_odd_btn, v->s2w_even_btn, v->s2w_bet_btn,
-          v->s2w_info_btn, v->s2w_claim_btn, v->s2w_autoclaim_enable_btn, v->s2w_print_enable_btn, v->s2w_music_btn}) {
-        b->setEnabled(false);
-    }
+    setBettingControls(false);
     for (ButtonItem *b :
          {v->s2w_odd_btn, v->s2w_even_btn, v->s2w_double_btn, v->s2w_previous_btn, v->s2w_clear_btn, v->s2w_bet_btn})
         b->hide();
-    hideResultDisplays();
+    m_view->hideResultDisplays();
     v->insufficient_balance->hideNow();
     s2w_win_amount = Money();
     showTotalWin(Money());
@@ -273,7 +245,7 @@ void SingleChScreen::showLooks()
 {
     if (!m_view || !board().isBettingOpen())
         return;
-    const SingleChBoard::Controls c = board().controls(app().autoBet_enabled);
+    const SingleChBoard::Controls c = board().controls(settings().autoBet_enabled());
     SingleChScreenItem *v = m_view;
     v->s2w_odd_btn->setVisible(c.odd);
     v->s2w_even_btn->setVisible(c.even);
@@ -327,12 +299,8 @@ void SingleChScreen::singleCh_reset_values_fn(bool keepTotalWin)
     if (!m_view)
         return;
     SingleChScreenItem *v = m_view;
-    v->s2w_wheel_glow->stop();
-    v->s2w_wheel_glow->gotoFrame(1);
-    v->s2w_wheel_glow->hide();
-    v->s2w_center_bonus_anim->stop();
-    v->s2w_center_bonus_anim->gotoFrame(1);
-    v->s2w_center_bonus_anim->hide();
+    v->s2w_wheel_glow->rewindAndHide();
+    v->s2w_center_bonus_anim->rewindAndHide();
     for (ClipItem *high : v->highlights()) {
         high->stop();
         high->gotoFrame(11);
@@ -350,17 +318,17 @@ void SingleChScreen::showAmounts()
     if (!m_view)
         return;
     if (!balanceHeld()) {
-        const QString balance = twoDecimals(board().balance());
+        const QString balance = board().balance().toFixed2();
         m_view->s2w_balance_txt->setText(balance);
         m_view->s2wBalance_txt->setText(balance);
     }
-    m_view->s2w_total_bet_txt->setText(twoDecimals(Money::fromPoints(board().totalBet())));
+    m_view->s2w_total_bet_txt->setText(Money::fromPoints(board().totalBet()).toFixed2());
 }
 
 void SingleChScreen::showTotalWin(Money win)
 {
     if (m_view)
-        m_view->s2w_totalwin_txt->setText(twoDecimals(win));
+        m_view->s2w_totalwin_txt->setText(win.toFixed2());
 }
 
 void SingleChScreen::showInfo(const QString &text)
@@ -381,8 +349,6 @@ void SingleChScreen::singleCh_showBanner(SingleChDisplay::Banner banner)
 
 void SingleChScreen::showCountdown(int secondsLeft)
 {
-    if (!m_view)
-        return;
     m_view->s2w_time_txt->setText(SingleChDisplay::clockText(secondsLeft));
     m_view->s2w_time_txt->setColor(QColor::fromRgba(
         SingleChDisplay::clockIsRed(secondsLeft) ? SingleChDisplay::ClockRed : SingleChDisplay::ClockBlack));
@@ -390,10 +356,8 @@ void SingleChScreen::showCountdown(int secondsLeft)
 
 void SingleChScreen::secondPassed(int secondsLeft)
 {
-    if (!m_view)
-        return;
     if (secondsLeft >= 0 && secondsLeft < 10) {
-        playCue(QStringLiteral("timerSnd"));
+        playCue(Cue::Timer);
         showInfo(QStringLiteral("No More Bets."));
     }
     // The bar runs on while the clock waits for a late result.
@@ -403,14 +367,13 @@ void SingleChScreen::secondPassed(int secondsLeft)
 void SingleChScreen::lastChance()
 {
     singleCh_showBanner(SingleChDisplay::Banner::last_chance);
-    playCue(QStringLiteral("lastCh_Sound"));
+    playCue(Cue::LastChance);
 }
 
 void SingleChScreen::noMoreBets()
 {
-    showInfo(QStringLiteral("No More Bets."));
+    GameScreen::noMoreBets();
     singleCh_showBanner(SingleChDisplay::Banner::no_more);
-    playCue(QStringLiteral("noBets"));
     // The wheel turns within seconds: the hub's animation is drawn now, not on the spin's first frames.
     if (m_view)
         m_view->s2w_center_bonus_anim->prepareFrames();
@@ -419,7 +382,7 @@ void SingleChScreen::noMoreBets()
 void SingleChScreen::bettingReopened()
 {
     singleCh_showBanner(SingleChDisplay::Banner::place_chip);
-    playCue(QStringLiteral("placeBets"));
+    playCue(Cue::PlaceBets);
 }
 
 // --- The wheel and the result ----------------------------------------------------------------------------------
@@ -437,8 +400,8 @@ void SingleChScreen::spin2win_wheelRotatefN(const DrawResult &result)
         return;
     }
     m_view->s2w_wheel->setWheelRotation(m_spin->rotation());
-    app().sounds().stopAll();
-    playCue(QStringLiteral("Snd_Tovak_Wheel"), WheelCueLoops);
+    sounds().stopAll();
+    playCue(Cue::Wheel, WheelCueLoops);
     m_view->s2w_center_result->hide();
     m_view->s2w_center_bonus_anim->show();
     m_view->s2w_center_bonus_anim->play(ClipFramesPerSecond, true);
@@ -469,25 +432,11 @@ void SingleChScreen::singleCh_showResult_fn(const DrawResult &result)
     v->s2w_wheel_glow->show();
     v->s2w_wheel_glow->playGlow();
     showTotalWin(result.winAmount);
-    v->nextDraw_time->setText(app().nextDrawTime);
-    v->unique_id_txt->setText(QString::number(app().game_count));
-    v->s2w_center_bonus_anim->stop();
-    v->s2w_center_bonus_anim->gotoFrame(1);
-    v->s2w_center_bonus_anim->hide();
-    v->s2w_center_result_txt->setText(QString::number(result.winNumber));
-    v->s2w_center_result->gotoFrame(1);
-    v->s2w_center_result->show();
-    v->s2w_center_result->play(ClipFramesPerSecond, false);
-    v->s2w_center_bonus->gotoFrame(result.bonus);
-    v->s2w_center_bonus_final->gotoFrame(1);
-    v->s2w_center_bonus_final->show();
-    v->s2w_center_bonus_final->play(ClipFramesPerSecond, false);
-    if (ClipItem *high = v->highlights().value(result.winNumber)) {
-        high->gotoFrame(1);
-        high->play(ClipFramesPerSecond, false);
-    }
-    app().sounds().stopAll();
-    playCue(QStringLiteral("win_Sound"));
+    v->nextDraw_time->setText(session().nextDrawTime());
+    v->unique_id_txt->setText(QString::number(session().game_count()));
+    v->showCenterResult(result.winNumber, result.bonus);
+    sounds().stopAll();
+    playCue(Cue::SingleChWin);
     showAmounts();
     singleCh_pan_history();
 }
@@ -497,10 +446,7 @@ void SingleChScreen::singleCh_delayFunction(const DrawResult &result)
     SingleChScreenItem *v = m_view;
     if (!v || !result.hasWin())
         return;
-    v->s2w_win_popup->setWin(result.winAmount.toText());
-    v->s2w_win_popup->setBonus(result.bonus);
-    v->s2w_win_popup->show();
-    v->s2w_win_popup->popUp();
+    GameScreen::showWinPopup(result);
     singleCh_showBanner(SingleChDisplay::Banner::you_win);
     v->s2w_you_win_coin_anim->playShower();
     if (result.hasBonus())
@@ -521,11 +467,8 @@ void SingleChScreen::singleCh_winpop_timercomplete_fn()
     SingleChScreenItem *v = m_view;
     if (!v)
         return;
-    v->s2w_win_popup->dismiss();
-    v->s2w_win_popup->hide();
-    v->s2w_wheel_glow->stop();
-    v->s2w_wheel_glow->gotoFrame(1);
-    v->s2w_wheel_glow->hide();
+    hideWinPopup();
+    v->s2w_wheel_glow->rewindAndHide();
     singleCh_reset_values_fn(true);
 }
 
@@ -552,48 +495,17 @@ void SingleChScreen::singleCh_displayhistory_fn()
 {
     if (!m_view)
         return;
-    const QList<SingleChDisplay::HistoryBox> boxes =
-        SingleChDisplay::historyBoxes(s2w_history.resultTexts(), s2w_history.times, s2w_history.bonusMultipliers());
-    SingleChHistoryItem *strip = m_view->s2w_hist_pannel;
-    for (int i = 0; i < boxes.size(); ++i) {
-        const SingleChHistoryItem::Box &box = strip->box(i);
-        const SingleChDisplay::HistoryBox &shown = boxes[i];
-        box.box->setVisible(shown.filled);
-        box.box->gotoFrame(shown.frame);
-        box.time_txt->setText(shown.time);
-        box.number_txt->setText(shown.number);
-        box.bonusnumber_txt->setText(shown.bonusNumber);
-        box.bns->gotoFrame(shown.bonusFrame);
-    }
-    // The highlight rings the latest result; with none there is nothing to ring.
-    const bool latest = !boxes.isEmpty() && boxes.first().filled;
-    m_view->s2w_his_high->setVisible(latest);
-    if (latest)
-        m_view->s2w_his_high->play(ClipFramesPerSecond, true);
-}
-
-void SingleChScreen::hideResultDisplays()
-{
-    SingleChScreenItem *v = m_view;
-    v->s2w_wheel_glow->stop();
-    v->s2w_wheel_glow->gotoFrame(1);
-    v->s2w_wheel_glow->hide();
-    v->s2w_center_bonus_final->stop();
-    v->s2w_center_bonus_final->hide();
-    v->s2w_center_result->stop();
-    v->s2w_center_result->hide();
+    m_view->showHistory(
+        SingleChDisplay::historyBoxes(s2w_history.resultTexts(), s2w_history.times, s2w_history.bonusMultipliers()));
 }
 
 void SingleChScreen::resetScene()
 {
     if (!m_view)
         return;
-    m_view->s2w_center_bonus_anim->stop();
-    m_view->s2w_center_bonus_anim->gotoFrame(1);
-    m_view->s2w_center_bonus_anim->hide();
-    m_view->s2w_win_popup->dismiss();
-    m_view->s2w_win_popup->hide();
-    hideResultDisplays();
+    m_view->s2w_center_bonus_anim->rewindAndHide();
+    hideWinPopup();
+    m_view->hideResultDisplays();
 }
 
 void SingleChScreen::stopAnimations()
@@ -620,13 +532,11 @@ void SingleChScreen::stopAnimations()
 
 void SingleChScreen::purchaseAccepted(const PlayBetReply &reply)
 {
-    if (!m_view)
-        return;
     showTotalWin(Money());
     m_view->s2w_msg->txt_id()->setText(QStringLiteral("WITH ID: ") + reply.uniqueId);
     singleCh_showBanner(SingleChDisplay::Banner::bet_accepted);
     // The print toggle's look decides, as the user sees it.
-    if (m_view->s2w_print_enable_btn->frame() == 2 && reply.printable)
+    if (m_view->s2w_print_enable_btn->isActive() && reply.printable)
         print_singleCh_purchased_ticket_fn(reply);
 }
 
@@ -649,61 +559,25 @@ void SingleChScreen::ticketCancelled(const DeleteBetReply &reply)
 
 void SingleChScreen::print_singleCh_purchased_ticket_fn(const PlayBetReply &reply)
 {
-    TicketPrinter::current().print(
-        SingleChTickets::purchased({reply.uniqueId, reply.playDetails, reply.drawTime, reply.betTime, reply.totalBet,
-                                    app().gameUser, app().game_count}),
-        [this] { singleCh_timeFix_fn(); });
+    printTicket(SingleChTickets::purchased({reply.uniqueId, reply.playDetails, reply.drawTime, reply.betTime,
+                                            reply.totalBet, session().gameUser(), session().game_count()}));
 }
 
 void SingleChScreen::print_singleCh_claim_ticket_fn(const ClaimBetReply &reply)
 {
-    TicketPrinter::current().print(
-        SingleChTickets::claim({reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime, app().gameUser}),
-        [this] { singleCh_timeFix_fn(); });
+    printTicket(SingleChTickets::claim({reply.uniqueId, reply.totalWon, reply.drawTime, reply.betTime, session().gameUser()}));
 }
 
 void SingleChScreen::print_singleCh_cancel_ticket_fn(const DeleteBetReply &reply)
 {
-    TicketPrinter::current().print(SingleChTickets::cancel({reply.uniqueId, reply.drawTime, reply.cancelTime,
-                                                            reply.ticketTime, reply.totalBet, app().gameUser}),
-                                   [this] { singleCh_timeFix_fn(); });
-}
-
-void SingleChScreen::main_singleCh_winclaim_fn()
-{
-    if (m_view)
-        tickets().claimFromBox(m_view->s2w_claim_txt);
-}
-
-void SingleChScreen::singleCh_info_btn_fn()
-{
-    openInfoPage();
+    printTicket(SingleChTickets::cancel(
+        {reply.uniqueId, reply.drawTime, reply.cancelTime, reply.ticketTime, reply.totalBet, session().gameUser()}));
 }
 
 // --- Toggles ---------------------------------------------------------------------------------------------------
 
-void SingleChScreen::singleCh_print_enable_fn()
+void SingleChScreen::autoClaimToggled()
 {
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setPrinting(m_view->s2w_print_enable_btn->frame() == 1);
-    m_view->s2w_print_enable_btn->setFrame(app().print_enabled ? 2 : 1);
-}
-
-void SingleChScreen::singleCh_claim_enable_fn()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setAutoClaim(m_view->s2w_autoclaim_enable_btn->frame() == 1);
-    m_view->s2w_autoclaim_enable_btn->setFrame(app().autoClaim_enabled ? 2 : 1);
-    singleCh_showBanner(app().autoClaim_enabled ? SingleChDisplay::Banner::autoclaim_on
+    singleCh_showBanner(settings().autoClaim_enabled() ? SingleChDisplay::Banner::autoclaim_on
                                                 : SingleChDisplay::Banner::autoclaim_off);
-}
-
-void SingleChScreen::singleCh_Toggle_Sound()
-{
-    if (!m_view || !board().isBettingOpen())
-        return;
-    setMuted(m_view->s2w_music_btn->frame() == 1, false);
-    m_view->s2w_music_btn->setFrame(app().muteSound ? 2 : 1);
 }

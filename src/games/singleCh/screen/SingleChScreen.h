@@ -12,7 +12,6 @@
 #include <optional>
 
 class FrameTicker;
-class TerminalApp;
 
 // The single chance game on the shared game screen: its description (schedule, texts, rules), its laid-out
 // items, the digit wheel, the result display with its strip and banner, and its printed tickets. The board rules
@@ -24,11 +23,10 @@ class SingleChScreen : public GameScreen
 {
     Q_OBJECT
 public:
-    explicit SingleChScreen(TerminalApp &app, QObject *parent = nullptr);
+    explicit SingleChScreen(const GameHost &host, QObject *parent = nullptr);
     ~SingleChScreen() override;
 
-
-    bool storeEntry(const StartGameReply &reply) override;
+    bool storeGameEntry(const StartGameReply &reply) override;
     void resetState() override;
 
     SingleChBoard &board() { return static_cast<SingleChBoard &>(GameScreen::board()); }
@@ -49,7 +47,7 @@ public Q_SLOTS:
     void singleCh_initialLoading_fn();
     void singleCh_enableBetting_fn();
     void singleCh_disableBetting_fn();
-    void singleCh_close_fn() { close_singleCh_game_fn(); }
+    void singleCh_close_fn() { closePressed(); }
     void close_singleCh_game_fn() { closeGame(); }
 
     // Draw cycle.
@@ -89,28 +87,30 @@ public Q_SLOTS:
     void singleCh_showBanner(SingleChDisplay::Banner banner);
 
     // Tickets.
-    void main_singleCh_winclaim_fn();
+    void main_singleCh_winclaim_fn() { claimFromBox(); }
     void singleCh_history_grid_claim_fn() { tickets().claimSelected(); }
     void singleCh_history_grid_cancel_fn() { tickets().cancelSelected(); }
     void singleCh_claim_fn(const QString &ticketId) { tickets().claim(ticketId); }
     void singleCh_claimAll_fn() { tickets().claimAll(); }
     void singleCh_cancel_ticket_fn(const QString &ticketId) { tickets().cancel(ticketId); }
-    void singleCh_info_btn_fn();
+    void singleCh_info_btn_fn() { openInfoPage(); }
     void print_singleCh_purchased_ticket_fn(const PlayBetReply &reply);
     void print_singleCh_claim_ticket_fn(const ClaimBetReply &reply);
     void print_singleCh_cancel_ticket_fn(const DeleteBetReply &reply);
 
     // Toggles.
-    void singleCh_print_enable_fn();
-    void singleCh_claim_enable_fn();
-    void singleCh_Toggle_Sound();
+    void singleCh_print_enable_fn() { togglePrinting(); }
+    void singleCh_claim_enable_fn() { toggleAutoClaim(); }
+    void singleCh_Toggle_Sound() { toggleSound(); }
+
+    // Both close controls leave at once, in every phase; Escape still asks first.
+    void closePressed() override { close_singleCh_game_fn(); }
 
 protected:
     // GameScreen
     ScreenItem *buildView() override;
     QGraphicsItem *infoPageLayer() const override;
     void wireView() override;
-    void wireInfoPage(InfoPage &page) override;
     void setUpScreen() override;
     void initialScene() override { singleCh_initialLoading_fn(); }
     void screenReady() override;
@@ -131,6 +131,7 @@ protected:
     // The board names this game's own sounds (SingleChBoard::sound).
     void boardCue(BoardCue) override {}
     void lastChance() override;
+    void autoClaimToggled() override;
     void noMoreBets() override;
     void bettingReopened() override;
     void startSpin(const DrawResult &result) override { spin2win_wheelRotatefN(result); }
@@ -145,8 +146,9 @@ protected:
 
 private:
     void wireBoard();
+    // The board, the chips and the buttons respond while betting is open.
+    void setBettingControls(bool open);
     void showTotalWin(Money win);
-    void hideResultDisplays();
 
     FrameTicker *m_ticker;
     std::optional<SingleChWheel> m_spin;

@@ -36,6 +36,8 @@ namespace {
 
 // Digits clockwise from the pointer at rotation 0: segment s carries digit (s + 4) mod 10.
 constexpr int SegmentDigitOffset = 4;
+// The clips of the result displays run at 24 frames a second.
+constexpr int ClipFramesPerSecond = 24;
 
 constexpr QPointF WheelCentre(246, 336);
 constexpr qreal WheelRadius = 186;
@@ -522,4 +524,50 @@ void SingleChScreenItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QW
     ScreenParts::paintLabel(p, QRectF(970, 614, 84, 42), QStringLiteral("RANDOM\nPICK"), Qt::AlignCenter);
     p->setPen(QPen(QColor(Theme::Line), 1));
     p->drawLine(QPointF(594, 612), QPointF(594, 704));
+}
+
+// --- Result displays ---------------------------------------------------------------------------------------------
+
+void SingleChScreenItem::showCenterResult(int digit, int bonus)
+{
+    s2w_center_bonus_anim->rewindAndHide();
+    s2w_center_result_txt->setText(QString::number(digit));
+    s2w_center_result->gotoFrame(1);
+    s2w_center_result->show();
+    s2w_center_result->play(ClipFramesPerSecond, false);
+    s2w_center_bonus->gotoFrame(bonus);
+    s2w_center_bonus_final->gotoFrame(1);
+    s2w_center_bonus_final->show();
+    s2w_center_bonus_final->play(ClipFramesPerSecond, false);
+    if (ClipItem *high = highlights().value(digit)) {
+        high->gotoFrame(1);
+        high->play(ClipFramesPerSecond, false);
+    }
+}
+
+void SingleChScreenItem::hideResultDisplays()
+{
+    s2w_wheel_glow->rewindAndHide();
+    s2w_center_bonus_final->stop();
+    s2w_center_bonus_final->hide();
+    s2w_center_result->stop();
+    s2w_center_result->hide();
+}
+
+void SingleChScreenItem::showHistory(const QList<SingleChDisplay::HistoryBox> &boxes)
+{
+    for (int i = 0; i < boxes.size(); ++i) {
+        const SingleChHistoryItem::Box &box = s2w_hist_pannel->box(i);
+        const SingleChDisplay::HistoryBox &shown = boxes[i];
+        box.box->setVisible(shown.filled);
+        box.box->gotoFrame(shown.frame);
+        box.time_txt->setText(shown.time);
+        box.number_txt->setText(shown.number);
+        box.bonusnumber_txt->setText(shown.bonusNumber);
+        box.bns->gotoFrame(shown.bonusFrame);
+    }
+    const bool latest = !boxes.isEmpty() && boxes.first().filled;
+    s2w_his_high->setVisible(latest);
+    if (latest)
+        s2w_his_high->play(ClipFramesPerSecond, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/singleCh/SingleChDisplay.h"
 #include "ui/kit/ScreenItem.h"
 
 #include <QList>
@@ -110,6 +111,13 @@ public:
     // The wheel segment that carries a digit: the digits run 4, 5 … 9, 0 … 3 clockwise from the pointer, which
     // puts digit d under it at rotation 144 − 36 d.
     static int wheelSegment(int digit);
+
+    // The drawn digit and its bonus in the wheel's centre, and the digit's highlight, played once.
+    void showCenterResult(int digit, int bonus);
+    // The glow and the centre's result put away.
+    void hideResultDisplays();
+    // The latest results, newest first; the highlight rings the newest when there is one.
+    void showHistory(const QList<SingleChDisplay::HistoryBox> &boxes);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
