@@ -124,6 +124,18 @@ void idleFor(int ms)
     loop.exec();
 }
 
+// Under BENCH_CPU_QUOTA, moves a process of the benchmark's own out of the quota's group (BENCH_CGROUP_ESCAPE
+// names the parent group's process list), so that its CPU does not count against the terminal's budget.
+void leaveQuotaGroup(qint64 pid, const char *what)
+{
+    const QByteArray escape = qgetenv("BENCH_CGROUP_ESCAPE");
+    if (escape.isEmpty() || pid <= 0)
+        return;
+    QFile procs(QString::fromLocal8Bit(escape));
+    if (!procs.open(QIODevice::WriteOnly) || procs.write(QByteArray::number(pid)) <= 0)
+        std::fprintf(stderr, "%s could not leave the quota's group\n", what);
+}
+
 // BENCH_SCREENSHOTS=<dir> saves what the X server shows at a few fixed moments (ImageMagick's import), so that
 // a change to the painting can be checked against the screen before it: same pixels, or differences only where
 // the clock or the tickets differ.
@@ -142,6 +154,10 @@ void screenshot(const char *name, int settleMs = 300)
     QObject::connect(&import, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                             dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")});
+    // `import` encodes a full-screen PNG: inside the quota it took the budget of the frames it was meant to show
+    // (a spin's screenshot put 15 of its 41 frames over 1.5 x the period at a fifth of a core, none without).
+    // The X server's copy of the screen for it still counts.
+    leaveQuotaGroup(import.processId(), "import");
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     if (import.state() != QProcess::NotRunning)
         loop.exec();
@@ -1314,11 +1330,7 @@ int main(int argc, char *argv[])
     }
     // Under bench/run's CPU quota the stand-in server stands for the shop's server, not the box: it leaves the
     // quota's group for the one bench/run names.
-    if (const QByteArray escape = qgetenv("BENCH_CGROUP_ESCAPE"); !escape.isEmpty()) {
-        QFile procs(QString::fromLocal8Bit(escape));
-        if (!procs.open(QIODevice::WriteOnly) || procs.write(QByteArray::number(server.processId())) <= 0)
-            std::fprintf(stderr, "the stand-in server could not leave the quota's group\n");
-    }
+    leaveQuotaGroup(server.processId(), "the stand-in server");
 
     TerminalApp terminal(TerminalConfig::resolve(
         {QStringLiteral("TerminalBench"), QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(port)}));

@@ -98,17 +98,33 @@ QRectF WinPopupItem::boundingRect() const
 void WinPopupItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     // The window stays up for seconds while the glow and the coins move around and over it: it is drawn once
-    // on the device's pixels (again for each step of the grow-in) and copied on every repaint after that.
-    if (painter->worldTransform().type() > QTransform::TxScale) {
+    // on the device's pixels at its full size and copied on every repaint after that. The grow-in's steps
+    // show that same picture scaled, rather than drawing the window again at each step's size.
+    const qreal s = scale();
+    if (painter->worldTransform().type() > QTransform::TxScale || s <= 0) {
         paintWindow(painter);
         return;
     }
-    const DevicePicture grid = DevicePicture::of(painter, boundingRect());
+    const QTransform world = painter->worldTransform();
+    const QTransform full = s == 1 ? world : QTransform::fromScale(1 / s, 1 / s) * world;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const DevicePicture grid = DevicePicture::of(full, ratio, boundingRect());
     if (m_picture.isNull() || grid.local != m_pictureTransform) {
         m_pictureTransform = grid.local;
         grid.redraw(m_picture, painter->renderHints(), [this](QPainter *p) { paintWindow(p); });
     }
-    grid.draw(painter, m_picture);
+    if (s == 1) {
+        grid.draw(painter, m_picture);
+        return;
+    }
+    // The picture's pixel (i, j) is drawn at (i, j) / ratio; back through the picture's own transform to the
+    // item's coordinates, then through the painter's, which holds this step's scale.
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setWorldTransform(QTransform::fromScale(ratio, ratio) * grid.local.inverted() * world);
+    painter->drawPixmap(QPointF(0, 0), m_picture);
+    painter->setWorldTransform(world);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void WinPopupItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -35,6 +35,31 @@ QImage render(QGraphicsScene &scene, const QRectF &rect)
     return image;
 }
 
+// How far two pictures of the same size are apart: the largest difference of a colour channel at one pixel, the
+// pixels whose largest channel difference is over `above`, and the sum of each pixel's largest difference.
+struct Apart
+{
+    int most = 0;
+    int over = 0;
+    qint64 total = 0;
+};
+
+Apart apart(const QImage &a, const QImage &b, int above)
+{
+    Apart d;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            d.most = std::max(d.most, most);
+            d.over += most > above ? 1 : 0;
+            d.total += most;
+        }
+    }
+    return d;
+}
+
 bool isGreen(QRgb c)
 {
     return qGreen(c) > 120 && qGreen(c) > 2 * qRed(c) && qGreen(c) > 2 * qBlue(c);
@@ -248,18 +273,8 @@ private Q_SLOTS:
         // The copy samples the picture from its own first pixel, the direct paint from the region's: Qt's steps
         // through the picture round apart now and then, a few levels at some pixels along the gold separators.
         const auto differs = [](const QImage &a, const QImage &b) {
-            int most = 0;
-            int over = 0;
-            for (int y = 0; y < a.height(); ++y) {
-                for (int x = 0; x < a.width(); ++x) {
-                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                    const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                            std::abs(qBlue(p) - qBlue(q))});
-                    most = std::max(most, d);
-                    over += d > 2 ? 1 : 0;
-                }
-            }
-            return std::pair(most, over);
+            const Apart d = apart(a, b, 2);
+            return std::pair(d.most, d.over);
         };
         const auto same = [&](const QImage &a, const QImage &b) {
             const auto [most, over] = differs(a, b);
@@ -551,17 +566,6 @@ private Q_SLOTS:
             image.fill(QColor(0xff0b1120));
             return image;
         };
-        const auto maxDifference = [](const QImage &a, const QImage &b) {
-            int most = 0;
-            for (int y = 0; y < a.height(); ++y) {
-                for (int x = 0; x < a.width(); ++x) {
-                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                    most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                     std::abs(qBlue(p) - qBlue(q))});
-                }
-            }
-            return most;
-        };
         QImage previous;
         for (int frame : {1, 2, 31, WinGlowItem::FrameCount}) {
             glow->gotoFrame(frame);
@@ -579,7 +583,7 @@ private Q_SLOTS:
                 WinGlowItem::paintFrame(&p, radius, frame);
             }
             // Blending the picture in one step rounds differently from blending halo and rays in turn.
-            QVERIFY2(maxDifference(shown, direct) <= 2, qPrintable(QString::number(frame)));
+            QVERIFY2(apart(shown, direct, 2).most <= 2, qPrintable(QString::number(frame)));
             QVERIFY(shown != previous);
             previous = shown;
         }
@@ -609,6 +613,52 @@ private Q_SLOTS:
         const QImage bonus = render(scene, scene.sceneRect());
         QCOMPARE(bonus, shown(1, QStringLiteral("BONUS")));
         QVERIFY(bonus != shown(1, QStringLiteral("YOU WIN")));
+    }
+
+    // A step of the grow-in shows the full-size picture scaled to the step: what drawing the window at that
+    // size shows, give or take the resampling of its edges and letters (a quarter turn of the direct paint alone
+    // puts some 1 100 of its 150 000 pixels apart, the letters' edges hinted the other way).
+    void winPopupGrowStepShowsTheWindowAtItsSize_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("first step") << 0.6;
+        QTest::newRow("mid-way") << 0.83;
+        QTest::newRow("overshoot") << 1.07;
+        QTest::newRow("landed") << 1.0;
+    }
+
+    void winPopupGrowStepShowsTheWindowAtItsSize()
+    {
+        QFETCH(qreal, scale);
+        QGraphicsScene scene(-250, -150, 500, 300);
+        auto *popup = new WinPopupItem(QSizeF(400, 220));
+        scene.addItem(popup);
+        popup->popUp();
+        popup->winText()->setText(QString()); // the window's own picture only
+        popup->bonusBadge()->hide();
+        popup->setScale(scale);
+        const QImage shown = render(scene, scene.sceneRect());
+        // Painted a quarter turn round, the window is drawn straight, not through its picture; turned back, each
+        // pixel lands where it was.
+        QImage turned(300, 500, QImage::Format_ARGB32);
+        turned.fill(Qt::black);
+        {
+            QPainter p(&turned);
+            p.translate(300, 0);
+            p.rotate(90);
+            scene.render(&p, QRectF(0, 0, 500, 300), scene.sceneRect());
+        }
+        const QImage direct = turned.transformed(QTransform().rotate(-90));
+        QCOMPARE(direct.size(), shown.size());
+        const int pixels = shown.width() * shown.height();
+        const Apart d = apart(shown, direct, 48);
+        const qreal mean = qreal(d.total) / pixels;
+        QVERIFY2(mean < 2 && d.over < pixels / 100,
+                 qPrintable(QStringLiteral("mean %1, %2 pixels over 48").arg(mean).arg(d.over)));
+        // Far from the window at another size: the comparison sees the scale.
+        popup->setScale(scale * 0.9);
+        const int other = apart(render(scene, scene.sceneRect()), direct, 48).over;
+        QVERIFY2(other > pixels / 20, qPrintable(QString::number(other)));
     }
 
     void coinShowerIsEmptyAtRestAndAfterItsRun()
