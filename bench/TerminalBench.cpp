@@ -280,18 +280,21 @@ struct Paint
     qsizetype historyRows = 0; // rows of the information page's history list as this frame shows them
 };
 
-// Times every paint of the stage's viewport (start and end), and the arrival of every reply of the terminal's
-// network manager.
+// Times every paint of the stage's viewport (start and end), and the arrival of every reply the terminal's server
+// client hands on (the moment its outcome is delivered: replies here are a few hundred bytes, so their head and
+// their end arrive together).
 class Probe : public QObject
 {
 public:
-    Probe(QWidget *viewport, QNetworkAccessManager *network)
+    Probe(QWidget *viewport, ServerClient *server)
         : m_viewport(viewport)
-        , m_network(network)
     {
         m_viewport->installEventFilter(this);
-        if (m_network)
-            m_network->installEventFilter(this);
+        if (server) {
+            connect(server, &ServerClient::requestFinished, this, [this](const QString &endpoint) {
+                arrivals.append({BenchStats::monotonicNs(), endpoint});
+            });
+        }
     }
 
     QList<Paint> paints;
@@ -315,25 +318,11 @@ public:
             paints << paint;
             return true;
         }
-        if (watched == m_network && event->type() == QEvent::ChildAdded) {
-            // The reply is still being built when it becomes a child: look at it once the call has returned.
-            QPointer<QObject> child = static_cast<QChildEvent *>(event)->child();
-            QTimer::singleShot(0, this, [this, child] {
-                auto *reply = qobject_cast<QNetworkReply *>(child.data());
-                if (!reply)
-                    return;
-                const QString endpoint = reply->url().path().section(QLatin1Char('/'), -1);
-                connect(reply, &QNetworkReply::metaDataChanged, this, [this, endpoint] {
-                    arrivals.append({BenchStats::monotonicNs(), endpoint});
-                });
-            });
-        }
         return false;
     }
 
 private:
     QWidget *m_viewport;
-    QNetworkAccessManager *m_network;
 };
 
 // The ticks of every repeating timer of 50 ms or less while it records: the animations' frames (the spin's 16 ms
@@ -1341,7 +1330,7 @@ int main(int argc, char *argv[])
     terminal.start();
     Stage *stage = terminal.stage();
     stage->show();
-    Probe probe(stage->viewport(), terminal.server().findChild<QNetworkAccessManager *>());
+    Probe probe(stage->viewport(), &terminal.server());
     auto finish = [&](int code) {
         server.kill();
         server.waitForFinished();
