@@ -11,12 +11,13 @@
 #include <QTest>
 
 // The sound cues play through a module of their own, loaded for the first cue: the program starts without Qt
-// Multimedia and the audio libraries behind it.
+// Multimedia and the audio libraries behind it. The tickets print through the print module likewise, loaded for
+// the first ticket: the program starts without Qt PrintSupport and the CUPS client.
 class SoundModuleTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void theProgramStartsWithoutQtMultimedia()
+    void theProgramStartsWithoutItsModulesLibraries()
     {
         QProcess ldd;
         ldd.start(QStringLiteral("ldd"), {QStringLiteral(TERMINAL_PROGRAM)});
@@ -25,6 +26,8 @@ private Q_SLOTS:
         QVERIFY2(libraries.contains(QLatin1String("libQt6Widgets")), qPrintable(libraries));
         QVERIFY2(!libraries.contains(QLatin1String("libQt6Multimedia")), qPrintable(libraries));
         QVERIFY2(!libraries.contains(QLatin1String("libpulse")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QLatin1String("libQt6PrintSupport")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QLatin1String("libcups")), qPrintable(libraries));
     }
 
     void theModuleMakesPlayers()
@@ -48,10 +51,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("programDir");
         QTest::addColumn<QString>("moduleDir");
-        QTest::newRow("beside the program") << "build/src/app" << "build/src/app";
+        QTest::newRow("beside the program") << "build/src/app"
+                                            << "build/src/app";
         QTest::newRow("installed under /usr") << "usr/" INSTALL_BINDIR << "usr/" INSTALL_MODULE_DIR;
-        QTest::newRow("installed under another prefix") << "opt/trelwick/" INSTALL_BINDIR
-                                                        << "opt/trelwick/" INSTALL_MODULE_DIR;
+        QTest::newRow("installed under another prefix")
+            << "opt/trelwick/" INSTALL_BINDIR << "opt/trelwick/" INSTALL_MODULE_DIR;
     }
     void theModuleIsFoundBesideOrInstalled()
     {
@@ -60,8 +64,8 @@ private Q_SLOTS:
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkpath(programDir) && QDir(root.path()).mkpath(moduleDir));
         QVERIFY(QFile::copy(QStringLiteral(SOUND_MODULE), root.filePath(moduleDir + "/libtrelwick-sound.so")));
-        QObject *module =
-            TerminalModule::load(QStringLiteral("trelwick-sound"), TerminalModule::searchPath(root.filePath(programDir)));
+        QObject *module = TerminalModule::load(QStringLiteral("trelwick-sound"),
+                                               TerminalModule::searchPath(root.filePath(programDir)));
         QVERIFY(qobject_cast<CueSoundMaker *>(module));
     }
 
@@ -72,8 +76,8 @@ private Q_SLOTS:
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/lib/trelwick")));
         QVERIFY(QFile::copy(QStringLiteral(SOUND_MODULE), root.filePath("usr/lib/trelwick/libtrelwick-sound.so")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("module trelwick-sound not loaded")));
-        QVERIFY(!TerminalModule::load(QStringLiteral("trelwick-sound"),
-                                      TerminalModule::searchPath(root.filePath(QStringLiteral("usr/" INSTALL_BINDIR)))));
+        QVERIFY(!TerminalModule::load(QStringLiteral("trelwick-sound"), TerminalModule::searchPath(root.filePath(
+                                                                            QStringLiteral("usr/" INSTALL_BINDIR)))));
     }
 
     void withoutTheModuleCuesAreStillReported()
