@@ -25,6 +25,8 @@
 #include "print/document/PrintedPage.h"
 #include "terminal/LobbyScreen.h"
 #include "terminal/LoginScreen.h"
+#include "terminal/Session.h"
+#include "terminal/Settings.h"
 #include "terminal/TerminalApp.h"
 #include "terminal/server/ServerClient.h"
 #include "ui/kit/ButtonItem.h"
@@ -246,17 +248,12 @@ struct Terminal
     // input starts from the settings it chooses and from the same day, whenever and after whatever it runs.
     void chooseSettings(FuzzedDataProvider &in)
     {
-        app->autoBet_enabled = in.ConsumeBool();
-        app->autoClaim_enabled = in.ConsumeBool();
-        app->print_enabled = in.ConsumeBool();
-        app->print_claimed = app->print_canceled = true;
-        app->muteSound = false;
-        app->time_fix = 0;
-        app->today = QDate(2027, 1, 1);
-        app->findCurrentDate_fn();
-        app->report_fromDate.clear();
-        app->report_toDate.clear();
-        app->cur_page_num = app->total_page_num = app->total_summary_act = 1;
+        Settings &settings = app->settings();
+        settings.setAutoBet_enabled(in.ConsumeBool());
+        settings.setAutoClaim_enabled(in.ConsumeBool());
+        settings.setPrint_enabled(in.ConsumeBool());
+        settings.setMuteSound(false);
+        app->session().setToday(QDate(2027, 1, 1));
     }
 
     // The entry of `played`'s game from the lobby, answered with `reply`.
@@ -347,10 +344,10 @@ Terminal *terminal()
         TerminalConfig config;
         made->app = std::make_unique<TerminalApp>(config);
         TerminalApp &app = *made->app;
-        made->card12 = std::make_unique<Card12Screen>(app);
-        made->card16 = std::make_unique<Card16Screen>(app);
-        made->doubleCh = std::make_unique<DoubleChScreen>(app);
-        made->singleCh = std::make_unique<SingleChScreen>(app);
+        made->card12 = std::make_unique<Card12Screen>(app.host());
+        made->card16 = std::make_unique<Card16Screen>(app.host());
+        made->doubleCh = std::make_unique<DoubleChScreen>(app.host());
+        made->singleCh = std::make_unique<SingleChScreen>(app.host());
         made->games = {{
             {made->card12.get(), &TerminalApp::jokerGame_Print_SelectionfN, &card12Entry, Card12Result,
              R"({"credit":9965,"msg":"","status":true,"unique_id":"347198854004"})",

@@ -49,6 +49,8 @@ public:
     void setNextDrawTime(const QString &value);
     void setGameMessage(const QString &value);
     void setWelcomeMsg(const QString &value);
+    // Pins the day the pages start from (the reply fuzzers run every input on one day).
+    void setToday(const QDate &day) { m_today = day; }
 
 Q_SIGNALS:
     void userChanged();
