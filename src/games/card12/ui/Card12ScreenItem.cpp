@@ -153,8 +153,6 @@ Card12ScreenItem::Card12ScreenItem(QGraphicsItem *parent)
                             },
                             winTweens);
     mc_tween->setObjectName(QStringLiteral("mc_tween"));
-    // The drawn card stands through the result display, under the glow's and the coins' frames.
-    mc_tween->setFramesCached(true);
     winTweens->hide();
 
     bonus_window = new BonusBadgeItem(QRectF(WheelRadius * 0.62, WheelRadius * 0.62, 76, 76), vessaOuterWheel);

@@ -236,8 +236,6 @@ Card16ScreenItem::Card16ScreenItem(QGraphicsItem *parent) : ScreenItem(parent)
         },
         winTweens);
     mc_tween->setObjectName(QStringLiteral("mc_tween"));
-    // The drawn card stands through the result display, under the glow's and the coins' frames.
-    mc_tween->setFramesCached(true);
     winTweens->hide();
 
     card16_bonusAnim = new LayerItem(QStringLiteral("card16_bonusAnim"), card16_wheel);
