@@ -327,7 +327,12 @@ private:
 
 // The ticks of every repeating timer of 50 ms or less while it records: the animations' frames (the spin's 16 ms
 // ticker, the win glow's 33 ms, the clips' and the screen clock's 41 ms). A timer started again gets a new id, so
-// a stop and a start never read as one late frame.
+// a stop and a start never read as one late frame. Each tick also tells whether it changed the stage: a clip of
+// one frame a second steps on the screen's 24-a-second clock, whose other ticks change nothing, and the first
+// paint after such a tick is another animation's frame, not the clock's. An item's update() leaves the scene a
+// queued call of its own; delivering the scene's queued calls right before and right after the tick shows
+// whether the tick left one (Qt runs them later in the same pass of the event loop anyway, and the repaint they
+// ask for is still one merged paint).
 class TickProbe : public QObject
 {
 public:
@@ -337,31 +342,53 @@ public:
         int id;
         int intervalMs;
         qint64 ns;
+        bool changed;
     };
     QList<Tick> ticks;
 
-    void record()
+    void record(QGraphicsScene *scene)
     {
         ticks.clear();
+        m_scene = scene;
         qApp->installEventFilter(this);
     }
     void stop() { qApp->removeEventFilter(this); }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Timer) {
-            auto *timer = qobject_cast<QTimer *>(watched);
-            if (timer && !timer->isSingleShot() && timer->interval() > 0 && timer->interval() <= 50)
-                ticks.append({timer, static_cast<QTimerEvent *>(event)->timerId(), timer->interval(),
-                              BenchStats::monotonicNs()});
-        }
-        return false;
+        if (watched == m_scene && event->type() == QEvent::MetaCall)
+            m_sceneCalled = true;
+        if (event->type() != QEvent::Timer || m_delivering)
+            return false;
+        auto *timer = qobject_cast<QTimer *>(watched);
+        if (!timer || timer->isSingleShot() || timer->interval() <= 0 || timer->interval() > 50)
+            return false;
+        const Tick tick{timer, static_cast<QTimerEvent *>(event)->timerId(), timer->interval(),
+                        BenchStats::monotonicNs(), false};
+        m_delivering = true;
+        if (m_scene)
+            QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
+        m_sceneCalled = false;
+        QCoreApplication::sendEvent(watched, event);
+        // The timer may have been stopped and deleted by its own tick; the scene outlives it.
+        if (m_scene)
+            QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
+        m_delivering = false;
+        ticks.append(tick);
+        ticks.last().changed = m_sceneCalled || !m_scene;
+        return true;
     }
+
+private:
+    QPointer<QGraphicsScene> m_scene;
+    bool m_delivering = false;
+    bool m_sceneCalled = false;
 };
 
-// Each animation's frames from fromNs to toNs: the first paint after each of its timer's ticks, when it comes before
-// the next tick (a tick that changed nothing paints nothing); between two ticks in a row that both painted, the
-// interval against the timer's own period. Printed per period, with the frames over 1.5 x it.
+// Each animation's frames from fromNs to toNs: the first paint after each of its timer's ticks that changed the
+// stage, when it comes before the next tick; between two such frames, the interval against the timer's period
+// times the ticks between them (a clip of one frame a second on the 41 ms clock changes every 24th tick), so a
+// tick that comes late counts late. Printed per period, with the frames over 1.5 x it.
 void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks, const QList<Paint> &paints,
                           qint64 fromNs, qint64 toNs)
 {
@@ -372,13 +399,11 @@ void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks,
         const auto it = std::lower_bound(starts.cbegin(), starts.cend(), ns);
         return it == starts.cend() ? -1 : *it;
     };
-    QHash<QPair<const QObject *, int>, QList<qint64>> series;
-    QHash<QPair<const QObject *, int>, int> periods;
+    QHash<QPair<const QObject *, int>, QList<TickProbe::Tick>> series;
     for (const TickProbe::Tick &t : ticks) {
         if (t.ns < fromNs || t.ns > toNs)
             continue;
-        series[{t.timer, t.id}] << t.ns;
-        periods[{t.timer, t.id}] = t.intervalMs;
+        series[{t.timer, t.id}] << t;
     }
     struct Group
     {
@@ -389,26 +414,37 @@ void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks,
     };
     QMap<int, Group> byPeriod;
     for (auto it = series.cbegin(); it != series.cend(); ++it) {
-        const int period = periods.value(it.key());
-        Group &group = byPeriod[period];
-        ++group.series;
-        const QList<qint64> &tickNs = it.value();
+        const QList<TickProbe::Tick> &tick = it.value();
+        const int period = tick.first().intervalMs;
+        Group one;
         qint64 lastFrame = -1;
-        for (qsizetype k = 0; k < tickNs.size(); ++k) {
-            const qint64 frame = firstPaintFrom(tickNs[k]);
-            const bool painted = frame >= 0 && frame <= toNs && (k + 1 == tickNs.size() || frame < tickNs[k + 1]);
+        qsizetype lastTick = -1;
+        for (qsizetype k = 0; k < tick.size(); ++k) {
+            if (!tick[k].changed)
+                continue;
+            const qint64 frame = firstPaintFrom(tick[k].ns);
+            const bool painted = frame >= 0 && frame <= toNs && (k + 1 == tick.size() || frame < tick[k + 1].ns);
             if (!painted) {
                 lastFrame = -1;
                 continue;
             }
-            ++group.frames;
+            ++one.frames;
             if (lastFrame >= 0) {
-                const double ratio = double(frame - lastFrame) / 1e6 / period;
-                group.ratios << ratio;
-                group.over += ratio > 1.5 ? 1 : 0;
+                const double ratio = double(frame - lastFrame) / 1e6 / (period * double(k - lastTick));
+                one.ratios << ratio;
+                one.over += ratio > 1.5 ? 1 : 0;
             }
             lastFrame = frame;
+            lastTick = k;
         }
+        // A timer whose ticks changed nothing is no animation.
+        if (one.frames == 0)
+            continue;
+        Group &group = byPeriod[period];
+        ++group.series;
+        group.frames += one.frames;
+        group.over += one.over;
+        group.ratios << one.ratios;
     }
     if (byPeriod.isEmpty()) {
         std::printf("    %s: no animation ran\n", what);
@@ -714,7 +750,7 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
         gameIdCode(game), QString::fromLatin1(want.name).section(QLatin1Char(' '), 0, 1).replace(QLatin1Char(' '), QLatin1Char('-')));
     QMetaObject::Connection spin = QObject::connect(&cycle, &DrawCycle::spinStarted, [&](const DrawResult &result) {
         probe.paints.clear();
-        tickProbe->record();
+        tickProbe->record(stage->scene());
         probe.wheelAngle = wheelAngles(stage);
         CALLGRIND_ZERO_STATS;
         // Mid-spin: the wheel at whatever angle it has then, blurred by its motion as the user sees it.
@@ -1055,7 +1091,7 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     probe.paints.clear();
     probe.arrivals.clear();
     probe.wheelAngle = wheelAngles(stage);
-    tickProbe->record();
+    tickProbe->record(stage->scene());
     const qint64 cpuSpin0 = BenchStats::cpuNs();
     const auto unwatch = qScopeGuard([&] {
         QObject::disconnect(spinWatch);
