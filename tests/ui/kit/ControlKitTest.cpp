@@ -10,7 +10,9 @@
 #include "utils/time/TimeSource.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -556,6 +558,51 @@ private Q_SLOTS:
         QVERIFY(darkPixels(plain) < plain.width() * plain.height());
         const int most = mostApart(plain, smooth);
         QVERIFY2(most <= 1, qPrintable(QString::number(most)));
+    }
+
+    void loopsFarApartRepaintAsTheWholeFrame()
+    {
+        // Two loops at opposite corners repaint a region of two rectangles, which the stage paints one rectangle at
+        // a time: what the window then shows must be what a repaint of the whole frame shows.
+        Stage stage;
+        auto *screen = new BackdropScreen(true);
+        stage.stageScene()->addItem(screen);
+        const ClipItem::Painter ring = [](QPainter *p, const QRectF &r, int frame) {
+            p->setPen(QPen(frame == 1 ? QColor(0xffffd84a) : QColor(0xff4ad8ff), 4));
+            p->drawEllipse(r.adjusted(6, 6, -6, -6));
+        };
+        auto *glow = new ClipItem(QRectF(0, 0, 100, 100), 2, ring, screen);
+        glow->setPos(150.3, 520.6);
+        glow->setFramesCached(true);
+        auto *pulse = new ClipItem(QRectF(0, 0, 110, 170), 2, ring, screen);
+        pulse->setPos(1000, 80);
+        auto *label = new TextItem(QRectF(0, 0, 200, 40), screen);
+        label->setPos(1020, 150);
+        label->setColor(Qt::white);
+        label->setText(QStringLiteral("Last result"));
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QCoreApplication::processEvents();
+        struct RegionSeen : QObject
+        {
+            int mostRects = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    mostRects = std::max(mostRects, int(static_cast<QPaintEvent *>(event)->region().rectCount()));
+                return false;
+            }
+        } seen;
+        stage.viewport()->installEventFilter(&seen);
+        glow->gotoFrame(2);
+        pulse->gotoFrame(2);
+        QCoreApplication::processEvents();
+        stage.viewport()->removeEventFilter(&seen);
+        QVERIFY2(seen.mostRects >= 2, qPrintable(QString::number(seen.mostRects)));
+        const QImage shown = stage.screen()->grabWindow(stage.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = stage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        QCOMPARE(mostApart(shown, whole), 0);
     }
 
     void aMegabyteOfServerTextIsCutBeforeItIsDrawn()
