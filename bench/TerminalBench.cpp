@@ -592,6 +592,10 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
                 percent(cpuUsed + qMax<qint64>(xCpuUsed, 0)), static_cast<long long>(probe.paints.size()),
                 paintNs / 1e6);
     split1.print(split0);
+    // What Qt's walk of the scene visits on every repaint: each item that can be seen, but those inside a
+    // parent that holds its children in its box where the repaint does not reach that box.
+    std::printf("    %lld items that can be seen, of %lld in the scene\n",
+                static_cast<long long>(visibleItems(stage).size()), static_cast<long long>(stage->scene()->items().size()));
     printRepaints(probe.paints, stage, seconds);
     printRunningTimers(stage);
     std::fflush(stdout);
