@@ -443,7 +443,8 @@ struct CpuSplit
     }
     void print(const CpuSplit &from) const
     {
-        std::printf("    the terminal's CPU: user %.1f ms, kernel %.1f ms; the GUI thread %.1f ms, other threads %.1f ms\n",
+        std::printf("    the terminal's CPU: user %.1f ms, kernel %.1f ms; the GUI thread %.1f ms, other threads "
+                    "%.1f ms\n",
                     userMs - from.userMs, systemMs - from.systemMs, guiThreadMs - from.guiThreadMs,
                     userMs - from.userMs + systemMs - from.systemMs - (guiThreadMs - from.guiThreadMs));
     }
@@ -595,7 +596,8 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
     // What Qt's walk of the scene visits on every repaint: each item that can be seen, but those inside a
     // parent that holds its children in its box where the repaint does not reach that box.
     std::printf("    %lld items that can be seen, of %lld in the scene\n",
-                static_cast<long long>(visibleItems(stage).size()), static_cast<long long>(stage->scene()->items().size()));
+                static_cast<long long>(visibleItems(stage).size()),
+                static_cast<long long>(stage->scene()->items().size()));
     printRepaints(probe.paints, stage, seconds);
     printRunningTimers(stage);
     std::fflush(stdout);
@@ -1404,7 +1406,8 @@ int main(int argc, char *argv[])
     } else if (qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
         // The idle figure's floor, beside the screens' idle in the same process (and profile).
         stage->hide();
-        measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false, 41, 10);
+        measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false,
+                     41, 10);
         measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
         stage->show();
         idleFor(500);

@@ -8,9 +8,6 @@
 
 #include <type_traits>
 
-// Where a picture an item keeps of itself lies on the device's own pixel grid: the same scale, the same fraction
-// of a pixel and the same device pixel ratio as painting the item directly, so the picture is copied 1:1 and
-// nothing is resampled, and a high-density screen shows it as sharp as a direct paint.
 // Sets how a painter samples the pictures it draws, for one scope. The stage copies pictures with plain sampling:
 // a copy 1:1 onto whole pixels comes out the same either way, but Qt blends a smooth-sampled one span by span (and
 // hands the spans to its thread pool), 10 to 20 times the cost of a plain blit. What draws a picture turned,
@@ -34,6 +31,9 @@ private:
     bool m_wasSmooth;
 };
 
+// Where a picture an item keeps of itself lies on the device's own pixel grid: the same scale, the same fraction
+// of a pixel and the same device pixel ratio as painting the item directly, so the picture is copied 1:1 and
+// nothing is resampled, and a high-density screen shows it as sharp as a direct paint.
 struct DevicePicture
 {
     qreal pixelRatio = 1;
