@@ -73,6 +73,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <sys/resource.h>
 
 // Under callgrind (`valgrind --tool=callgrind`), each kind of draw's end is two dumps of its own, the spin and the
 // result display, to set their instructions against their frames; each starts from zero. Qt's raster engine hands
@@ -460,6 +461,31 @@ void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks,
 }
 
 // The CPU the terminal and the X server have used so far, to take a span's cost from two of them.
+// The process's CPU split into user and kernel time, and the GUI thread's share: a repaint's fixed cost is mostly
+// the kernel's (the timer's wake-up, the X connection, the flush) and the raster pool's threads, not instructions.
+struct CpuSplit
+{
+    double userMs = 0;
+    double systemMs = 0;
+    double guiThreadMs = 0;
+
+    static CpuSplit now()
+    {
+        const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        rusage process {}, thread {};
+        getrusage(RUSAGE_SELF, &process);
+        getrusage(RUSAGE_THREAD, &thread);
+        return {ms(process.ru_utime), ms(process.ru_stime), ms(thread.ru_utime) + ms(thread.ru_stime)};
+    }
+    void print(const CpuSplit &from) const
+    {
+        std::printf("    the terminal's CPU: user %.1f ms, kernel %.1f ms; the GUI thread %.1f ms, other threads "
+                    "%.1f ms\n",
+                    userMs - from.userMs, systemMs - from.systemMs, guiThreadMs - from.guiThreadMs,
+                    userMs - from.userMs + systemMs - from.systemMs - (guiThreadMs - from.guiThreadMs));
+    }
+};
+
 struct CpuMark
 {
     qint64 self = 0;
@@ -585,8 +611,10 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
     const qint64 xCpu0 = BenchStats::processCpuNs(xPid);
     const qint64 cpu0 = BenchStats::cpuNs();
     const qint64 wall0 = BenchStats::monotonicNs();
+    const CpuSplit split0 = CpuSplit::now();
     CALLGRIND_ZERO_STATS;
     idleFor(IdleSeconds * 1000);
+    const CpuSplit split1 = CpuSplit::now();
     CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("idle, ") + QLatin1String(what)));
     const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
     const qint64 xCpuUsed = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
@@ -600,6 +628,12 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
                 what, cpuUsed / 1e6, seconds, percent(cpuUsed), xCpuUsed / 1e6, percent(xCpuUsed),
                 percent(cpuUsed + qMax<qint64>(xCpuUsed, 0)), static_cast<long long>(probe.paints.size()),
                 paintNs / 1e6);
+    split1.print(split0);
+    // What Qt's walk of the scene visits on every repaint: each item that can be seen, but those inside a
+    // parent that holds its children in its box where the repaint does not reach that box.
+    std::printf("    %lld items that can be seen, of %lld in the scene\n",
+                static_cast<long long>(visibleItems(stage).size()),
+                static_cast<long long>(stage->scene()->items().size()));
     printRepaints(probe.paints, stage, seconds);
     printRunningTimers(stage);
     std::fflush(stdout);
@@ -1230,7 +1264,8 @@ private:
     qreal m_angle = 0;
 };
 
-void measureFloor(const char *what, int side, bool turned, int periodMs, int seconds)
+// `smooth`: the box is copied with smooth sampling, as the stage copied pictures before it sampled them plainly.
+void measureFloor(const char *what, int side, bool turned, int periodMs, int seconds, bool smooth = true)
 {
     QGraphicsScene scene(0, 0, Theme::StageWidth, Theme::StageHeight);
     QGraphicsView view(&scene);
@@ -1238,7 +1273,8 @@ void measureFloor(const char *what, int side, bool turned, int periodMs, int sec
     view.setFrameShape(QFrame::NoFrame);
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    view.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     view.setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     view.setBackgroundBrush(QColor(Theme::Background));
     view.resize(int(Theme::StageWidth), int(Theme::StageHeight));
@@ -1254,9 +1290,13 @@ void measureFloor(const char *what, int side, bool turned, int periodMs, int sec
     const qint64 xPid = BenchStats::xServerPid();
     const CpuMark from = CpuMark::now(xPid);
     const qint64 wall0 = BenchStats::monotonicNs();
+    const CpuSplit split0 = CpuSplit::now();
+    CALLGRIND_ZERO_STATS;
     tick.start(periodMs);
     idleFor(seconds * 1000);
     tick.stop();
+    CALLGRIND_DUMP_STATS_AT(what);
+    const CpuSplit split1 = CpuSplit::now();
     const CpuMark to = CpuMark::now(xPid);
     const double wallS = (BenchStats::monotonicNs() - wall0) / 1e9;
     const qsizetype frames = probe.paints.size();
@@ -1273,6 +1313,7 @@ void measureFloor(const char *what, int side, bool turned, int periodMs, int sec
                 what, static_cast<long long>(frames), wallS, frames ? (selfMs + xMs) / frames : 0.0,
                 frames ? selfMs / frames : 0.0, frames ? xMs / frames : 0.0, 100.0 * (selfMs + xMs) / 1000 / wallS,
                 BenchStats::median(gaps), BenchStats::quantile(gaps, 0.99), over);
+    split1.print(split0);
     std::fflush(stdout);
     view.hide();
     idleFor(300);
@@ -1395,6 +1436,15 @@ int main(int argc, char *argv[])
         stage->hide();
         measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
         measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false, 41, 10);
+        measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
+        stage->show();
+        idleFor(500);
+    } else if (qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
+        // The idle figure's floor, beside the screens' idle in the same process (and profile).
+        stage->hide();
+        measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false,
+                     41, 10);
+        measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
         stage->show();
         idleFor(500);
     }

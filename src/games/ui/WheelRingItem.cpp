@@ -83,6 +83,7 @@ void WheelRingItem::paintTurned(QPainter *painter, const QRect &grid) const
 {
     // The view does not save the painter's state around an item's paint: the transform goes back as it was.
     const QTransform toDevice = painter->worldTransform();
+    const PictureSampling smooth(painter, true);
     painter->rotate(m_angle);
     painter->scale(1.0 / m_cacheScale, 1.0 / m_cacheScale);
     painter->drawPixmap(grid.topLeft(), m_picture);

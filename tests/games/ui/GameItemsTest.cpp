@@ -218,12 +218,17 @@ private Q_SLOTS:
         QVERIFY(!isGreen(image.pixel(top)));
         QVERIFY(isGreen(image.pixel(right)));
 
-        // Spins count past a turn: 810 degrees past the rest draws what the rest plus 90 draws.
+        // Spins count past a turn: 810 degrees past the rest draws what the rest plus 90 draws. The ring turns
+        // with smooth sampling whatever the painter's own, and its copy at rest comes out within 2 of 255 of
+        // the first, turned paint at that angle.
+        const auto sameTurn = [](const QImage &a, const QImage &b) { return apart(a, b, 2).most <= 2; };
         wheel->setWheelRotation(wheel->restAngle(3) + 810);
         QCOMPARE(wheel->wheelRotation(), -90.0 + 810);
-        QCOMPARE(render(scene, rect), image);
+        QVERIFY(sameTurn(render(scene, rect), image));
+        QVERIFY(sameTurn(render(scene, rect), image));
         wheel->setWheelRotation(wheel->restAngle(3) + 720);
-        QCOMPARE(render(scene, rect), atRest);
+        QVERIFY(sameTurn(render(scene, rect), atRest));
+        QVERIFY(sameTurn(render(scene, rect), atRest));
 
         // Nonsense is refused rather than drawn.
         wheel->setWheelRotation(std::nan(""));
