@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QRegion>
 #include <QTransform>
 
 // One turning ring of a wheel: N equal segments between two radii round the item's origin. Segment i is centred
@@ -46,6 +47,8 @@ public:
 private:
     void paintFaces(QPainter *p) const;
     void paintTurned(QPainter *painter, const QRect &grid) const;
+    qreal separatorWidth() const;
+    qreal reach() const;
 
     qreal m_outer;
     qreal m_inner;
@@ -60,4 +63,8 @@ private:
     QTransform m_restTransform;
     bool m_restValid = false;
     qreal m_lastPaintedAngle = qQNaN();
+    // The pixels a turn can reach (the band between the ring's edges), for m_areaTransform: a spin's frame turns
+    // only those, not the transparent corners of the picture's square and its hole.
+    QRegion m_area;
+    QTransform m_areaTransform;
 };
