@@ -24,9 +24,10 @@ qreal halfChord(qreal rx, qreal ry, qreal dy)
     return rx * std::sqrt(1 - v * v);
 }
 
-// Every device pixel that any point of the band between two radii round the origin falls in, for `toDevice` (no
-// more than a scale and a shift): rows of one or two spans, in the order QRegion::setRects wants.
-QRegion bandArea(const QTransform &toDevice, qreal inner, qreal outer)
+// The device pixels of the band between two radii round the origin, for `toDevice` (no more than a scale and a
+// shift): with `touching` every pixel that any point of the band falls in, else only those wholly in it. Rows of one
+// or two spans, in the order QRegion::setRects wants.
+QRegion bandArea(const QTransform &toDevice, qreal inner, qreal outer, bool touching)
 {
     if (!(outer > 0) || inner >= outer || toDevice.type() > QTransform::TxScale)
         return {};
@@ -43,26 +44,26 @@ QRegion bandArea(const QTransform &toDevice, qreal inner, qreal outer)
     for (int y = top; y < bottom; y += RowsPerBand) {
         const qreal above = std::abs(y - c.y());
         const qreal below = std::abs(y + RowsPerBand - c.y());
-        // The rows' pixels touch the outer edge as far out as their row nearest the centre does, and lie wholly
-        // in the hole only as far as their farthest row does.
         const qreal nearest = (y <= c.y() && c.y() <= y + RowsPerBand) ? 0 : std::min(above, below);
         const qreal farthest = std::max(above, below);
-        const qreal out = halfChord(outerX, outerY, nearest);
-        if (out <= 0)
+        // The rows' pixels reach the outer edge as far out as their row nearest the centre does and lie wholly
+        // inside it as far as their farthest row does; for the hole it is the other way round.
+        const qreal out = halfChord(outerX, outerY, touching ? nearest : farthest);
+        const int left = int(touching ? std::floor(c.x() - out) : std::ceil(c.x() - out));
+        const int right = int(touching ? std::ceil(c.x() + out) : std::floor(c.x() + out));
+        if (out <= 0 || left >= right)
             continue;
-        const int left = int(std::floor(c.x() - out));
-        const int right = int(std::ceil(c.x() + out));
-        const qreal hole = halfChord(innerX, innerY, farthest);
-        const int holeLeft = int(std::ceil(c.x() - hole));
-        const int holeRight = int(std::floor(c.x() + hole));
+        const qreal hole = halfChord(innerX, innerY, touching ? farthest : nearest);
+        const int holeLeft = int(touching ? std::ceil(c.x() - hole) : std::floor(c.x() - hole));
+        const int holeRight = int(touching ? std::floor(c.x() + hole) : std::ceil(c.x() + hole));
         if (hole <= 0 || holeLeft >= holeRight) {
             rows << QRect(left, y, right - left, RowsPerBand);
             continue;
         }
         if (left < holeLeft)
-            rows << QRect(left, y, holeLeft - left, RowsPerBand);
+            rows << QRect(left, y, std::min(holeLeft, right) - left, RowsPerBand);
         if (holeRight < right)
-            rows << QRect(holeRight, y, right - holeRight, RowsPerBand);
+            rows << QRect(std::max(holeRight, left), y, right - std::max(holeRight, left), RowsPerBand);
     }
     QRegion region;
     if (!rows.isEmpty())
@@ -138,7 +139,7 @@ void WheelRingItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
         // only the ring's band is turned. Outside it the turned picture is transparent, so nothing changes there.
         const QTransform world = painter->worldTransform();
         if (m_area.isEmpty() || m_areaTransform != world) {
-            m_area = bandArea(world, m_inner - reach(), m_outer + reach());
+            m_area = bandArea(world, m_inner - reach(), m_outer + reach(), true);
             m_areaTransform = world;
         }
         painter->save();
@@ -180,6 +181,26 @@ qreal WheelRingItem::reach() const
     // antialiasing and a turned copy's sampling each reach at most one picture pixel further, a unit at the
     // coarsest grain.
     return separatorWidth() / 2 + 2;
+}
+
+QRegion WheelRingItem::coveredArea(const QTransform &toDevice, qreal inner, qreal outer)
+{
+    return bandArea(toDevice, inner, outer, false);
+}
+
+bool WheelRingItem::opaqueBand(qreal *inner, qreal *outer) const
+{
+    if (m_faces.isEmpty() || !isVisible() || effectiveOpacity() < 1)
+        return false;
+    for (const WheelFace &face : m_faces) {
+        if (face.fill.alpha() != 255)
+            return false;
+    }
+    // The segments fill the band edge to edge and the gold lines cover their seams; only the edges' antialiasing
+    // and the sampling of a turn next to it let through what lies under the ring.
+    *inner = m_inner + 2;
+    *outer = m_outer - 2;
+    return *inner < *outer;
 }
 
 void WheelRingItem::paintFaces(QPainter *p) const

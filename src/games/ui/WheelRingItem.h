@@ -37,6 +37,12 @@ public:
     // The turn shown, in degrees clockwise; the segments move, the item's box does not.
     qreal angle() const { return m_angle; }
     void setAngle(qreal degrees);
+    // The band the ring covers wholly, hiding what lies under it; false while it shows some of that (a segment's
+    // colour not opaque, the ring hidden or faded).
+    bool opaqueBand(qreal *inner, qreal *outer) const;
+    // The device pixels that lie wholly in the band between two radii round an item's origin, for `toDevice` (the
+    // item's transform to the device, no more than a scale and a shift).
+    static QRegion coveredArea(const QTransform &toDevice, qreal inner, qreal outer);
     // The ring's picture as last drawn (null before the first paint, and after a change of faces or scale).
     const QPixmap &picture() const { return m_picture; }
 

@@ -359,6 +359,62 @@ private Q_SLOTS:
         }
     }
 
+    // The wheel's shadow is left out where the rings and the hub cover every pixel: the wheel shows what it shows
+    // with the whole shadow under it (rings a shade short of opaque keep the whole shadow, and differ by that
+    // shade), at rest and turning, on any scale and between pixels, with one ring or two.
+    void shadowLeftOutUnderTheRingsChangesNoPixel_data()
+    {
+        QTest::addColumn<bool>("twoRings");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPointF>("centre");
+        QTest::newRow("two rings") << true << 1.0 << QPointF(200, 200);
+        QTest::newRow("two rings, between pixels, enlarged") << true << 1.5 << QPointF(200.4, 199.7);
+        QTest::newRow("one ring, shrunk") << false << 0.8 << QPointF(199.5, 200.5);
+    }
+
+    void shadowLeftOutUnderTheRingsChangesNoPixel()
+    {
+        QFETCH(bool, twoRings);
+        QFETCH(qreal, scale);
+        QFETCH(QPointF, centre);
+        const auto wheelOf = [&](int alpha) {
+            WheelItem::Options o = markedWheel(16, 3, 170);
+            o.outerBand = twoRings ? 0.34 : 0.7;
+            for (WheelFace &face : o.outerFaces)
+                face.fill.setAlpha(alpha);
+            for (int i = 0; twoRings && i < 16; ++i)
+                o.innerFaces << WheelFace::label(QString::number(i), QColor(i % 2 ? 0xff5a1020 : 0xff9c1c34));
+            for (WheelFace &face : o.innerFaces)
+                face.fill.setAlpha(alpha);
+            return o;
+        };
+        QGraphicsScene opaque(0, 0, 400, 400), shade(0, 0, 400, 400);
+        auto *covering = new WheelItem(wheelOf(255));
+        auto *showing = new WheelItem(wheelOf(254));
+        for (auto [scene, wheel] : {std::pair(&opaque, covering), std::pair(&shade, showing)}) {
+            wheel->setPos(centre);
+            scene->addItem(wheel);
+        }
+        const QSize size = (QSizeF(400, 400) * scale).toSize();
+        const auto onWhite = [&](QGraphicsScene &scene) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
+            return image;
+        };
+        for (qreal angle : {0.0, 21.7, 21.7, -140.2}) {
+            for (WheelItem *wheel : {covering, showing}) {
+                wheel->setWheelRotation(angle);
+                wheel->setInnerRotation(-angle / 2);
+            }
+            // Where a hole were cut in the wrong place the white would show instead of the shadow's grey.
+            const Apart d = apart(onWhite(opaque), onWhite(shade), 2);
+            QVERIFY2(d.over == 0, qPrintable(QStringLiteral("%1 at most, %2 pixels over 2").arg(d.most).arg(d.over)));
+        }
+    }
+
     void innerRingTurnsOnItsOwn()
     {
         constexpr qreal R = 150;
