@@ -17,12 +17,7 @@ void CountdownItem::setSeconds(int secondsLeft)
     const int s = qMax(0, secondsLeft);
     setText(s < WarningBelow ? QStringLiteral("0") + QString::number(s) : QString::number(s));
     setColor(s < WarningBelow ? m_warning : m_normal);
-    // The draw's clock ticks on through the spin and the result at zero: the same second shows nothing new, and
-    // the dial drawn again beside a spin frame costs about half as much as the frame itself.
-    const qreal progress = m_period > 0 ? qBound<qreal>(0, qreal(s) / m_period, 1) : 0;
-    if (progress == m_progress)
-        return;
-    m_progress = progress;
+    m_progress = m_period > 0 ? qBound<qreal>(0, qreal(s) / m_period, 1) : 0;
     update();
 }
 

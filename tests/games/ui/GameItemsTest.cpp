@@ -584,36 +584,6 @@ private Q_SLOTS:
         QCOMPARE(countdown.color(), warning ? QColor(0xffff0000) : QColor(0xff2ac0d8));
     }
 
-    // The draw's clock keeps ticking at zero through the spin: a second that shows the same digits and ring
-    // repaints nothing.
-    void countdownRepaintsOnlyWhatChanges()
-    {
-        QGraphicsScene scene(0, 0, 200, 200);
-        auto *countdown = new CountdownItem(QRectF(20, 20, 140, 140));
-        scene.addItem(countdown);
-        QSignalSpy changed(&scene, &QGraphicsScene::changed);
-        // The scene gathers its items' updates in one queued call and tells them in another.
-        const auto repaints = [&] {
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::processEvents();
-            const bool any = !changed.isEmpty();
-            changed.clear();
-            return any;
-        };
-        countdown->setSeconds(1);
-        QVERIFY(repaints());
-        countdown->setSeconds(0);
-        QVERIFY(repaints());
-        countdown->setSeconds(0);
-        QVERIFY(!repaints());
-        countdown->setSeconds(-2); // a late tick shows zero too
-        QVERIFY(!repaints());
-        countdown->setPeriod(60);
-        QVERIFY(repaints());
-        countdown->setSeconds(45);
-        QVERIFY(repaints());
-    }
-
     void frameTickerRunsOnTheTerminalClock()
     {
         FrameTicker ticker;
