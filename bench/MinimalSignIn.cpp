@@ -30,7 +30,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        // The stage's own hints: pictures copied with plain sampling.
+        setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         resize(int(Theme::StageWidth), int(Theme::StageHeight));
     }
 
