@@ -1439,6 +1439,12 @@ int main(int argc, char *argv[])
         measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
         stage->show();
         idleFor(500);
+    } else if (qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY")) {
+        // The spin's floor, beside the draws in the same process (and profile).
+        stage->hide();
+        measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
+        stage->show();
+        idleFor(500);
     } else if (qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
         // The idle figure's floor, beside the screens' idle in the same process (and profile).
         stage->hide();
