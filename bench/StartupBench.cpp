@@ -66,8 +66,9 @@ int main(int argc, char *argv[])
     // Nothing listens there: the sign-in screen's message request fails after the first frame, not before it.
     env.insert(QStringLiteral("TRELWICK_SERVER"), QStringLiteral("127.0.0.1:9"));
 
-    // The terminal, the floor, and two steps between them that tell apart what any such program pays: loading
-    // the libraries the terminal links, and drawing its first line of text.
+    // The terminal, the floor, and three steps between them that tell apart what any such program pays: loading
+    // the libraries the terminal links, drawing its first line of text, and Qt's part of the sign-in screen (its
+    // two text entries in a scene and the texts its GUI thread draws, with nothing else of the terminal).
     struct Program
     {
         const char *name;
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
         {"empty window + the terminal's libraries", QStringLiteral(MINIMAL_WINDOW_LINKED_PROGRAM), {}, {}},
         {"empty window + libraries + one line of text", QStringLiteral(MINIMAL_WINDOW_LINKED_PROGRAM),
          {QStringLiteral("--text")}, {}},
+        {"empty window + the sign-in screen's entries and texts", QStringLiteral(MINIMAL_SIGN_IN_PROGRAM), {}, {}},
     };
     // One unmeasured start of each warms the file cache and the X server.
     for (const Program &program : programs) {
@@ -105,7 +107,7 @@ int main(int argc, char *argv[])
                 runs, SpacingMs, t, f, t / f);
     for (const Program &program : programs) {
         const double m = BenchStats::median(program.ms);
-        std::printf("  %-46s median %6.1f ms (%.2f x the floor), min %6.1f, max %6.1f\n", program.name, m, m / f,
+        std::printf("  %-54s median %6.1f ms (%.2f x the floor), min %6.1f, max %6.1f\n", program.name, m, m / f,
                     BenchStats::quantile(program.ms, 0), BenchStats::quantile(program.ms, 1));
     }
     return 0;

@@ -73,6 +73,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <sys/resource.h>
 
 // Under callgrind (`valgrind --tool=callgrind`), each kind of draw's end is two dumps of its own, the spin and the
 // result display, to set their instructions against their frames; each starts from zero. Qt's raster engine hands
@@ -330,7 +331,12 @@ private:
 
 // The ticks of every repeating timer of 50 ms or less while it records: the animations' frames (the spin's 16 ms
 // ticker, the win glow's 33 ms, the clips' and the screen clock's 41 ms). A timer started again gets a new id, so
-// a stop and a start never read as one late frame.
+// a stop and a start never read as one late frame. Each tick also tells whether it changed the stage: a clip of
+// one frame a second steps on the screen's 24-a-second clock, whose other ticks change nothing, and the first
+// paint after such a tick is another animation's frame, not the clock's. An item's update() leaves the scene a
+// queued call of its own; delivering the scene's queued calls right before and right after the tick shows
+// whether the tick left one (Qt runs them later in the same pass of the event loop anyway, and the repaint they
+// ask for is still one merged paint).
 class TickProbe : public QObject
 {
 public:
@@ -340,31 +346,53 @@ public:
         int id;
         int intervalMs;
         qint64 ns;
+        bool changed;
     };
     QList<Tick> ticks;
 
-    void record()
+    void record(QGraphicsScene *scene)
     {
         ticks.clear();
+        m_scene = scene;
         qApp->installEventFilter(this);
     }
     void stop() { qApp->removeEventFilter(this); }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Timer) {
-            auto *timer = qobject_cast<QTimer *>(watched);
-            if (timer && !timer->isSingleShot() && timer->interval() > 0 && timer->interval() <= 50)
-                ticks.append({timer, static_cast<QTimerEvent *>(event)->timerId(), timer->interval(),
-                              BenchStats::monotonicNs()});
-        }
-        return false;
+        if (watched == m_scene && event->type() == QEvent::MetaCall)
+            m_sceneCalled = true;
+        if (event->type() != QEvent::Timer || m_delivering)
+            return false;
+        auto *timer = qobject_cast<QTimer *>(watched);
+        if (!timer || timer->isSingleShot() || timer->interval() <= 0 || timer->interval() > 50)
+            return false;
+        const Tick tick{timer, static_cast<QTimerEvent *>(event)->timerId(), timer->interval(),
+                        BenchStats::monotonicNs(), false};
+        m_delivering = true;
+        if (m_scene)
+            QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
+        m_sceneCalled = false;
+        QCoreApplication::sendEvent(watched, event);
+        // The timer may have been stopped and deleted by its own tick; the scene outlives it.
+        if (m_scene)
+            QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
+        m_delivering = false;
+        ticks.append(tick);
+        ticks.last().changed = m_sceneCalled || !m_scene;
+        return true;
     }
+
+private:
+    QPointer<QGraphicsScene> m_scene;
+    bool m_delivering = false;
+    bool m_sceneCalled = false;
 };
 
-// Each animation's frames from fromNs to toNs: the first paint after each of its timer's ticks, when it comes before
-// the next tick (a tick that changed nothing paints nothing); between two ticks in a row that both painted, the
-// interval against the timer's own period. Printed per period, with the frames over 1.5 x it.
+// Each animation's frames from fromNs to toNs: the first paint after each of its timer's ticks that changed the
+// stage, when it comes before the next tick; between two such frames, the interval against the timer's period
+// times the ticks between them (a clip of one frame a second on the 41 ms clock changes every 24th tick), so a
+// tick that comes late counts late. Printed per period, with the frames over 1.5 x it.
 void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks, const QList<Paint> &paints,
                           qint64 fromNs, qint64 toNs)
 {
@@ -375,13 +403,11 @@ void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks,
         const auto it = std::lower_bound(starts.cbegin(), starts.cend(), ns);
         return it == starts.cend() ? -1 : *it;
     };
-    QHash<QPair<const QObject *, int>, QList<qint64>> series;
-    QHash<QPair<const QObject *, int>, int> periods;
+    QHash<QPair<const QObject *, int>, QList<TickProbe::Tick>> series;
     for (const TickProbe::Tick &t : ticks) {
         if (t.ns < fromNs || t.ns > toNs)
             continue;
-        series[{t.timer, t.id}] << t.ns;
-        periods[{t.timer, t.id}] = t.intervalMs;
+        series[{t.timer, t.id}] << t;
     }
     struct Group
     {
@@ -392,26 +418,37 @@ void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks,
     };
     QMap<int, Group> byPeriod;
     for (auto it = series.cbegin(); it != series.cend(); ++it) {
-        const int period = periods.value(it.key());
-        Group &group = byPeriod[period];
-        ++group.series;
-        const QList<qint64> &tickNs = it.value();
+        const QList<TickProbe::Tick> &tick = it.value();
+        const int period = tick.first().intervalMs;
+        Group one;
         qint64 lastFrame = -1;
-        for (qsizetype k = 0; k < tickNs.size(); ++k) {
-            const qint64 frame = firstPaintFrom(tickNs[k]);
-            const bool painted = frame >= 0 && frame <= toNs && (k + 1 == tickNs.size() || frame < tickNs[k + 1]);
+        qsizetype lastTick = -1;
+        for (qsizetype k = 0; k < tick.size(); ++k) {
+            if (!tick[k].changed)
+                continue;
+            const qint64 frame = firstPaintFrom(tick[k].ns);
+            const bool painted = frame >= 0 && frame <= toNs && (k + 1 == tick.size() || frame < tick[k + 1].ns);
             if (!painted) {
                 lastFrame = -1;
                 continue;
             }
-            ++group.frames;
+            ++one.frames;
             if (lastFrame >= 0) {
-                const double ratio = double(frame - lastFrame) / 1e6 / period;
-                group.ratios << ratio;
-                group.over += ratio > 1.5 ? 1 : 0;
+                const double ratio = double(frame - lastFrame) / 1e6 / (period * double(k - lastTick));
+                one.ratios << ratio;
+                one.over += ratio > 1.5 ? 1 : 0;
             }
             lastFrame = frame;
+            lastTick = k;
         }
+        // A timer whose ticks changed nothing is no animation.
+        if (one.frames == 0)
+            continue;
+        Group &group = byPeriod[period];
+        ++group.series;
+        group.frames += one.frames;
+        group.over += one.over;
+        group.ratios << one.ratios;
     }
     if (byPeriod.isEmpty()) {
         std::printf("    %s: no animation ran\n", what);
@@ -427,6 +464,31 @@ void printAnimationFrames(const char *what, const QList<TickProbe::Tick> &ticks,
 }
 
 // The CPU the terminal and the X server have used so far, to take a span's cost from two of them.
+// The process's CPU split into user and kernel time, and the GUI thread's share: a repaint's fixed cost is mostly
+// the kernel's (the timer's wake-up, the X connection, the flush) and the raster pool's threads, not instructions.
+struct CpuSplit
+{
+    double userMs = 0;
+    double systemMs = 0;
+    double guiThreadMs = 0;
+
+    static CpuSplit now()
+    {
+        const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        rusage process {}, thread {};
+        getrusage(RUSAGE_SELF, &process);
+        getrusage(RUSAGE_THREAD, &thread);
+        return {ms(process.ru_utime), ms(process.ru_stime), ms(thread.ru_utime) + ms(thread.ru_stime)};
+    }
+    void print(const CpuSplit &from) const
+    {
+        std::printf("    the terminal's CPU: user %.1f ms, kernel %.1f ms; the GUI thread %.1f ms, other threads "
+                    "%.1f ms\n",
+                    userMs - from.userMs, systemMs - from.systemMs, guiThreadMs - from.guiThreadMs,
+                    userMs - from.userMs + systemMs - from.systemMs - (guiThreadMs - from.guiThreadMs));
+    }
+};
+
 struct CpuMark
 {
     qint64 self = 0;
@@ -554,8 +616,10 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
     const qint64 xCpu0 = BenchStats::processCpuNs(xPid);
     const qint64 cpu0 = BenchStats::cpuNs();
     const qint64 wall0 = BenchStats::monotonicNs();
+    const CpuSplit split0 = CpuSplit::now();
     CALLGRIND_ZERO_STATS;
     idleFor(IdleSeconds * 1000);
+    const CpuSplit split1 = CpuSplit::now();
     CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("idle, ") + QLatin1String(what)));
     const qint64 cpuUsed = BenchStats::cpuNs() - cpu0;
     const qint64 xCpuUsed = xCpu0 < 0 ? -1 : BenchStats::processCpuNs(xPid) - xCpu0;
@@ -569,6 +633,12 @@ void measureIdle(const char *what, Probe &probe, Stage *stage)
                 what, cpuUsed / 1e6, seconds, percent(cpuUsed), xCpuUsed / 1e6, percent(xCpuUsed),
                 percent(cpuUsed + qMax<qint64>(xCpuUsed, 0)), static_cast<long long>(probe.paints.size()),
                 paintNs / 1e6);
+    split1.print(split0);
+    // What Qt's walk of the scene visits on every repaint: each item that can be seen, but those inside a
+    // parent that holds its children in its box where the repaint does not reach that box.
+    std::printf("    %lld items that can be seen, of %lld in the scene\n",
+                static_cast<long long>(visibleItems(stage).size()),
+                static_cast<long long>(stage->scene()->items().size()));
     printRepaints(probe.paints, stage, seconds);
     printRunningTimers(stage);
     std::fflush(stdout);
@@ -719,7 +789,7 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
         gameIdCode(game), QString::fromLatin1(want.name).section(QLatin1Char(' '), 0, 1).replace(QLatin1Char(' '), QLatin1Char('-')));
     QMetaObject::Connection spin = QObject::connect(&cycle, &DrawCycle::spinStarted, [&](const DrawResult &result) {
         probe.paints.clear();
-        tickProbe->record();
+        tickProbe->record(stage->scene());
         probe.wheelAngle = wheelAngles(stage);
         CALLGRIND_ZERO_STATS;
         // Mid-spin: the wheel at whatever angle it has then, blurred by its motion as the user sees it.
@@ -1060,7 +1130,7 @@ bool measureGame(const BenchGame &game, TerminalApp &terminal, Stage *stage, Pro
     probe.paints.clear();
     probe.arrivals.clear();
     probe.wheelAngle = wheelAngles(stage);
-    tickProbe->record();
+    tickProbe->record(stage->scene());
     const qint64 cpuSpin0 = BenchStats::cpuNs();
     const auto unwatch = qScopeGuard([&] {
         QObject::disconnect(spinWatch);
@@ -1199,7 +1269,8 @@ private:
     qreal m_angle = 0;
 };
 
-void measureFloor(const char *what, int side, bool turned, int periodMs, int seconds)
+// `smooth`: the box is copied with smooth sampling, as the stage copied pictures before it sampled them plainly.
+void measureFloor(const char *what, int side, bool turned, int periodMs, int seconds, bool smooth = true)
 {
     QGraphicsScene scene(0, 0, Theme::StageWidth, Theme::StageHeight);
     QGraphicsView view(&scene);
@@ -1207,7 +1278,8 @@ void measureFloor(const char *what, int side, bool turned, int periodMs, int sec
     view.setFrameShape(QFrame::NoFrame);
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    view.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     view.setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     view.setBackgroundBrush(QColor(Theme::Background));
     view.resize(int(Theme::StageWidth), int(Theme::StageHeight));
@@ -1223,9 +1295,13 @@ void measureFloor(const char *what, int side, bool turned, int periodMs, int sec
     const qint64 xPid = BenchStats::xServerPid();
     const CpuMark from = CpuMark::now(xPid);
     const qint64 wall0 = BenchStats::monotonicNs();
+    const CpuSplit split0 = CpuSplit::now();
+    CALLGRIND_ZERO_STATS;
     tick.start(periodMs);
     idleFor(seconds * 1000);
     tick.stop();
+    CALLGRIND_DUMP_STATS_AT(what);
+    const CpuSplit split1 = CpuSplit::now();
     const CpuMark to = CpuMark::now(xPid);
     const double wallS = (BenchStats::monotonicNs() - wall0) / 1e9;
     const qsizetype frames = probe.paints.size();
@@ -1242,6 +1318,7 @@ void measureFloor(const char *what, int side, bool turned, int periodMs, int sec
                 what, static_cast<long long>(frames), wallS, frames ? (selfMs + xMs) / frames : 0.0,
                 frames ? selfMs / frames : 0.0, frames ? xMs / frames : 0.0, 100.0 * (selfMs + xMs) / 1000 / wallS,
                 BenchStats::median(gaps), BenchStats::quantile(gaps, 0.99), over);
+    split1.print(split0);
     std::fflush(stdout);
     view.hide();
     idleFor(300);
@@ -1364,6 +1441,21 @@ int main(int argc, char *argv[])
         stage->hide();
         measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
         measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false, 41, 10);
+        measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
+        stage->show();
+        idleFor(500);
+    } else if (qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY")) {
+        // The spin's floor, beside the draws in the same process (and profile).
+        stage->hide();
+        measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
+        stage->show();
+        idleFor(500);
+    } else if (qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
+        // The idle figure's floor, beside the screens' idle in the same process (and profile).
+        stage->hide();
+        measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false,
+                     41, 10);
+        measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
         stage->show();
         idleFor(500);
     }

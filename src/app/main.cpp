@@ -7,6 +7,8 @@
 #include "TrelwickVersion.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
@@ -57,6 +59,34 @@ private:
     std::thread m_thread;
 };
 
+// Two waits of the sign-in screen's first frame that need nothing of the screen, each on a thread of its own from
+// the moment the application exists, while the terminal builds its parts:
+// - Qt's font list (fontconfig's fonts read into Qt's font database, which is shared and locked: whichever thread
+//   fills it, the others find it filled), which the screen's first text entry needs;
+// - the session bus. Qt's accessibility bridge connects to it when the first widget is shown (that same text
+//   entry, in the scene) and waits for the connection, a few milliseconds; connected ahead, the bridge finds it
+//   made. The bus is the terminal's own anyway (the display-awake request, the secret store).
+// Neither thread touches anything of the terminal's. Both are done within a few milliseconds (where there is no bus,
+// the attempt ends with an error as the bridge's own would); the program waits for them when it ends.
+class AheadOfFirstFrame
+{
+public:
+    AheadOfFirstFrame()
+        : m_fonts([] { QFontDatabase::families(); })
+        , m_bus([] { QDBusConnection::sessionBus(); })
+    {
+    }
+    ~AheadOfFirstFrame()
+    {
+        m_fonts.join();
+        m_bus.join();
+    }
+
+private:
+    std::thread m_fonts;
+    std::thread m_bus;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -74,6 +104,7 @@ int main(int argc, char *argv[])
     // spin's by nearly half.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     fonts.wait();
+    const AheadOfFirstFrame ahead;
 
     const TerminalConfig config = TerminalConfig::resolve(QApplication::arguments());
     TerminalApp terminal(config);

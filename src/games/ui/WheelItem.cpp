@@ -162,11 +162,40 @@ void WheelItem::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         return;
     }
     const DevicePicture grid = DevicePicture::of(p, shadowBox());
-    if (m_shadow.isNull() || grid.local != m_shadowTransform) {
+    const QList<qreal> hidden = hiddenBands();
+    if (m_shadow.isNull() || grid.local != m_shadowTransform || hidden != m_shadowHidden) {
         m_shadowTransform = grid.local;
-        grid.redraw(m_shadow, p->renderHints(), [this](QPainter *shadowPainter) { paintShadow(shadowPainter); });
+        m_shadowHidden = hidden;
+        grid.redraw(m_shadow, p->renderHints(), [this, &grid, &hidden](QPainter *shadowPainter) {
+            paintShadow(shadowPainter);
+            // Where the rings and the hub cover every pixel the shadow never shows: left transparent there, the
+            // copy skips those pixels instead of blending them on every frame of a spin.
+            const QTransform toPicture = grid.local;
+            shadowPainter->resetTransform();
+            shadowPainter->setCompositionMode(QPainter::CompositionMode_Clear);
+            for (qsizetype i = 0; i + 1 < hidden.size(); i += 2) {
+                for (const QRect &covered : WheelRingItem::coveredArea(toPicture, hidden[i], hidden[i + 1]))
+                    shadowPainter->fillRect(covered, Qt::transparent);
+            }
+        });
     }
     grid.draw(p, m_shadow);
+}
+
+QList<qreal> WheelItem::hiddenBands() const
+{
+    // Inner and outer radius of each band through which nothing under the wheel shows, as it stands now.
+    QList<qreal> bands;
+    qreal inner = 0, outer = 0;
+    for (const WheelRingItem *ring : {m_outer, m_inner}) {
+        if (ring && ring->opaqueBand(&inner, &outer))
+            bands << inner << outer;
+    }
+    // The hub's dome is opaque in the hub's colour, but for its antialiased edge.
+    if (m_overlay->isVisible() && m_overlay->effectiveOpacity() >= 1 && m_options.hub.alpha() == 255
+        && hubRadius() > 2)
+        bands << 0 << hubRadius() - 2;
+    return bands;
 }
 
 QRectF WheelItem::shadowBox() const

@@ -58,6 +58,7 @@ public:
 private:
     QRectF shadowBox() const;
     void paintShadow(QPainter *p) const;
+    QList<qreal> hiddenBands() const;
 
     Options m_options;
     WheelRingItem *m_outer;
@@ -65,6 +66,7 @@ private:
     QGraphicsObject *m_overlay;
     qreal m_wheelRotation = 0;
     qreal m_innerRotation = 0;
-    QPixmap m_shadow; // drawn for m_shadowTransform, the device's pixel grid
+    QPixmap m_shadow; // drawn for m_shadowTransform, the device's pixel grid, left out under m_shadowHidden
     QTransform m_shadowTransform;
+    QList<qreal> m_shadowHidden;
 };

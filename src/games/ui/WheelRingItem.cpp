@@ -6,7 +6,72 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Rows of device pixels per rectangle of a ring's area: Qt's clip pays for each rectangle and the turn for each
+// pixel; two rows a rectangle came out cheapest for a frame of the sixteen-card wheel.
+constexpr int RowsPerBand = 2;
+
+// Half the chord of an ellipse with half-axes `rx`, `ry` at a height `dy` from its centre (0 outside it).
+qreal halfChord(qreal rx, qreal ry, qreal dy)
+{
+    if (rx <= 0 || ry <= 0 || dy >= ry)
+        return 0;
+    const qreal v = dy / ry;
+    return rx * std::sqrt(1 - v * v);
+}
+
+// The device pixels of the band between two radii round the origin, for `toDevice` (no more than a scale and a
+// shift): with `touching` every pixel that any point of the band falls in, else only those wholly in it. Rows of one
+// or two spans, in the order QRegion::setRects wants.
+QRegion bandArea(const QTransform &toDevice, qreal inner, qreal outer, bool touching)
+{
+    if (!(outer > 0) || inner >= outer || toDevice.type() > QTransform::TxScale)
+        return {};
+    const QPointF c = toDevice.map(QPointF(0, 0));
+    const qreal sx = std::abs(toDevice.m11());
+    const qreal sy = std::abs(toDevice.m22());
+    inner = std::max<qreal>(0, inner);
+    const qreal outerX = outer * sx, outerY = outer * sy;
+    const qreal innerX = inner * sx, innerY = inner * sy;
+    const int top = int(std::floor(c.y() - outerY));
+    const int bottom = int(std::ceil(c.y() + outerY));
+    QList<QRect> rows;
+    rows.reserve(2 * qMax(0, bottom - top) / RowsPerBand + 4);
+    for (int y = top; y < bottom; y += RowsPerBand) {
+        const qreal above = std::abs(y - c.y());
+        const qreal below = std::abs(y + RowsPerBand - c.y());
+        const qreal nearest = (y <= c.y() && c.y() <= y + RowsPerBand) ? 0 : std::min(above, below);
+        const qreal farthest = std::max(above, below);
+        // The rows' pixels reach the outer edge as far out as their row nearest the centre does and lie wholly
+        // inside it as far as their farthest row does; for the hole it is the other way round.
+        const qreal out = halfChord(outerX, outerY, touching ? nearest : farthest);
+        const int left = int(touching ? std::floor(c.x() - out) : std::ceil(c.x() - out));
+        const int right = int(touching ? std::ceil(c.x() + out) : std::floor(c.x() + out));
+        if (out <= 0 || left >= right)
+            continue;
+        const qreal hole = halfChord(innerX, innerY, touching ? farthest : nearest);
+        const int holeLeft = int(touching ? std::ceil(c.x() - hole) : std::floor(c.x() - hole));
+        const int holeRight = int(touching ? std::floor(c.x() + hole) : std::ceil(c.x() + hole));
+        if (hole <= 0 || holeLeft >= holeRight) {
+            rows << QRect(left, y, right - left, RowsPerBand);
+            continue;
+        }
+        if (left < holeLeft)
+            rows << QRect(left, y, std::min(holeLeft, right) - left, RowsPerBand);
+        if (holeRight < right)
+            rows << QRect(std::max(holeRight, left), y, right - std::max(holeRight, left), RowsPerBand);
+    }
+    QRegion region;
+    if (!rows.isEmpty())
+        region.setRects(rows.constData(), int(rows.size()));
+    return region;
+}
+
+} // namespace
 
 WheelRingItem::WheelRingItem(qreal outerRadius, qreal innerRadius, const QList<WheelFace> &faces, QGraphicsItem *parent)
     : QGraphicsObject(parent)
@@ -65,8 +130,24 @@ void WheelRingItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     }
     const bool atRest = m_angle == m_lastPaintedAngle;
     m_lastPaintedAngle = m_angle;
-    if (painter->worldTransform().type() > QTransform::TxScale || !atRest) {
+    if (painter->worldTransform().type() > QTransform::TxScale) {
         paintTurned(painter, grid);
+        return;
+    }
+    if (!atRest) {
+        // Every pixel of the picture's square is sampled and blended on each frame, the transparent ones too:
+        // only the ring's band is turned. Outside it the turned picture is transparent, so nothing changes there.
+        const QTransform world = painter->worldTransform();
+        if (m_area.isEmpty() || m_areaTransform != world) {
+            m_area = bandArea(world, m_inner - reach(), m_outer + reach(), true);
+            m_areaTransform = world;
+        }
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->setClipRegion(m_area, Qt::IntersectClip);
+        painter->setWorldTransform(world);
+        paintTurned(painter, grid);
+        painter->restore();
         return;
     }
     const DevicePicture device = DevicePicture::of(painter, boundingRect());
@@ -83,10 +164,44 @@ void WheelRingItem::paintTurned(QPainter *painter, const QRect &grid) const
 {
     // The view does not save the painter's state around an item's paint: the transform goes back as it was.
     const QTransform toDevice = painter->worldTransform();
+    const PictureSampling smooth(painter, true);
     painter->rotate(m_angle);
     painter->scale(1.0 / m_cacheScale, 1.0 / m_cacheScale);
     painter->drawPixmap(grid.topLeft(), m_picture);
     painter->setWorldTransform(toDevice);
+}
+
+qreal WheelRingItem::separatorWidth() const
+{
+    return qMax<qreal>(1.5, m_outer * 0.012);
+}
+
+qreal WheelRingItem::reach() const
+{
+    // What the picture holds lies between the separators' ends, half a pen past either edge of the band; their
+    // antialiasing and a turned copy's sampling each reach at most one picture pixel further, a unit at the
+    // coarsest grain.
+    return separatorWidth() / 2 + 2;
+}
+
+QRegion WheelRingItem::coveredArea(const QTransform &toDevice, qreal inner, qreal outer)
+{
+    return bandArea(toDevice, inner, outer, false);
+}
+
+bool WheelRingItem::opaqueBand(qreal *inner, qreal *outer) const
+{
+    if (m_faces.isEmpty() || !isVisible() || effectiveOpacity() < 1)
+        return false;
+    for (const WheelFace &face : m_faces) {
+        if (face.fill.alpha() != 255)
+            return false;
+    }
+    // The segments fill the band edge to edge and the gold lines cover their seams; only the edges' antialiasing
+    // and the sampling of a turn next to it let through what lies under the ring.
+    *inner = m_inner + 2;
+    *outer = m_outer - 2;
+    return *inner < *outer;
 }
 
 void WheelRingItem::paintFaces(QPainter *p) const
@@ -117,7 +232,7 @@ void WheelRingItem::paintFaces(QPainter *p) const
     }
 
     // Gold separators between the segments.
-    p->setPen(QPen(QColor(Theme::Gold), qMax<qreal>(1.5, m_outer * 0.012)));
+    p->setPen(QPen(QColor(Theme::Gold), separatorWidth()));
     for (int i = 0; i < n; ++i) {
         const qreal a = qDegreesToRadians(i * step - step / 2);
         p->drawLine(QPointF(std::sin(a) * m_inner, -std::cos(a) * m_inner),

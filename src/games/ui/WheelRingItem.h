@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QRegion>
 #include <QTransform>
 
 // One turning ring of a wheel: N equal segments between two radii round the item's origin. Segment i is centred
@@ -36,6 +37,12 @@ public:
     // The turn shown, in degrees clockwise; the segments move, the item's box does not.
     qreal angle() const { return m_angle; }
     void setAngle(qreal degrees);
+    // The band the ring covers wholly, hiding what lies under it; false while it shows some of that (a segment's
+    // colour not opaque, the ring hidden or faded).
+    bool opaqueBand(qreal *inner, qreal *outer) const;
+    // The device pixels that lie wholly in the band between two radii round an item's origin, for `toDevice` (the
+    // item's transform to the device, no more than a scale and a shift).
+    static QRegion coveredArea(const QTransform &toDevice, qreal inner, qreal outer);
     // The ring's picture as last drawn (null before the first paint, and after a change of faces or scale).
     const QPixmap &picture() const { return m_picture; }
 
@@ -46,6 +53,8 @@ public:
 private:
     void paintFaces(QPainter *p) const;
     void paintTurned(QPainter *painter, const QRect &grid) const;
+    qreal separatorWidth() const;
+    qreal reach() const;
 
     qreal m_outer;
     qreal m_inner;
@@ -60,4 +69,8 @@ private:
     QTransform m_restTransform;
     bool m_restValid = false;
     qreal m_lastPaintedAngle = qQNaN();
+    // The pixels a turn can reach (the band between the ring's edges), for m_areaTransform: a spin's frame turns
+    // only those, not the transparent corners of the picture's square and its hole.
+    QRegion m_area;
+    QTransform m_areaTransform;
 };

@@ -119,12 +119,10 @@ void WinPopupItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
     }
     // The picture's pixel (i, j) is drawn at (i, j) / ratio; back through the picture's own transform to the
     // item's coordinates, then through the painter's, which holds this step's scale.
-    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const PictureSampling smooth(painter, true);
     painter->setWorldTransform(QTransform::fromScale(ratio, ratio) * grid.local.inverted() * world);
     painter->drawPixmap(QPointF(0, 0), m_picture);
     painter->setWorldTransform(world);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void WinPopupItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

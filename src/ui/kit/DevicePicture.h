@@ -8,6 +8,29 @@
 
 #include <type_traits>
 
+// Sets how a painter samples the pictures it draws, for one scope. The stage copies pictures with plain sampling:
+// a copy 1:1 onto whole pixels comes out the same either way, but Qt blends a smooth-sampled one span by span (and
+// hands the spans to its thread pool), 10 to 20 times the cost of a plain blit. What draws a picture turned,
+// scaled or shifted by a fraction of a pixel asks for smooth sampling here, and the painter is put back after: the
+// view does not save the painter's state around an item's paint.
+class PictureSampling
+{
+public:
+    PictureSampling(QPainter *painter, bool smooth)
+        : m_painter(painter)
+        , m_wasSmooth(painter->testRenderHint(QPainter::SmoothPixmapTransform))
+    {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    }
+    ~PictureSampling() { m_painter->setRenderHint(QPainter::SmoothPixmapTransform, m_wasSmooth); }
+    PictureSampling(const PictureSampling &) = delete;
+    PictureSampling &operator=(const PictureSampling &) = delete;
+
+private:
+    QPainter *m_painter;
+    bool m_wasSmooth;
+};
+
 // Where a picture an item keeps of itself lies on the device's own pixel grid: the same scale, the same fraction
 // of a pixel and the same device pixel ratio as painting the item directly, so the picture is copied 1:1 and
 // nothing is resampled, and a high-density screen shows it as sharp as a direct paint.
@@ -65,6 +88,7 @@ struct DevicePicture
     {
         const QTransform world = painter->worldTransform();
         painter->setWorldTransform(QTransform());
+        const PictureSampling plain(painter, false);
         if constexpr (std::is_same_v<Picture, QImage>)
             painter->drawImage(QPointF(target.topLeft()) / pixelRatio, picture);
         else

@@ -3,6 +3,8 @@
 #include "ui/kit/ScreenItem.h"
 #include "ui/kit/Theme.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -11,8 +13,9 @@
 namespace {
 
 const QColor Letterbox(0xff05080f);
-constexpr QPainter::RenderHints ItemRenderHints =
-    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+// Without smooth picture sampling: most of what a repaint draws is pictures copied 1:1 (the screens' and items'
+// caches, clip frames), and what turns or scales a picture asks for smooth sampling itself (PictureSampling).
+constexpr QPainter::RenderHints ItemRenderHints = QPainter::Antialiasing | QPainter::TextAntialiasing;
 
 bool isWholePixelShift(const QTransform &transform)
 {
@@ -107,13 +110,41 @@ void Stage::resizeEvent(QResizeEvent *event)
 
 void Stage::paintEvent(QPaintEvent *event)
 {
-    QGraphicsView::paintEvent(event);
+    if (!m_painted || !paintEachRect(event->region()))
+        QGraphicsView::paintEvent(event);
     m_artworkHeldOn = nullptr;
     if (!m_painted) {
         m_painted = true;
         m_preparedFrame = {};
         Q_EMIT firstFramePainted();
     }
+}
+
+bool Stage::paintEachRect(const QRegion &region)
+{
+    // Loops far apart on a screen (a chip's glow and a rolling strip) repaint a region of several rectangles. Under
+    // a clip of one rectangle Qt copies a picture as one blit; under a region, span by span through its thread
+    // pool, at ten to twenty times the cost of each picture the repaint copies. So each rectangle is painted on its
+    // own, under its own clip: the same pixels, in one flush.
+    if (region.rectCount() < 2 || region.rectCount() > MaxRectsPainted)
+        return false;
+    QPainter probe(viewport());
+    QPaintEngine *engine = probe.paintEngine();
+    const QRegion system = engine ? engine->systemClip() : QRegion();
+    const QPoint offset = viewport()->mapTo(window(), QPoint(0, 0));
+    probe.end();
+    // The engine's clip is in the window's pixels; only where that is the region itself, moved, is each part's
+    // clip known for sure (a screen of another pixel ratio is painted as one).
+    if (!engine || system != region.translated(offset))
+        return false;
+    for (const QRect &part : region) {
+        engine->setSystemClip(QRegion(part.translated(offset)));
+        QPaintEvent partEvent(part);
+        QGraphicsView::paintEvent(&partEvent);
+        m_artworkHeldOn = nullptr;
+    }
+    engine->setSystemClip(system);
+    return true;
 }
 
 void Stage::setScreen(ScreenItem *screen)

@@ -47,7 +47,12 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    // Beyond this many, each rectangle's own walk of the scene costs more than the blits it saves.
+    static constexpr int MaxRectsPainted = 4;
+
     bool drawPreparedFrame(QPainter *painter, const QRectF &rect);
+    // Paints a region of a few rectangles one rectangle at a time; false where it painted nothing.
+    bool paintEachRect(const QRegion &region);
 
     QGraphicsScene *m_scene;
     bool m_painted = false;

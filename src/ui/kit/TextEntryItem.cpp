@@ -1,5 +1,6 @@
 #include "ui/kit/TextEntryItem.h"
 
+#include "ui/kit/DevicePicture.h"
 #include "ui/kit/Theme.h"
 
 #include <QKeyEvent>
@@ -63,4 +64,11 @@ bool TextEntryItem::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QGraphicsProxyWidget::eventFilter(watched, event);
+}
+
+void TextEntryItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    // The style draws parts of the field from pictures of its own, scaled with the stage in a window of another size.
+    const PictureSampling smooth(painter, true);
+    QGraphicsProxyWidget::paint(painter, option, widget);
 }

@@ -21,6 +21,7 @@ public:
     void focusEntry();
 
     int type() const override { return Type; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 Q_SIGNALS:
     void returnPressed();

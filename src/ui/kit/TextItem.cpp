@@ -1,5 +1,6 @@
 #include "ui/kit/TextItem.h"
 
+#include "ui/kit/DevicePicture.h"
 #include "ui/kit/Theme.h"
 
 #include <QFontInfo>
@@ -116,6 +117,8 @@ void TextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
         drawText(&picture);
         m_pictureScale = scale;
     }
+    // The box lies at a fraction of a pixel (a rolling strip moves it so on every step).
+    const PictureSampling smooth(painter, true);
     painter->drawPixmap(m_box, m_picture, QRectF(m_picture.rect()));
 }
 

@@ -218,12 +218,17 @@ private Q_SLOTS:
         QVERIFY(!isGreen(image.pixel(top)));
         QVERIFY(isGreen(image.pixel(right)));
 
-        // Spins count past a turn: 810 degrees past the rest draws what the rest plus 90 draws.
+        // Spins count past a turn: 810 degrees past the rest draws what the rest plus 90 draws. The ring turns
+        // with smooth sampling whatever the painter's own, and its copy at rest comes out within 2 of 255 of
+        // the first, turned paint at that angle.
+        const auto sameTurn = [](const QImage &a, const QImage &b) { return apart(a, b, 2).most <= 2; };
         wheel->setWheelRotation(wheel->restAngle(3) + 810);
         QCOMPARE(wheel->wheelRotation(), -90.0 + 810);
-        QCOMPARE(render(scene, rect), image);
+        QVERIFY(sameTurn(render(scene, rect), image));
+        QVERIFY(sameTurn(render(scene, rect), image));
         wheel->setWheelRotation(wheel->restAngle(3) + 720);
-        QCOMPARE(render(scene, rect), atRest);
+        QVERIFY(sameTurn(render(scene, rect), atRest));
+        QVERIFY(sameTurn(render(scene, rect), atRest));
 
         // Nonsense is refused rather than drawn.
         wheel->setWheelRotation(std::nan(""));
@@ -290,6 +295,129 @@ private Q_SLOTS:
         QVERIFY(same(render(rect), further));
         wheel->setWheelRotation(angle);
         QVERIFY(same(render(rect), turned));
+    }
+
+    // A spin frame turns only the ring's band (the corners of the picture's square and its hole are transparent):
+    // what it shows is what turning the whole picture shows, on any scale and between pixels, for a ring round a
+    // hole (the sixteen-card outer ring) and one round the hub.
+    void spinFrameShowsWhatTurningTheWholePictureShows_data()
+    {
+        QTest::addColumn<qreal>("outer");
+        QTest::addColumn<qreal>("inner");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPointF>("centre");
+        QTest::addColumn<qreal>("grain");
+        QTest::newRow("round a hole") << 192.0 << 126.7 << 1.0 << QPointF(200, 200) << 2.0;
+        QTest::newRow("round the hub, between pixels") << 125.7 << 57.6 << 1.0 << QPointF(200.4, 199.7) << 2.0;
+        QTest::newRow("stage enlarged") << 192.0 << 126.7 << 1.5 << QPointF(199.3, 200.5) << 2.0;
+        QTest::newRow("stage shrunk") << 150.0 << 45.0 << 0.8 << QPointF(200, 200.5) << 2.0;
+        QTest::newRow("picture at the design's grain") << 150.0 << 90.0 << 1.0 << QPointF(200.5, 200) << 1.0;
+    }
+
+    void spinFrameShowsWhatTurningTheWholePictureShows()
+    {
+        QFETCH(qreal, outer);
+        QFETCH(qreal, inner);
+        QFETCH(qreal, scale);
+        QFETCH(QPointF, centre);
+        QFETCH(qreal, grain);
+        QList<WheelFace> faces;
+        for (int i = 0; i < 16; ++i)
+            faces << WheelFace::card(1 + i % 13, CardSuit(i % 4), QColor(i % 2 ? 0xff14161d : 0xff14508f));
+        QGraphicsScene scene(0, 0, 400, 400);
+        auto *ring = new WheelRingItem(outer, inner, faces);
+        ring->setCacheScale(grain);
+        ring->setPos(centre);
+        scene.addItem(ring);
+        const QSize size = (QSizeF(400, 400) * scale).toSize();
+        const auto onBlack = [&](const std::function<void(QPainter &)> &paint) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            paint(p);
+            return image;
+        };
+        const auto frame = [&] {
+            return onBlack([&](QPainter &p) { scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect()); });
+        };
+        // The whole picture turned, as every frame did before.
+        const auto wholePicture = [&](qreal angle) {
+            return onBlack([&](QPainter &p) {
+                const qreal b = (outer + 1) * grain;
+                p.scale(qreal(size.width()) / 400, qreal(size.height()) / 400);
+                p.translate(centre);
+                p.rotate(angle);
+                p.scale(1 / grain, 1 / grain);
+                p.drawPixmap(QRectF(-b, -b, 2 * b, 2 * b).toAlignedRect().topLeft(), ring->picture());
+            });
+        };
+        for (qreal angle : {-7.3, 33.1, 190.4}) {
+            ring->setAngle(angle);
+            const QImage shown = frame(); // each frame a new angle: a spin's
+            QVERIFY(!ring->picture().isNull());
+            // The clipped frame starts Qt's steps through the picture at another pixel now and then: a few levels
+            // apart along the edges and the gold lines. A band cut too tight would be whole colours apart.
+            const Apart d = apart(shown, wholePicture(angle), 2);
+            QVERIFY2(d.most <= 16 && d.over <= shown.width() * shown.height() / 200,
+                     qPrintable(QStringLiteral("%1 at most, %2 pixels over 2").arg(d.most).arg(d.over)));
+        }
+    }
+
+    // The wheel's shadow is left out where the rings and the hub cover every pixel: the wheel shows what it shows
+    // with the whole shadow under it (rings a shade short of opaque keep the whole shadow, and differ by that
+    // shade), at rest and turning, on any scale and between pixels, with one ring or two.
+    void shadowLeftOutUnderTheRingsChangesNoPixel_data()
+    {
+        QTest::addColumn<bool>("twoRings");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPointF>("centre");
+        QTest::newRow("two rings") << true << 1.0 << QPointF(200, 200);
+        QTest::newRow("two rings, between pixels, enlarged") << true << 1.5 << QPointF(200.4, 199.7);
+        QTest::newRow("one ring, shrunk") << false << 0.8 << QPointF(199.5, 200.5);
+    }
+
+    void shadowLeftOutUnderTheRingsChangesNoPixel()
+    {
+        QFETCH(bool, twoRings);
+        QFETCH(qreal, scale);
+        QFETCH(QPointF, centre);
+        const auto wheelOf = [&](int alpha) {
+            WheelItem::Options o = markedWheel(16, 3, 170);
+            o.outerBand = twoRings ? 0.34 : 0.7;
+            for (WheelFace &face : o.outerFaces)
+                face.fill.setAlpha(alpha);
+            for (int i = 0; twoRings && i < 16; ++i)
+                o.innerFaces << WheelFace::label(QString::number(i), QColor(i % 2 ? 0xff5a1020 : 0xff9c1c34));
+            for (WheelFace &face : o.innerFaces)
+                face.fill.setAlpha(alpha);
+            return o;
+        };
+        QGraphicsScene opaque(0, 0, 400, 400), shade(0, 0, 400, 400);
+        auto *covering = new WheelItem(wheelOf(255));
+        auto *showing = new WheelItem(wheelOf(254));
+        for (auto [scene, wheel] : {std::pair(&opaque, covering), std::pair(&shade, showing)}) {
+            wheel->setPos(centre);
+            scene->addItem(wheel);
+        }
+        const QSize size = (QSizeF(400, 400) * scale).toSize();
+        const auto onWhite = [&](QGraphicsScene &scene) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
+            return image;
+        };
+        for (qreal angle : {0.0, 21.7, 21.7, -140.2}) {
+            for (WheelItem *wheel : {covering, showing}) {
+                wheel->setWheelRotation(angle);
+                wheel->setInnerRotation(-angle / 2);
+            }
+            // Where a hole were cut in the wrong place the white would show instead of the shadow's grey.
+            const Apart d = apart(onWhite(opaque), onWhite(shade), 2);
+            QVERIFY2(d.over == 0, qPrintable(QStringLiteral("%1 at most, %2 pixels over 2").arg(d.most).arg(d.over)));
+        }
     }
 
     void innerRingTurnsOnItsOwn()

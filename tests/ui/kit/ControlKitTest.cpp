@@ -10,7 +10,9 @@
 #include "utils/time/TimeSource.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,6 +71,20 @@ std::pair<QImage, QRect> stageFrame(bool screenKeepsBackdrop, const QSize &windo
     QCoreApplication::processEvents();
     return {stage.grab().toImage().convertToFormat(QImage::Format_RGB32),
             stage.mapFromScene(stage.sceneRect()).boundingRect()};
+}
+
+// The most any colour channel of a pixel differs between two frames of one size.
+int mostApart(const QImage &a, const QImage &b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return most;
 }
 } // namespace
 
@@ -497,6 +513,96 @@ private Q_SLOTS:
         QFETCH(int, limit);
         QFETCH(QString, kept);
         QCOMPARE(TextItem::cut(text, limit), kept);
+    }
+
+    void picturesLookAsWithSmoothSampling_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("the design's size") << QSize(1280, 720);
+        QTest::newRow("scaled down") << QSize(1000, 700);
+    }
+    void picturesLookAsWithSmoothSampling()
+    {
+        // The stage copies pictures with plain sampling; what a picture shifted by a fraction of a pixel or scaled
+        // shows must be what smooth sampling, the stage's sampling before, showed: a cached clip's frame, a
+        // screen's cached picture, a text drawn from its picture at a fraction of a pixel, a rolling strip.
+        QFETCH(QSize, window);
+        Stage stage;
+        stage.resize(window);
+        auto *screen = new BackdropScreen(true);
+        stage.stageScene()->addItem(screen);
+        auto *clip = new ClipItem(QRectF(0, 0, 90, 60), 2, [](QPainter *p, const QRectF &r, int frame) {
+            p->setPen(QPen(frame == 1 ? Qt::yellow : Qt::cyan, 3));
+            p->drawEllipse(r.adjusted(4, 4, -4, -4));
+        }, screen);
+        clip->setPos(200.4, 120.7);
+        clip->setFramesCached(true);
+        auto *text = new TextItem(QRectF(0, 0, 300, 40), screen);
+        text->setPos(420.37, 300.61);
+        text->setColor(Qt::white);
+        text->setFont(Theme::font(22, QFont::Bold));
+        text->setCachedPicture(true);
+        text->setText(QStringLiteral("Place your bets"));
+        auto *strip = new MessageStripItem(QRectF(100, 500, 900, 40), screen);
+        strip->setText(QStringLiteral("Good luck at the table tonight"));
+        strip->start();
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        TimeSource::instance().advance(5 * AnimationClock::TickMs); // the strip's text stands at a fraction
+        clip->gotoFrame(2);
+        QCoreApplication::processEvents();
+        const QImage plain = stage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        stage.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const QImage smooth = stage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(plain.size(), smooth.size());
+        QVERIFY(darkPixels(plain) < plain.width() * plain.height());
+        const int most = mostApart(plain, smooth);
+        QVERIFY2(most <= 1, qPrintable(QString::number(most)));
+    }
+
+    void loopsFarApartRepaintAsTheWholeFrame()
+    {
+        // Two loops at opposite corners repaint a region of two rectangles, which the stage paints one rectangle at
+        // a time: what the window then shows must be what a repaint of the whole frame shows.
+        Stage stage;
+        auto *screen = new BackdropScreen(true);
+        stage.stageScene()->addItem(screen);
+        const ClipItem::Painter ring = [](QPainter *p, const QRectF &r, int frame) {
+            p->setPen(QPen(frame == 1 ? QColor(0xffffd84a) : QColor(0xff4ad8ff), 4));
+            p->drawEllipse(r.adjusted(6, 6, -6, -6));
+        };
+        auto *glow = new ClipItem(QRectF(0, 0, 100, 100), 2, ring, screen);
+        glow->setPos(150.3, 520.6);
+        glow->setFramesCached(true);
+        auto *pulse = new ClipItem(QRectF(0, 0, 110, 170), 2, ring, screen);
+        pulse->setPos(1000, 80);
+        auto *label = new TextItem(QRectF(0, 0, 200, 40), screen);
+        label->setPos(1020, 150);
+        label->setColor(Qt::white);
+        label->setText(QStringLiteral("Last result"));
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QCoreApplication::processEvents();
+        struct RegionSeen : QObject
+        {
+            int mostRects = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    mostRects = std::max(mostRects, int(static_cast<QPaintEvent *>(event)->region().rectCount()));
+                return false;
+            }
+        } seen;
+        stage.viewport()->installEventFilter(&seen);
+        glow->gotoFrame(2);
+        pulse->gotoFrame(2);
+        QCoreApplication::processEvents();
+        stage.viewport()->removeEventFilter(&seen);
+        QVERIFY2(seen.mostRects >= 2, qPrintable(QString::number(seen.mostRects)));
+        const QImage shown = stage.screen()->grabWindow(stage.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = stage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        QCOMPARE(mostApart(shown, whole), 0);
     }
 
     void aMegabyteOfServerTextIsCutBeforeItIsDrawn()
