@@ -1,5 +1,7 @@
 #include "games/ui/CoinShowerItem.h"
 
+#include "ui/kit/DevicePicture.h"
+
 #include <QGraphicsItem>
 #include <QImage>
 #include <QPainter>
@@ -135,13 +137,13 @@ public:
             paintGold(&painter, m_radius);
             paintInnerRing(&painter, m_radius);
         }
-        const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
-        p->setRenderHint(QPainter::SmoothPixmapTransform);
-        p->setWorldTransform(QTransform::fromTranslate(-face.width() / 2.0, -face.height() / 2.0)
-                             * QTransform::fromScale(w / squeezed / grain, 1 / grain) * world);
-        p->drawImage(QPointF(0, 0), face);
-        p->setWorldTransform(world);
-        p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        {
+            const PictureSampling smooth(p, true);
+            p->setWorldTransform(QTransform::fromTranslate(-face.width() / 2.0, -face.height() / 2.0)
+                                 * QTransform::fromScale(w / squeezed / grain, 1 / grain) * world);
+            p->drawImage(QPointF(0, 0), face);
+            p->setWorldTransform(world);
+        }
         // Over the face's picture (edge on, the inner ring's edge and the rim's touch: a shade apart from the
         // direct drawing's order there).
         p->save();
