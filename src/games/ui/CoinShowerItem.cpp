@@ -105,8 +105,8 @@ public:
         const qreal w = faceWidth(m_turn);
         // Forty-six coins thirty times a second: the face's gradient and ring come from a picture of the face,
         // drawn at twice the device's grain and squeezed the rest of the way to the turn. A picture squeezed more
-        // than that would drop its pixels, so there is one for each halving of the width (in steps of a half
-        // octave): the coin's own picture at that width. A rotated view draws it all directly.
+        // than that would drop its pixels, so there is one for every step of the width by a factor of the square
+        // root of two, each drawn at its own width. A rotated view draws it all directly.
         if (world.type() > QTransform::TxScale || world.m11() <= 0 || world.m22() <= 0) {
             p->save();
             p->scale(w, 1);
