@@ -277,6 +277,7 @@ struct Paint
     qint64 startNs = 0;
     qint64 endNs = 0;
     QRect rect;
+    qint64 area = 0; // pixels of the region painted (its rectangles'), beside the bounding rect above
     double wheelAngle = 0; // the wheel's rotation as this frame shows it
     qsizetype historyRows = 0; // rows of the information page's history list as this frame shows them
 };
@@ -309,6 +310,8 @@ public:
             Paint paint;
             paint.startNs = BenchStats::monotonicNs();
             paint.rect = static_cast<QPaintEvent *>(event)->rect();
+            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                paint.area += qint64(r.width()) * r.height();
             paint.wheelAngle = wheelAngle ? wheelAngle() : 0;
             paint.historyRows = historyRows ? historyRows() : 0;
             // Let the view paint now, so that the end of the paint can be timed too.
@@ -561,6 +564,7 @@ void printRepaints(const QList<Paint> &paints, Stage *stage, double seconds, con
 {
     QHash<QString, int> count;
     QHash<QString, qint64> busyNs;
+    QHash<QString, qint64> areas;
     for (const Paint &p : paints) {
         QList<QGraphicsItem *> covered;
         for (QGraphicsItem *item : stage->scene()->items(stage->mapToScene(p.rect), Qt::IntersectsItemBoundingRect)) {
@@ -577,12 +581,13 @@ void printRepaints(const QList<Paint> &paints, Stage *stage, double seconds, con
         const QString key = QStringLiteral("%1x%2 [%3]").arg(p.rect.width()).arg(p.rect.height()).arg(names.join(QStringLiteral(", ")));
         ++count[key];
         busyNs[key] += p.endNs - p.startNs;
+        areas[key] += p.area;
     }
     QStringList keys = count.keys();
     std::sort(keys.begin(), keys.end(), [&](const QString &a, const QString &b) { return count[a] > count[b]; });
     for (const QString &key : keys.mid(0, 8))
-        std::printf("    %5.1f paints/s, %.2f ms each: %s\n", count[key] / seconds, double(busyNs[key]) / count[key] / 1e6,
-                    qPrintable(key));
+        std::printf("    %5.1f paints/s, %.2f ms each, %.0f px of region each: %s\n", count[key] / seconds,
+                    double(busyNs[key]) / count[key] / 1e6, double(areas[key]) / count[key], qPrintable(key));
 }
 
 // Every running timer of the scene's items, with its owner and whether the owner can be seen.

@@ -1,8 +1,13 @@
 #include "games/ui/CoinShowerItem.h"
 
+#include "ui/kit/DevicePicture.h"
+
 #include <QGraphicsItem>
+#include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -25,23 +30,39 @@ Coin coin(int i)
     return {f(1), f(2) * 38, 0.018 + f(3) * 0.016, 0.016 + f(4) * 0.014, 0.02 + f(5) * 0.05};
 }
 
-void paintCoin(QPainter *p, const QPointF &c, qreal r, qreal turn)
+// How wide the coin shows at a turn: edge on it is a sliver, never nothing.
+qreal faceWidth(qreal turn)
 {
-    const qreal w = std::max(0.12, std::abs(std::cos(turn * 2 * M_PI)));
-    p->save();
-    p->translate(c);
-    p->scale(w, 1);
+    return std::max(0.12, std::abs(std::cos(turn * 2 * M_PI)));
+}
+
+// The coin's face, seen flat: its gold and its inner ring. Turned, the face is this squeezed sideways (the gradient
+// and the ring's pen are in the coin's own coordinates), so one picture of it can show every turn.
+void paintGold(QPainter *p, qreal r)
+{
     QRadialGradient g(QPointF(-r * 0.3, -r * 0.35), r * 1.6);
     g.setColorAt(0, QColor(0xfffff4b8));
     g.setColorAt(0.45, QColor(0xfff2b33d));
     g.setColorAt(1, QColor(0xffa86a00));
-    p->setPen(QPen(QColor(0xff7a4b00), 1));
+    p->setPen(Qt::NoPen);
     p->setBrush(g);
     p->drawEllipse(QPointF(0, 0), r, r);
+}
+
+void paintInnerRing(QPainter *p, qreal r)
+{
     p->setPen(QPen(QColor(255, 240, 190, 200), 1.2));
     p->setBrush(Qt::NoBrush);
     p->drawEllipse(QPointF(0, 0), r * 0.66, r * 0.66);
-    p->restore();
+}
+
+// The rim: a pen of one pixel, which the raster engine draws one device pixel wide at every turn (it is not
+// squeezed with the face), so it is drawn as it is on every frame.
+void paintRim(QPainter *p, qreal r)
+{
+    p->setPen(QPen(QColor(0xff7a4b00), 1));
+    p->setBrush(Qt::NoBrush);
+    p->drawEllipse(QPointF(0, 0), r, r);
 }
 
 // One coin at its place in the fall: its centre is the item's position.
@@ -63,6 +84,13 @@ public:
         update();
     }
 
+    // Out of the shower: the face's pictures go until it falls again.
+    void putAway()
+    {
+        hide();
+        putAwayFaces();
+    }
+
     // The disc and its outline's half width, with a pixel for the antialiased edge.
     QRectF boundingRect() const override
     {
@@ -73,12 +101,72 @@ public:
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
     {
         p->setRenderHint(QPainter::Antialiasing);
-        paintCoin(p, QPointF(0, 0), m_radius, m_turn);
+        const QTransform world = p->worldTransform();
+        const qreal w = faceWidth(m_turn);
+        // Forty-six coins thirty times a second: the face's gradient and ring come from a picture of the face,
+        // drawn at twice the device's grain and squeezed the rest of the way to the turn. A picture squeezed more
+        // than that would drop its pixels, so there is one for every step of the width by a factor of the square
+        // root of two, each drawn at its own width. A rotated view draws it all directly.
+        if (world.type() > QTransform::TxScale || world.m11() <= 0 || world.m22() <= 0) {
+            p->save();
+            p->scale(w, 1);
+            paintGold(p, m_radius);
+            paintRim(p, m_radius);
+            paintInnerRing(p, m_radius);
+            p->restore();
+            return;
+        }
+        const qreal ratio = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        const qreal grain = FaceGrain * ratio * std::max(world.m11(), world.m22());
+        if (grain != m_faceGrain) {
+            m_faceGrain = grain;
+            putAwayFaces();
+        }
+        const int level = std::clamp(int(std::floor(std::log(1 / w) / std::log(M_SQRT2))), 0, Levels - 1);
+        const qreal squeezed = std::pow(M_SQRT1_2, level);
+        QImage &face = m_faces[level];
+        if (face.isNull()) {
+            const int height = int(std::ceil(2 * (m_radius + 2) * grain));
+            const int width = int(std::ceil(2 * (m_radius * squeezed + 2) * grain));
+            face = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+            face.fill(Qt::transparent);
+            QPainter painter(&face);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(width / 2.0, height / 2.0);
+            painter.scale(grain * squeezed, grain);
+            paintGold(&painter, m_radius);
+            paintInnerRing(&painter, m_radius);
+        }
+        {
+            const PictureSampling smooth(p, true);
+            p->setWorldTransform(QTransform::fromTranslate(-face.width() / 2.0, -face.height() / 2.0)
+                                 * QTransform::fromScale(w / squeezed / grain, 1 / grain) * world);
+            p->drawImage(QPointF(0, 0), face);
+            p->setWorldTransform(world);
+        }
+        // Over the face's picture (edge on, the inner ring's edge and the rim's touch: a shade apart from the
+        // direct drawing's order there).
+        p->save();
+        p->scale(w, 1);
+        paintRim(p, m_radius);
+        p->restore();
     }
 
 private:
+    static constexpr qreal FaceGrain = 2;
+    // Edge on, a coin is 0.12 of its width: seven half octaves down from the flat face.
+    static constexpr int Levels = 7;
+
+    void putAwayFaces()
+    {
+        for (QImage &face : m_faces)
+            face = QImage();
+    }
+
     qreal m_radius;
     qreal m_turn = 0;
+    std::array<QImage, Levels> m_faces;
+    qreal m_faceGrain = 0;
 };
 } // namespace
 
@@ -114,7 +202,7 @@ void CoinShowerItem::placeCoins(int frame)
         const qreal size = c.size * r.width();
         const qreal y = r.top() - size + age * c.speed * r.height() * (1 + age * 0.02);
         if (frame <= 1 || age < 0 || y - size > r.bottom()) {
-            item->hide();
+            item->putAway();
             continue;
         }
         const qreal x = r.left() + c.x * r.width() + std::sin(age * 0.15 + i) * size * 0.6;

@@ -10,6 +10,10 @@ CountdownItem::CountdownItem(const QRectF &box, QGraphicsItem *parent)
     setAlignment(Qt::AlignCenter);
     setFont(Theme::font(box.height() * 0.34, QFont::Black));
     setColor(m_normal);
+    // It changes once a second, but the win glow's and the coin shower's frames repaint round and over it thirty
+    // times a second: a copy of its dial, ring and digits, drawn again at each change (every change goes through
+    // update()).
+    setCacheMode(DeviceCoordinateCache);
 }
 
 void CountdownItem::setSeconds(int secondsLeft)

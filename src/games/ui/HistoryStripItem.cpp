@@ -43,6 +43,8 @@ HistoryStripItem::HistoryStripItem(const Options &options, QGraphicsItem *parent
     , m_options(options)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    // Its plates change once a draw; the coin shower falls over them thirty times a second.
+    setCacheMode(DeviceCoordinateCache);
     m_options.count = qMax(0, options.count);
     m_options.columns = qMax(1, options.columns);
     for (int i = 0; i < m_options.count; ++i) {

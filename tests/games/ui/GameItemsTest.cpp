@@ -808,6 +808,68 @@ private Q_SLOTS:
         QCOMPARE(render(scene, scene.sceneRect()), blank);
     }
 
+    void coinShowerFacesShowWhatDrawingShows_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("early") << 900 << 1.0;
+        QTest::newRow("full") << 1500 << 1.0;
+        QTest::newRow("late") << 1800 << 1.0;
+        QTest::newRow("scaled view") << 1500 << 1.5;
+    }
+
+    // Each coin's face is a picture squeezed to the coin's turn; painted a quarter turn round, the coins are drawn
+    // directly, gradient, rings and all, and turned back each pixel lands where it was.
+    void coinShowerFacesShowWhatDrawingShows()
+    {
+        QFETCH(int, ms);
+        QFETCH(qreal, scale);
+        // The screens' size: coins of 10 to 19 pixels.
+        const QSize size(int(1280 * scale), int(720 * scale));
+        QGraphicsScene scene(0, 0, 1280, 720);
+        auto *shower = new CoinShowerItem(QRectF(0, 0, 1280, 720));
+        scene.addItem(shower);
+        shower->playShower();
+        TimeSource::instance().advance(ms);
+        const auto shown = [&] {
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
+            return image;
+        };
+        const auto direct = [&] {
+            QImage turned(size.height(), size.width(), QImage::Format_ARGB32);
+            turned.fill(Qt::black);
+            QPainter p(&turned);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            p.translate(size.height(), 0);
+            p.rotate(90);
+            scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
+            p.end();
+            return turned.transformed(QTransform().rotate(-90));
+        };
+        const QImage picture = shown();
+        const QImage drawn = direct();
+        QCOMPARE(drawn.size(), picture.size());
+        int gold = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                gold += qRed(drawn.pixel(x, y)) > 0 ? 1 : 0;
+        }
+        QVERIFY2(gold > 4000, qPrintable(QString::number(gold)));
+        const Apart d = apart(picture, drawn, 48);
+        const qreal mean = qreal(d.total) / gold;
+        // Drawn directly both ways (the quarter turn alone), the coins are 0.1 apart on average and no pixel over 48.
+        QVERIFY2(mean < 4 && d.over < gold / 200,
+                 qPrintable(QStringLiteral("mean %1 over %2 coin pixels, %3 pixels over 48").arg(mean).arg(gold).arg(d.over)));
+        // A frame later every coin has fallen and turned: the comparison sees it.
+        TimeSource::instance().advance(34);
+        const int later = apart(shown(), drawn, 48).over;
+        QVERIFY2(later > gold / 10, qPrintable(QString::number(later)));
+    }
+
     void bonusBeyondTheFramesIsClamped()
     {
         BonusBadgeItem badge(QRectF(0, 0, 40, 40));
