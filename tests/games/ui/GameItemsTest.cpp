@@ -35,6 +35,27 @@ QImage render(QGraphicsScene &scene, const QRectF &rect)
     return image;
 }
 
+// A picture of `size` on `fill`, painted by `paint` with antialiasing and smooth sampling.
+QImage paintedOn(QSize size, QColor fill, const std::function<void(QPainter &)> &paint,
+                 QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+{
+    QImage image(size, format);
+    image.fill(fill);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    paint(p);
+    return image;
+}
+
+// The whole scene drawn into a picture of `size` on `fill`.
+QImage sceneOn(QGraphicsScene &scene, QSize size, QColor fill,
+               QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+{
+    return paintedOn(size, fill, [&](QPainter &p) {
+        scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
+    }, format);
+}
+
 // How far two pictures of the same size are apart: the largest difference of a colour channel at one pixel, the
 // pixels whose largest channel difference is over `above`, and the sum of each pixel's largest difference.
 struct Apart
@@ -331,16 +352,9 @@ private Q_SLOTS:
         scene.addItem(ring);
         const QSize size = (QSizeF(400, 400) * scale).toSize();
         const auto onBlack = [&](const std::function<void(QPainter &)> &paint) {
-            QImage image(size, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::black);
-            QPainter p(&image);
-            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            paint(p);
-            return image;
+            return paintedOn(size, Qt::black, paint);
         };
-        const auto frame = [&] {
-            return onBlack([&](QPainter &p) { scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect()); });
-        };
+        const auto frame = [&] { return sceneOn(scene, size, Qt::black); };
         // The whole picture turned, as every frame did before.
         const auto wholePicture = [&](qreal angle) {
             return onBlack([&](QPainter &p) {
@@ -401,14 +415,7 @@ private Q_SLOTS:
             scene->addItem(wheel);
         }
         const QSize size = (QSizeF(400, 400) * scale).toSize();
-        const auto onWhite = [&](QGraphicsScene &scene) {
-            QImage image(size, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            QPainter p(&image);
-            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
-            return image;
-        };
+        const auto onWhite = [&](QGraphicsScene &scene) { return sceneOn(scene, size, Qt::white); };
         for (qreal angle : {0.0, 21.7, 21.7, -140.2}) {
             for (WheelItem *wheel : {covering, showing}) {
                 wheel->setWheelRotation(angle);
@@ -831,14 +838,7 @@ private Q_SLOTS:
         scene.addItem(shower);
         shower->playShower();
         TimeSource::instance().advance(ms);
-        const auto shown = [&] {
-            QImage image(size, QImage::Format_ARGB32);
-            image.fill(Qt::black);
-            QPainter p(&image);
-            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
-            return image;
-        };
+        const auto shown = [&] { return sceneOn(scene, size, Qt::black, QImage::Format_ARGB32); };
         const auto direct = [&] {
             QImage turned(size.height(), size.width(), QImage::Format_ARGB32);
             turned.fill(Qt::black);
