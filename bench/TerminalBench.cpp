@@ -855,6 +855,27 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
     std::printf("    paints: %lld during the spin, %lld during the display\n", static_cast<long long>(spinPaints),
                 static_cast<long long>(probe.paints.size() - spinPaints));
     printAnimationFrames("spin", tickProbe->ticks, probe.paints, start, shown);
+    // Where in the spin its late frames fall, and what repainted during it: a late frame beside a repaint of
+    // something else than the wheel names what took its time.
+    QList<Paint> spinning;
+    QStringList late;
+    double lastAngle = std::numeric_limits<double>::quiet_NaN();
+    qint64 lastFrame = -1;
+    for (const Paint &p : std::as_const(probe.paints)) {
+        if (p.startNs < start || p.startNs >= shown)
+            continue;
+        spinning << p;
+        if (p.wheelAngle == lastAngle)
+            continue;
+        lastAngle = p.wheelAngle;
+        if (lastFrame >= 0 && p.startNs - lastFrame > 1.5 * FramePeriodMs * 1e6)
+            late << QStringLiteral("%1 ms at %2 s").arg((p.startNs - lastFrame) / 1e6, 0, 'f', 1).arg((p.startNs - start) / 1e9, 0, 'f', 2);
+        lastFrame = p.startNs;
+    }
+    if (!late.isEmpty())
+        std::printf("    the spin's late frames: %s\n", qPrintable(late.join(QStringLiteral(", "))));
+    std::printf("    the spin's repaints (%.1f s):\n", (shown - start) / 1e9);
+    printRepaints(spinning, stage, (shown - start) / 1e9);
     printAnimationFrames("result display", tickProbe->ticks, probe.paints, shown, end);
     std::printf("    the result display's repaints (%.1f s):\n", (end - shown) / 1e9);
     printRepaints(display, stage, (end - shown) / 1e9, &seen);
