@@ -128,15 +128,17 @@ void WheelRingItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
         p.scale(m_cacheScale, m_cacheScale);
         paintFaces(&p);
     }
-    const bool atRest = m_angle == m_lastPaintedAngle;
+    m_paintsAtAngle = m_angle == m_lastPaintedAngle ? qMin(m_paintsAtAngle + 1, 3) : 1;
     m_lastPaintedAngle = m_angle;
+    const bool atRest = m_paintsAtAngle >= 3;
     if (painter->worldTransform().type() > QTransform::TxScale) {
         paintTurned(painter, grid);
         return;
     }
     if (!atRest) {
         // Every pixel of the picture's square is sampled and blended on each frame, the transparent ones too:
-        // only the ring's band is turned. Outside it the turned picture is transparent, so nothing changes there.
+        // only the ring's band is turned (and only where the repaint reaches). Outside it the turned picture is
+        // transparent, so nothing changes there.
         const QTransform world = painter->worldTransform();
         if (m_area.isEmpty() || m_areaTransform != world) {
             m_area = bandArea(world, m_inner - reach(), m_outer + reach(), true);

@@ -62,13 +62,16 @@ private:
     qreal m_cacheScale = 2.0;
     qreal m_angle = 0;
     QPixmap m_picture;
-    // The picture turned by m_restAngle, for m_restTransform (the device's pixel grid); kept from the second
-    // paint at one angle on, so a spin, whose every frame turns the ring anew, never pays for it.
+    // The picture turned by m_restAngle, for m_restTransform (the device's pixel grid); kept from the third
+    // paint at one angle on, so a spin, whose every frame turns the ring anew, never pays for it: a clip over the
+    // wheel that steps between two of the spin's frames (the hub's animation) repaints the ring once more at the
+    // same angle, and making the copy there cost a whole turn of the ring on every step of the clip.
     QImage m_rest;
     qreal m_restAngle = 0;
     QTransform m_restTransform;
     bool m_restValid = false;
     qreal m_lastPaintedAngle = qQNaN();
+    int m_paintsAtAngle = 0;
     // The pixels a turn can reach (the band between the ring's edges), for m_areaTransform: a spin's frame turns
     // only those, not the transparent corners of the picture's square and its hole.
     QRegion m_area;
