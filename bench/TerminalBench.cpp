@@ -849,28 +849,24 @@ void measureDrawKind(TerminalApp &terminal, GameId game, DrawCycle &cycle, quint
                 static_cast<long long>(newAngles.size() + 1), spinOver,
                 double(shownCpu.self - cpu0 + (shownCpu.x < 0 || xCpu0 < 0 ? 0 : shownCpu.x - xCpu0)) / 1e6
                     / (newAngles.size() + 1));
-    qsizetype spinPaints = 0;
-    for (const Paint &p : std::as_const(probe.paints))
-        spinPaints += p.startNs < shown ? 1 : 0;
-    std::printf("    paints: %lld during the spin, %lld during the display\n", static_cast<long long>(spinPaints),
-                static_cast<long long>(probe.paints.size() - spinPaints));
+    // The paints were cleared at the spin's start.
+    QList<Paint> spinning;
+    for (const Paint &p : std::as_const(probe.paints)) {
+        if (p.startNs < shown)
+            spinning << p;
+    }
+    std::printf("    paints: %lld during the spin, %lld during the display\n", static_cast<long long>(spinning.size()),
+                static_cast<long long>(probe.paints.size() - spinning.size()));
     printAnimationFrames("spin", tickProbe->ticks, probe.paints, start, shown);
     // Where in the spin its late frames fall, and what repainted during it: a late frame beside a repaint of
     // something else than the wheel names what took its time.
-    QList<Paint> spinning;
+    // The spin's first paint is its first frame with a new angle; each interval ends at the next one.
     QStringList late;
-    double lastAngle = std::numeric_limits<double>::quiet_NaN();
-    qint64 lastFrame = -1;
-    for (const Paint &p : std::as_const(probe.paints)) {
-        if (p.startNs < start || p.startNs >= shown)
-            continue;
-        spinning << p;
-        if (p.wheelAngle == lastAngle)
-            continue;
-        lastAngle = p.wheelAngle;
-        if (lastFrame >= 0 && p.startNs - lastFrame > 1.5 * FramePeriodMs * 1e6)
-            late << QStringLiteral("%1 ms at %2 s").arg((p.startNs - lastFrame) / 1e6, 0, 'f', 1).arg((p.startNs - start) / 1e9, 0, 'f', 2);
-        lastFrame = p.startNs;
+    double atMs = spinning.isEmpty() ? 0 : (spinning.first().startNs - start) / 1e6;
+    for (double ms : newAngles) {
+        atMs += ms;
+        if (ms > 1.5 * FramePeriodMs)
+            late << QStringLiteral("%1 ms at %2 s").arg(ms, 0, 'f', 1).arg(atMs / 1e3, 0, 'f', 2);
     }
     if (!late.isEmpty())
         std::printf("    the spin's late frames: %s\n", qPrintable(late.join(QStringLiteral(", "))));
