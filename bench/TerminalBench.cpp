@@ -1454,25 +1454,19 @@ int main(int argc, char *argv[])
                 qEnvironmentVariableIsEmpty("BENCH_GAMES") ? "every game" : "the games of BENCH_GAMES", SeededTickets, peakKiB / MiB, floorKiB / MiB, (peakKiB - floorKiB) / MiB);
     std::fflush(stdout);
 
-    if (!qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY") && !qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
+    {
+        // Each measurement's floor in the same process (and profile): the spin's unless only idle is measured,
+        // the idle screen's unless only the draws are.
+        const bool drawsOnly = qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY");
+        const bool idleOnly = qEnvironmentVariableIsSet("BENCH_IDLE_ONLY");
         stage->hide();
-        measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
-        measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false, 41, 10);
-        measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
-        stage->show();
-        idleFor(500);
-    } else if (qEnvironmentVariableIsSet("BENCH_DRAWS_ONLY")) {
-        // The spin's floor, beside the draws in the same process (and profile).
-        stage->hide();
-        measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
-        stage->show();
-        idleFor(500);
-    } else if (qEnvironmentVariableIsSet("BENCH_IDLE_ONLY")) {
-        // The idle figure's floor, beside the screens' idle in the same process (and profile).
-        stage->hide();
-        measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false,
-                     41, 10);
-        measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
+        if (drawsOnly || !idleOnly)
+            measureFloor("an empty window turning one picture of a ring's size (384 px) every 16 ms", 384, true, 16, 4);
+        if (!drawsOnly) {
+            measureFloor("an empty window repainting one box of the chip glow's size (106 px) every 41 ms", 106, false,
+                         41, 10);
+            measureFloor("the same, the box copied with plain sampling", 106, false, 41, 10, false);
+        }
         stage->show();
         idleFor(500);
     }
